@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+/// The files that ship with the game, named by their path below the asset folder: "teams/clubs.txt".
+namespace assets {
+
+bool exists(std::string_view name);
+/// Throws `StartupError` when the asset is missing.
+std::filesystem::path path(std::string_view name);
+/// The asset's whole content. Throws `StartupError` when it is missing.
+std::string read(std::string_view name);
+
+}

@@ -1,0 +1,34 @@
+#include "scene/scenes.h"
+
+#include "engine/core/stage.h"
+
+namespace scene {
+namespace {
+
+void authorLoadingScene()
+{
+    // The loading screen.
+}
+
+void authorGameScene()
+{
+    // The shell and the sound.
+
+    // The world.
+
+    // The ball, the footballers and the match's controller.
+
+    // The interface.
+
+    // The outside services and the two-player match.
+}
+
+}
+
+void defineScenes()
+{
+    stage::defineScene(loadingSceneIndex, authorLoadingScene);
+    stage::defineScene(gameSceneIndex, authorGameScene);
+}
+
+}
