@@ -81,6 +81,6 @@ struct fmt::formatter<Enum> : fmt::formatter<fmt::string_view> {
     {
         const std::string_view name = enumName(member);
         return name.empty() ? fmt::format_to(context.out(), "{}", static_cast<int>(member))
-                            : fmt::formatter<fmt::string_view>::format(name, context);
+                            : fmt::format_to(context.out(), "{}", name);
     }
 };

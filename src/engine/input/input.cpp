@@ -1,0 +1,129 @@
+#include "engine/input/input.h"
+
+#include <deque>
+#include <utility>
+
+namespace input {
+namespace {
+
+/// A button whose changes are handed out one a frame, so that the quickest tap is still seen going down and up.
+class Button {
+public:
+    void queue(bool down)
+    {
+        constexpr std::size_t longestBacklog = 4;
+        if (down == (changes_.empty() ? held : changes_.back()))
+            return;
+        if (changes_.size() < longestBacklog)
+            changes_.push_back(down);
+        else
+            changes_.pop_back();
+    }
+
+    void sample()
+    {
+        pressed = released = false;
+        if (changes_.empty())
+            return;
+        held = changes_.front();
+        changes_.pop_front();
+        (held ? pressed : released) = true;
+    }
+
+    bool pressed = false, held = false, released = false;
+
+private:
+    std::deque<bool> changes_;
+};
+
+constexpr int keyCount = static_cast<int>(Key::F12) + 1;
+
+Pointer current;
+Button pointerButton;
+Vec2 latestPosition, pressPosition, releasePosition;
+float wheelSinceSample = 0;
+Button keys[keyCount];
+std::string typed, typedSinceSample;
+
+Button& buttonOf(Key key)
+{
+    return keys[static_cast<int>(key)];
+}
+
+}
+
+const Pointer& pointer()
+{
+    return current;
+}
+
+bool wasPressed(Key key)
+{
+    return buttonOf(key).pressed;
+}
+
+bool isHeld(Key key)
+{
+    return buttonOf(key).held;
+}
+
+bool wasReleased(Key key)
+{
+    return buttonOf(key).released;
+}
+
+const std::string& typedText()
+{
+    return typed;
+}
+
+void sample()
+{
+    pointerButton.sample();
+    const auto& [pressed, held, released] = std::tie(pointerButton.pressed, pointerButton.held, pointerButton.released);
+    const Vec2 position = pressed ? pressPosition : released ? releasePosition : latestPosition;
+    current = {position, pressed, held, released, std::exchange(wheelSinceSample, 0)};
+
+    for (Button& key : keys)
+        key.sample();
+    typed = std::exchange(typedSinceSample, {});
+}
+
+void feed::pointerMove(Vec2 position)
+{
+    latestPosition = position;
+}
+
+void feed::pointerDown(Vec2 position)
+{
+    latestPosition = pressPosition = position;
+    pointerButton.queue(true);
+}
+
+void feed::pointerUp(Vec2 position)
+{
+    latestPosition = releasePosition = position;
+    pointerButton.queue(false);
+}
+
+void feed::wheel(float notches)
+{
+    wheelSinceSample += notches;
+}
+
+void feed::keyDown(Key key)
+{
+    buttonOf(key).queue(true);
+}
+
+void feed::keyUp(Key key)
+{
+    buttonOf(key).queue(false);
+}
+
+void feed::text(std::string_view text)
+{
+    typedSinceSample += text;
+}
+
+}

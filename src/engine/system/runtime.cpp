@@ -1,0 +1,38 @@
+#include "engine/system/runtime.h"
+
+#include "engine/core/frame.h"
+#include "engine/core/stage.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/system/host.h"
+#include "engine/system/pacer.h"
+#include "engine/system/screen.h"
+#include "engine/system/window.h"
+
+namespace runtime {
+
+void start()
+{
+    static bool hasStarted = false;
+    if (std::exchange(hasStarted, true))
+        return;
+
+    using frame::Phase;
+    frame::addWork(Phase::Input, input::sample);
+    frame::addWork(Phase::Physics, physics::step);
+}
+
+void play()
+{
+    start();
+    frame::addWork(frame::Phase::Draw, [] { window::present(); });
+
+    for (Pacer pacer; !host::isQuitRequested();) {
+        const float seconds = pacer.awaitFrame(screen::targetFrameRate());
+        window::pumpEvents();
+        frame::run(seconds);
+    }
+    stage::quit();
+}
+
+}

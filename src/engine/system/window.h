@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/maths.h"
+
+#include <optional>
+#include <string>
+
+/// The player's window. The game sees it through `screen`.
+namespace window {
+
+/// Opens it with its OpenGL ES context and ends the unattended mode. With a size it stays a window of that size;
+/// without one it may go full screen. Throws `StartupError`.
+void open(const std::string& title, std::optional<Size> size);
+
+/// Hands the system's events to `input`, and tells the stage of pauses and `host` of a request to close.
+void pumpEvents();
+/// Shows what has been drawn.
+void present();
+
+}
