@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/component.h"
+#include "engine/core/maths.h"
+
+#include <memory>
+#include <vector>
+
+namespace gfx {
+
+class Texture;
+
+/// The bit of a layer in a set of layers.
+constexpr unsigned layerBit(int layer)
+{
+    return 1u << layer;
+}
+
+/// Looks along its object's +z and draws what it sees, to the screen or into a texture.
+class Camera : public Component {
+public:
+    /// What is wiped before the camera draws: with `Depth`, the picture of the cameras below shows through.
+    enum class Clear { SolidColor, Depth };
+
+    bool isOrthographic = false;
+    float fieldOfView = 60;     ///< Vertical, in degrees.
+    float orthographicSize = 5; ///< Half the height of the view.
+    float nearPlane = 0.3f;
+    float farPlane = 1000;
+    unsigned layers = ~0u;
+    /// Cameras draw from the lowest order to the highest; those with a `target` come first.
+    int order = 0;
+    Clear clear = Clear::SolidColor;
+    Color background = colors::black;
+    /// A `Texture::renderTarget`, or none for the screen.
+    std::shared_ptr<Texture> target;
+    /// May be the main camera.
+    bool isMain = false;
+    /// While this camera is switched off, the overlay is left out too.
+    bool carriesOverlay = false;
+
+    /// The shown camera that is marked as main; null while there is none.
+    static Camera* main();
+    /// Every shown camera.
+    static const std::vector<Camera*>& shown();
+    /// False while a camera that carries the overlay is switched off.
+    static bool isOverlayShown();
+
+    /// The size of the target or of the screen.
+    Size pixelSize() const;
+    /// Width over height.
+    float aspect() const;
+    Mat4 worldToClip(float aspect) const;
+
+    /// Pixels from the lower left, and in z the distance in front of the camera.
+    Vec3 worldToScreen(Vec3 point) const;
+    /// The inverse of `worldToScreen`.
+    Vec3 screenToWorld(Vec3 point) const;
+    /// From the near plane through a pixel.
+    Ray screenRay(Vec2 pixel) const;
+
+    void onEnable() override;
+    void onDisable() override;
+};
+
+}
