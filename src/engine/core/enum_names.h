@@ -14,6 +14,10 @@
     {                                                                                                                  \
         return #__VA_ARGS__;                                                                                           \
     }                                                                                                                  \
+    [[maybe_unused]] constexpr std::string_view enumTypeName(Name)                                                     \
+    {                                                                                                                  \
+        return #Name;                                                                                                  \
+    }                                                                                                                  \
     static_assert(true)
 
 template <class Enum>
