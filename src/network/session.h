@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+#include <memory>
+
+class MP_Match;
+class MP_Player;
+class Team;
+
+namespace Soccer {
+
+/// This device hosts a network match and its guest has connected.
+inline bool isServer = false;
+/// The guest's side as the host knows it: made empty with the career, filled at each handshake.
+inline std::shared_ptr<Team> teamClient;
+/// The state that the host shares with its guest; empty outside a network game.
+inline Ref<MP_Match> match_MP;
+/// The guest's input object; empty outside a network game.
+inline Ref<MP_Player> player_MP;
+
+/// Destroys `match_MP` if there is one.
+void DespawnMatchMP();
+
+}
+
+/// The handlers of the network states.
+namespace MP_Manager {
+
+/// Starts a server and announces it on the local network.
+void MP_HostInit();
+/// Waits for a guest, then posts `MP_MATCH_SPAWN`.
+void MP_Host();
+/// Starts listening for a host.
+void MP_JoinInit();
+/// One frame of the guest: the handshake, then the mirror of the host's match.
+void MP_Join();
+/// Leaves the network game and makes a local ball again.
+void MP_Quit();
+
+}
+
+/// Makes the host's objects that also appear on the guest.
+namespace MP_Spawner {
+
+/// One proxy for each of the side's footballers.
+void SpawnObjects(Team& team);
+/// Replaces `Soccer::ball`.
+void SpawnBall();
+
+}
