@@ -3,11 +3,10 @@
 #include "engine/core/maths.h"
 #include "engine/core/ref.h"
 #include "shell/football.h"
+#include "squad/fwd.h"
 
-#include <memory>
 #include <vector>
 
-class Member;
 class Player;
 class ShapeDashed_Script;
 
@@ -21,7 +20,7 @@ struct Player_Match_Var {
     int ID = 0;
     int index = 0; ///< His slot in his side, 0 to 10.
     /// The squad member he plays as. The computer's sides have none and play on their quality.
-    std::shared_ptr<Member> member_MatchOnly;
+    MemberPtr member_MatchOnly;
     Football::Pitch_Position pitchPosition{Football::Pitch_Length::NONE, Football::Pitch_Across::NONE};
     float inPositionModifier = 1;
     bool onPitch = true;

@@ -110,7 +110,52 @@ struct Team {
     /// With `addDuringMatchOnly` nothing is added outside play. `reason` is only a label.
     int AddMatchBonus(int bonus, std::string_view reason, bool addDuringMatchOnly, float multiplier = 1);
 
+    // ---- On the pitch
+    // A side is set up by `Init`, `initPlayers`, `AssignFormation`, its placement and `assignMemberToPlayers`.
+
+    /// The 22 footballers and their network proxies, which every practice and match reuses.
+    static inline Eleven TeamPlayer_list, TeamPlayer_ByDistance_list;
+    static inline Eleven TeamOpponent_list, TeamOpponent_ByDistance_list;
+    static inline std::array<Ref<MP_Object>, firstEleven> TeamPlayer_MPObjects_list, TeamOpponent_MPObjects_list;
+
+    /// Binds the side to the user's arrays or to the other side's, and resets its figures for a new match.
+    void Init();
+    /// Makes the footballers this side's own, and shows them.
+    void initPlayers();
+    /// Gives the footballers the slots of a formation. The user's side also saves them as its first eleven.
+    void AssignFormation(Football::Formation newFormation, Football::Pitch_Half half);
+    /// Lets the footballers play as the match-day eleven, which is first copied from the saved one unless `matchOnly`.
+    void assignMemberToPlayers(bool matchOnly);
+    void GenerateSkinFromCountry(s_Country country);
+    /// Clears what each member did in the previous match.
+    void initPlayersForMatch();
+
+    /// One frame of the side: its formation, shape, offside line and pressing.
+    void InProgress();
+    void sortPlayerByDistance();
+    void sortPlayerByFurthestForward();
+    /// Chooses the footballer whom taps and swipes, or the computer's triggers, act on while the side is off the ball.
+    void assignControlledPlayer();
+
+    /// `Soccer::teamOpponent` for the user's side, `Soccer::teamPlayer` for any other.
+    const TeamPtr& getOpposingTeam() const;
+    /// Empty when he is not playing.
+    Ref<Player> getPlayerFromMember(const Member* member) const;
+    bool checkAllPlayersInOwnHalf() const;
+    /// Of slots 0 to 9: the last slot is not counted.
+    int NumberOnPitchPlayers() const;
+
+    /// Makes all 22 footballers roll their speed anew.
+    static void resetSpeedAllPlayers();
+    /// Whether the footballers are drawn with all their materials, or with the kit's alone.
+    static void DrawShortsBoots(bool draw);
+
 private:
+    void chooseBySuitability(Ref<Player>& choice, float& timer);
+
+    /// The slot that the last switch by score gave the control to, and its latest score.
+    int bestPlayerSuitability_Prev = -1;
+    float suitability_prev = 1000;
     /// The members' ids in the order that `sortSquad` last left.
     std::vector<int> sortedIDs_;
 };

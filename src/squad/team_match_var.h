@@ -2,19 +2,15 @@
 
 #include "engine/core/color.h"
 #include "engine/core/ref.h"
+#include "shell/football.h"
+#include "squad/fwd.h"
 
 #include <array>
 #include <span>
 #include <vector>
 
-class Abilities;
 class MP_Object;
 class Player;
-
-namespace Football {
-enum class Formation;
-enum class Pitch_Half;
-}
 
 /// The footballers of one side by slot; slot 0 is the goalkeeper's.
 using Eleven = std::array<Ref<Player>, 11>;
@@ -22,9 +18,9 @@ using Eleven = std::array<Ref<Player>, 11>;
 /// What a team needs only while it is on the pitch. Never saved; `Team::Init` resets it.
 struct Team_Match_Var {
     /// The formation that the computer's side last switched to.
-    Football::Formation formation{};
+    Football::Formation formation = Football::Formation::FOUR_FOUR_TWO;
     /// The goal the side defends: `UP` defends negative z and attacks positive z.
-    Football::Pitch_Half pitchHalf{};
+    Football::Pitch_Half pitchHalf = Football::Pitch_Half::NONE;
 
     /// Views of the static arrays of the user's side or of the other side: empty until `Team::Init`, then eleven long.
     std::span<Ref<Player>> players;
@@ -68,5 +64,5 @@ struct Team_Match_Var {
     float VignetteMoraleColor_Percent = 0, VignetteMoraleColor_Alpha = 0, VignetteMoraleColor_Timer = 0;
 
     /// The side's morale ability, such as `ON_FIRE`: null, or the record that `Abilities_Manager` keeps for sides.
-    Abilities* abilityMorale = nullptr;
+    const Abilities* abilityMorale = nullptr;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/component.h"
+
+class Label3D;
+
+/// The texts that float by a footballer: his name while he has the ball, and the debug line.
+class Player_Text_Script : public Component {
+public:
+    Ref<Label3D> Number, Name, Pos, Debug;
+
+    /// Keeps the name the same size on the screen at any camera distance.
+    void OnCameraChanged();
+
+    void start() override;
+    void onEnable() override;
+    void onDisable() override;
+};
