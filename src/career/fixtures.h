@@ -99,6 +99,6 @@ inline std::vector<Fixture> currentFixtureList;
 /// A copy of the user's fixture of the day, taken by the pre-match screen.
 inline Fixture nextFixture;
 /// Whether the user's side plays today.
-inline bool FixtureToday = false;
+inline bool FixtureToday = true;
 
 }

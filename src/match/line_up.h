@@ -1,10 +1,10 @@
 #pragma once
 
+#include "squad/fwd.h"
+
 #include <array>
-#include <memory>
 
 class Player;
-class Team;
 
 // Who is on the pitch, and where he stands when play starts.
 namespace Soccer {
@@ -17,7 +17,7 @@ inline std::array<bool, 11> teamPlayer_visible{};
 inline std::array<bool, 11> teamOpponent_visible{};
 
 /// Makes a side's eleven footballers.
-void SpawnPlayers(const std::shared_ptr<Team>& team);
+void SpawnPlayers(const TeamPtr& team);
 /// Puts a side on its kick-off positions, with takers at the ball if it is `kickingOff` (which may be null).
 /// Footballers who are off the pitch are moved only with `forceReset`.
 void ResetPlayerPositions(Team& team, const Team* kickingOff, bool forceReset);

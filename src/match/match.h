@@ -2,13 +2,12 @@
 
 #include "engine/core/ref.h"
 #include "shell/football.h"
+#include "squad/fwd.h"
 
-#include <memory>
 #include <vector>
 
-class Member;
 class Player;
-class Team;
+struct Fixture;
 
 /// The match or practice in play: score, clock, dead ball, possession and shoot-out.
 /// Timers are times on the fixed-step clock; `match_time` and `match_timer` count game minutes.
@@ -18,15 +17,15 @@ public:
     Match();
 
     Football::Match_Type type = Football::Match_Type::DEFAULT;
-    std::shared_ptr<Team> homeTeam;
-    std::shared_ptr<Team> awayTeam;
-    std::shared_ptr<Team> kickingOff;    ///< Takes the next kick-off.
-    std::shared_ptr<Team> kickedOffLast; ///< Kicked off the first half.
+    TeamPtr homeTeam;
+    TeamPtr awayTeam;
+    TeamPtr kickingOff;    ///< Takes the next kick-off.
+    TeamPtr kickedOffLast; ///< Kicked off the first half.
 
     // The dead ball.
     bool ballInPlay = true;
     Football::DeadBall deadBall = Football::DeadBall::NONE;
-    std::shared_ptr<Team> restartTeam;
+    TeamPtr restartTeam;
     float restartTime = 0; ///< Seconds since the ball went dead.
     Ref<Player> restartPlayer;
 
@@ -52,8 +51,8 @@ public:
     bool match_in_Penalties_Won = false;
     int penalties_taken_Player = 0;
     int penalties_taken_Opponent = 0;
-    std::vector<std::shared_ptr<Member>> penalty_takers_members; ///< The user's takers, in kicking order.
-    std::vector<Ref<Player>> penalty_takers;                     ///< Their footballers.
+    std::vector<MemberPtr> penalty_takers_members; ///< The user's takers, in kicking order.
+    std::vector<Ref<Player>> penalty_takers;       ///< Their footballers.
     Ref<Player> penalty_taker;
     Ref<Player> penalty_goalkeeper;
     bool penalty_kicked = false; ///< The current kick has been struck.
@@ -63,9 +62,9 @@ public:
 
     // Possession.
     Ref<Player> playerInPossession;
-    std::shared_ptr<Team> teamInPossession;         ///< The side that last held the ball.
+    TeamPtr teamInPossession;                       ///< The side that last held the ball.
     std::vector<Ref<Player>> playersPrevPossession; ///< Earlier carriers, the most recent first.
-    std::shared_ptr<Team> teamLastTouched;          ///< Set by a touch of the loose ball, cleared by every kick.
+    TeamPtr teamLastTouched;                        ///< Set by a touch of the loose ball, cleared by every kick.
     float timeLastTackle = 0;
     Ref<Player> playerReceivingPass;
 
@@ -81,7 +80,7 @@ public:
     float AI_slideTackle_checkTimer = 0;
 
     // For the report.
-    std::shared_ptr<Member> manOfMatch;
+    MemberPtr manOfMatch;
     bool playerTeamIsBehind = false; ///< The user's side has trailed.
     bool playerTeamComeback = false; ///< It has come from behind to lead.
     bool simulated = false;          ///< Ended early; the week's simulation plays the rest.
@@ -121,11 +120,16 @@ public:
     /// Shows the penalty counter and orders the user's takers.
     void PenaltyShootout_Init();
     /// Puts taker, goalkeeper and ball in place for one kick.
-    void PenaltyReset(Ref<Player> penaltyTaker, Ref<Player> penaltyGoalkeeper, std::shared_ptr<Team> kickingTeam);
+    void PenaltyReset(Ref<Player> penaltyTaker, Ref<Player> penaltyGoalkeeper, TeamPtr kickingTeam);
     /// Watches the current kick until it is over.
     void updatePenalties();
     /// Declares the shoot-out won, or sets the next kick up when it is due.
     void PenaltyShootout();
+
+    /// Plays out the week's other fixtures, and the rest of a match that was ended early.
+    void simulateResults();
+    /// The result of a match that stands at that minute and score.
+    static Fixture simulateMatchResult(Team& home, Team& away, int minute, int homeGoals, int awayGoals);
 
     /// Places, shows and colours the circles under the ball, its carrier and the user's tackler.
     static void updatePlayerMarkers();

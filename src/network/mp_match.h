@@ -2,11 +2,9 @@
 
 #include "engine/core/component.h"
 #include "shell/football.h"
+#include "squad/fwd.h"
 
-#include <memory>
 #include <string>
-
-class Tactic;
 
 /// What the guest learns of the host's match, apart from how footballers and ball move.
 /// The host simply assigns a variable: whatever differs from what was last sent goes out with the next update.
@@ -28,5 +26,5 @@ public:
     bool show_MPObject = false;      ///< The proxies are drawn, for debugging.
 
     /// On the host, the guest's tactic. It is not sent back.
-    std::shared_ptr<Tactic> Tactic_Client;
+    TacticPtr Tactic_Client;
 };

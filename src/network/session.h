@@ -1,19 +1,15 @@
 #pragma once
 
 #include "engine/core/ref.h"
-
-#include <memory>
+#include "squad/fwd.h"
 
 class MP_Match;
 class MP_Player;
-class Team;
 
 namespace Soccer {
 
 /// This device hosts a network match and its guest has connected.
 inline bool isServer = false;
-/// The guest's side as the host knows it: made empty with the career, filled at each handshake.
-inline std::shared_ptr<Team> teamClient;
 /// The state that the host shares with its guest; empty outside a network game.
 inline Ref<MP_Match> match_MP;
 /// The guest's input object; empty outside a network game.

@@ -7,9 +7,13 @@
 
 #include <string_view>
 
-class ParticleSystem;
 class Player;
+
+namespace gfx {
+class ParticleSystem;
+class SpriteRenderer;
 class TrailRenderer;
+}
 
 /// The match ball: it flies, curls, sticks to its carrier's feet, and referees goals and out of play.
 ///
@@ -90,11 +94,11 @@ private:
     void strike(float bearing, float kickPower, float impulseScale);
     void releaseAfterKick(float kickPower);
 
-    Ref<TrailRenderer> trail_normal;
-    Ref<TrailRenderer> trail_orange;
-    Ref<ParticleSystem> particle_fire;
-    Ref<ParticleSystem> particle_smoke;
-    Ref<Object> shadow;
+    Ref<gfx::TrailRenderer> trail_normal;
+    Ref<gfx::TrailRenderer> trail_orange;
+    Ref<gfx::ParticleSystem> particle_fire;
+    Ref<gfx::ParticleSystem> particle_smoke;
+    Ref<gfx::SpriteRenderer> shadow;
     Vec3 shadow_scale{1};
 };
 
