@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/ref.h"
+
+class GUIMove_Script;
+
+/// What the menus' buttons do, one header a topic. A handler clicks first, and changes the game state only by posting.
+namespace GUI_OnClick {
+
+/// Plays the click.
+void Clicked();
+
+/// Slides a panel in or out at once, over half a second.
+void slideIn(const Ref<GUIMove_Script>& panel);
+void slideOut(const Ref<GUIMove_Script>& panel);
+/// True from a panel's dismissal until it is next slid in: a press on it then is a stray second tap.
+bool isLeaving(const Ref<GUIMove_Script>& panel);
+
+/// Goes back to the pitch if a screen `isOpen`, and otherwise opens it.
+void toggleScreen(bool isOpen, void (*open)());
+
+}
