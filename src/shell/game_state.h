@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shell/enums.h"
+#include "shell/football.h"
+
+#include <functional>
+
+namespace Soccer {
+
+/// The state of the game. Read it freely; change it only by posting.
+inline Football::Game_State State = Football::Game_State::BEGIN;
+
+}
+
+/// The one channel through which the game's state changes.
+namespace Game_NotificationsManager {
+
+using ListenerDelegate = std::function<void(Football::Game_State state, int Param)>;
+
+void AddListener(ListenerDelegate Listener);
+void ClearListeners();
+/// Calls the listeners in the order they were added, also those added meanwhile.
+void PostNotification(Football::Game_State state, int Param = 0);
+
+}
+
+namespace Soccer {
+
+/// Short for posting on the channel: `State` has the new value when this returns, and its handler runs next frame.
+inline void post(Football::Game_State state)
+{
+    Game_NotificationsManager::PostNotification(state);
+}
+
+}
+
+namespace Game {
+
+/// The listener that logs and stores each posted state. `Game::Controller` adds it; a test without a scene does so
+/// itself.
+void OnNotification(Football::Game_State state, int Param);
+
+}
+
+namespace Game_GlobalFunc {
+
+/// Records which screen is open, and which was before.
+void GameState(g_GameState newState);
+
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/color.h"
+
+namespace Game_GlobalFunc {
+
+/// The colour with `AlphaZero` in place of no opacity and `AlphaOne` in place of full; any other stays.
+Color ColorReplaceAlpha(Color color, float AlphaZero, float AlphaOne);
+/// Whether red, green and blue on average, and the opacity, differ by at most `closeness`.
+bool ColorsAreSimilar(Color color01, Color color02, float closeness);
+/// Whether they agree to three decimals.
+bool ColorsAreSame(Color color01, Color color02, bool checkAlpha);
+
+}

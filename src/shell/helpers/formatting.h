@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Game_GlobalFunc {
+
+/// An amount in short: "9,999", "12.35k", "1.5M", "12.3B".
+std::string FormatNumber(std::int64_t amount);
+/// A number in full, its digits grouped: "1,500,000".
+std::string FormatNumber(int number);
+/// "st", "nd", "rd" or "th".
+std::string getOrdinalSuffix(int number);
+/// Hours and minutes without leading zeros: half a day of 24 hours is "12:0".
+std::string convertToTime(float fractionOfDay, float hoursInDay);
+
+/// The number that a text's digits, commas, points and minus signs spell; 0 when they spell none.
+float getNumberFromText(std::string_view text);
+/// Puts a blank after every so many characters.
+std::string textAddSpaces(std::string_view text, int every_nth_letter);
+/// Each text followed by a line feed.
+std::string ListOfStrings_ToString(const std::vector<std::string>& texts);
+
+constexpr bool isNumberOdd(int number)
+{
+    return (number & 1) != 0;
+}
+
+}
