@@ -4,10 +4,12 @@
 #include "engine/core/stage.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/render/graphics.h"
 #include "engine/system/host.h"
 #include "engine/system/pacer.h"
 #include "engine/system/screen.h"
 #include "engine/system/window.h"
+#include "engine/ui/toolkit.h"
 
 namespace runtime {
 
@@ -19,7 +21,9 @@ void start()
 
     using frame::Phase;
     frame::addWork(Phase::Input, input::sample);
+    frame::addWork(Phase::Input, ui::dispatchTouches);
     frame::addWork(Phase::Physics, physics::step);
+    gfx::setOverlay(ui::draw);
 }
 
 void play()

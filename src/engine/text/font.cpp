@@ -1,0 +1,64 @@
+#include "engine/text/font.h"
+
+#include "engine/system/assets.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/typeface.h"
+
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> split(const std::string& text, char separator)
+{
+    std::vector<std::string> pieces;
+    std::istringstream stream(text);
+    for (std::string piece; std::getline(stream, piece, separator);)
+        pieces.push_back(piece);
+    return pieces;
+}
+
+// A line is a resource name, "capitals" or "mixed", and the typefaces. A line of one name is another name for the
+// font above it.
+std::vector<Font> readFonts()
+{
+    std::vector<Font> all;
+    for (const std::string& line : split(assets::read("fonts.tsv"), '\n')) {
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        const std::vector<std::string> cells = split(line, '\t');
+        Font font = cells.size() > 2 ? Font{{}, {cells.begin() + 2, cells.end()}, cells[1] == "capitals"}
+                                     : all.at(all.size() - 1);
+        font.name = cells[0];
+        all.push_back(std::move(font));
+    }
+    return all;
+}
+
+const std::vector<Font>& allFonts()
+{
+    static const std::vector<Font> all = readFonts();
+    return all;
+}
+
+}
+
+bool Font::hasGlyph(char32_t character) const
+{
+    return Typeface::named(faces.front()).has(character);
+}
+
+Vec2 Font::measure(std::string_view text, float size) const
+{
+    return layOutText(text, {.font = this, .size = size, .fit = TextFit::Overflow}, {}).extent;
+}
+
+const Font* fonts::find(std::string_view resourceName)
+{
+    const auto found = std::ranges::find(allFonts(), resourceName, &Font::name);
+    return found == allFonts().end() ? nullptr : &*found;
+}
+
+const Font* fonts::standard()
+{
+    return &allFonts().at(0);
+}

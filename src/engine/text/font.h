@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/core/maths.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// A style of lettering: a typeface, and the ones that stand in where it lacks a character.
+/// Fonts live for the whole run and are held as `const Font*`. No file is opened until text is laid out.
+struct Font {
+    std::string name;               ///< The resource name it is found by.
+    std::vector<std::string> faces; ///< Fontconfig patterns, the preferred first.
+    bool isAllCapitals = false;
+
+    /// Whether the preferred typeface itself has the character.
+    bool hasGlyph(char32_t character) const;
+    /// The width and height that the text takes at that size, with no line broken that the text does not break.
+    Vec2 measure(std::string_view text, float size) const;
+};
+
+/// The fonts listed in the asset "fonts.tsv".
+namespace fonts {
+
+/// The font of that resource name; null when there is none.
+const Font* find(std::string_view resourceName);
+/// The built-in font: the first of the list.
+const Font* standard();
+
+}

@@ -1,0 +1,244 @@
+#include "engine/text/text_layout.h"
+
+#include "engine/text/font.h"
+#include "engine/text/typeface.h"
+#include "engine/text/unicode.h"
+
+#include <limits>
+
+namespace {
+
+constexpr float capitalHeight = 0.71f; // Of all our typefaces, near enough; lines are centred on it.
+constexpr float tabStop = 2;
+constexpr float boldWidening = 0.025f;
+constexpr float smallestSize = 11;
+constexpr float shrinkStep = 0.96f;
+constexpr float breakLabelBelow = 0.7f; // The share of its size under which a label tries several lines.
+constexpr float unlimited = std::numeric_limits<float>::infinity();
+
+/// A glyph before it has a place. Lengths are in ems.
+struct Shaped {
+    const Typeface* face;
+    Typeface::Glyph glyph;
+    Emphasis emphasis;
+    char32_t character;
+    bool mayStartLine;
+
+    bool isBlank() const { return character == U' ' || character == U'\t' || character == U'\n'; }
+    float penAfter(float pen) const
+    {
+        return character == U'\t' ? (std::floor(pen / tabStop) + 1) * tabStop : pen + glyph.advance;
+    }
+};
+
+struct Line {
+    std::size_t first = 0, end = 0;
+    float width = 0; ///< Ems, without the blanks at its end.
+};
+
+// A word in two typefaces looks broken, so an alphabet that the preferred face covers only in part goes to the next
+// face as a whole.
+std::size_t firstSuitableFace(const Font& font, std::u32string_view characters)
+{
+    if (font.faces.size() < 2)
+        return 0;
+    const Typeface& preferred = Typeface::named(font.faces[0]);
+    const auto isMissingLetter = [&](char32_t character) {
+        const bool isAlphabetic = character > U' ' && (character < 0x530 || (character >> 8) == 0x1E);
+        return isAlphabetic && !preferred.has(character) && Typeface::named(font.faces[1]).has(character);
+    };
+    return std::ranges::any_of(characters, isMissingLetter) ? 1 : 0;
+}
+
+std::vector<const Typeface*> chooseFaces(const Font& font, std::u32string_view characters)
+{
+    const std::size_t first = firstSuitableFace(font, characters);
+    const Typeface* usual = &Typeface::named(font.faces[first]);
+    std::vector<const Typeface*> chosen;
+    for (const char32_t character : characters) {
+        const Typeface* face = usual;
+        for (std::size_t i = first + 1; character > U' ' && !face->has(character) && i < font.faces.size(); ++i)
+            face = &Typeface::named(font.faces[i]);
+        chosen.push_back(face);
+    }
+    return chosen;
+}
+
+std::vector<Shaped> shape(std::string_view text, const Font& font, bool hasMarkup)
+{
+    std::u32string characters;
+    std::vector<Emphasis> emphases;
+    for (const MarkedText& piece : hasMarkup ? readMarkup(text) : std::vector{MarkedText{std::string(text)}}) {
+        characters += unicode::decode(font.isAllCapitals ? unicode::toUpper(piece.text) : piece.text);
+        std::erase(characters, U'\r');
+        emphases.resize(characters.size(), piece.emphasis);
+    }
+    const std::vector<const Typeface*> faces = chooseFaces(font, characters);
+    const std::vector<bool> lineStarts = unicode::lineStarts(characters);
+
+    std::vector<Shaped> shaped;
+    for (std::size_t first = 0, end = 0; first < characters.size(); first = end) {
+        while (end < characters.size() && faces[end] == faces[first])
+            ++end;
+        std::size_t previous = characters.size();
+        for (Typeface::Glyph glyph : faces[first]->shape(std::u32string_view(characters).substr(first, end - first))) {
+            const std::size_t at = first + glyph.cluster;
+            if (characters[at] == U'\n')
+                glyph.advance = 0;
+            if (emphases[at].isBold && glyph.advance > 0)
+                glyph.advance += boldWidening;
+            shaped.push_back({faces[first], glyph, emphases[at], characters[at], lineStarts[at] && at != previous});
+            previous = at;
+        }
+    }
+    return shaped;
+}
+
+// A word wider than the line stays whole: the caller shrinks the text instead.
+Line takeLine(const std::vector<Shaped>& shaped, std::size_t first, float widest)
+{
+    Line line{first, first};
+    std::optional<Line> upToLastBreak;
+    for (float pen = 0; line.end < shaped.size();) {
+        const Shaped& next = shaped[line.end];
+        if (next.mayStartLine && line.end > first)
+            upToLastBreak = line;
+        pen = next.penAfter(pen);
+        if (!next.isBlank() && pen > widest && upToLastBreak)
+            return *upToLastBreak;
+        if (!next.isBlank())
+            line.width = pen;
+        ++line.end;
+        if (next.character == U'\n')
+            break;
+    }
+    return line;
+}
+
+/// The text broken into lines at one size.
+struct Setting {
+    float size = 0;
+    std::vector<Line> lines;
+    Vec2 extent;
+
+    Setting(const std::vector<Shaped>& shaped, const TextStyle& style, float atSize, float width) : size(atSize)
+    {
+        do {
+            lines.push_back(takeLine(shaped, lines.empty() ? 0 : lines.back().end, width / size));
+            extent.x = std::max(extent.x, lines.back().width * size);
+        } while (lines.back().end < shaped.size());
+        extent.y = size * (1 + (lines.size() - 1) * style.lineSpacing);
+    }
+
+    bool fits(Vec2 room) const { return extent.x <= room.x + 0.5f && extent.y <= room.y + 0.5f; }
+};
+
+Setting largestWrapped(const std::vector<Shaped>& shaped, const TextStyle& style, Vec2 room, float smallest)
+{
+    Setting setting(shaped, style, style.size, room.x);
+    while (!setting.fits(room) && setting.size > smallest)
+        setting = Setting(shaped, style, std::max(setting.size * shrinkStep, smallest), room.x);
+    return setting;
+}
+
+Setting fitted(const std::vector<Shaped>& shaped, const TextStyle& style, Vec2 room)
+{
+    const float smallest = std::min(smallestSize, style.size);
+    if (style.fit == TextFit::Wrap || style.fit == TextFit::Flow)
+        return largestWrapped(shaped, style, room, smallest);
+
+    const Setting natural(shaped, style, style.size, unlimited);
+    if (natural.fits(room))
+        return natural;
+    const float share = std::min(room.x / std::max(natural.extent.x, 1.0f), room.y / natural.extent.y);
+    const Setting shrunk(shaped, style, std::max(style.size * share, smallest), unlimited);
+    if (share >= breakLabelBelow)
+        return shrunk;
+    const Setting wrapped = largestWrapped(shaped, style, room, smallest);
+    return wrapped.fits(room) && (wrapped.size > shrunk.size || !shrunk.fits(room)) ? wrapped : shrunk;
+}
+
+// Drops the lines that the room is too low for, and ends whatever is left unfinished with an ellipsis.
+bool cutToRoom(std::vector<Shaped>& shaped, Setting& setting, const TextStyle& style, const Font& font, Vec2 room)
+{
+    const std::size_t lineCount = setting.lines.size();
+    while (setting.lines.size() > 1 && setting.extent.y > room.y + 0.5f) {
+        setting.lines.pop_back();
+        setting.extent.y -= setting.size * style.lineSpacing;
+    }
+
+    const Shaped ellipsis = shape("…", font, false).front();
+    const float widest = room.x / setting.size;
+    bool isCut = false;
+    for (Line& line : setting.lines) {
+        const bool precedesDropped = setting.lines.size() < lineCount && &line == &setting.lines.back();
+        if (line.end == line.first || (line.width <= widest && !precedesDropped))
+            continue;
+        std::size_t last = line.first;
+        float pen = 0;
+        while (last + 1 < line.end && shaped[last].penAfter(pen) + ellipsis.glyph.advance <= widest)
+            pen = shaped[last++].penAfter(pen);
+        shaped[last] = ellipsis;
+        line = {line.first, last + 1, pen + ellipsis.glyph.advance};
+        isCut = true;
+    }
+    setting.extent.x = std::min(setting.extent.x, room.x);
+    return isCut;
+}
+
+void place(const std::vector<Shaped>& shaped, const Setting& setting, const TextStyle& style, Vec2 room,
+           TextLayout& layout)
+{
+    const float shareToTheLeft = static_cast<int>(style.align) / 2.0f;
+    const float shareAbove = static_cast<int>(style.level) / 2.0f;
+    const float top = room.y - (room.y - setting.extent.y) * shareAbove;
+    float baseline = top - setting.size * (1 + capitalHeight) / 2;
+    for (const Line& line : setting.lines) {
+        const Vec2 origin{(room.x - line.width * setting.size) * shareToTheLeft, baseline};
+        float pen = 0;
+        for (std::size_t i = line.first; i < line.end; ++i) {
+            const Shaped& item = shaped[i];
+            if (!item.isBlank()) {
+                const Vec2 at = origin + (Vec2(pen, 0) + item.glyph.offset) * setting.size;
+                layout.glyphs.push_back({item.face, item.glyph.id, at, item.emphasis});
+            }
+            pen = item.penAfter(pen);
+        }
+        layout.end = origin + Vec2(pen * setting.size, 0);
+        baseline -= setting.size * style.lineSpacing;
+    }
+}
+
+}
+
+TextLayout layOutText(std::string_view text, const TextStyle& style, Vec2 room)
+{
+    if (!(style.size > 0))
+        return {};
+    const Font& font = style.font ? *style.font : *fonts::standard();
+    std::vector<Shaped> shaped = shape(text, font, style.hasMarkup);
+
+    const Vec2 limit = style.fit == TextFit::Overflow ? Vec2(unlimited)
+                       : style.fit == TextFit::Flow   ? Vec2(room.x, unlimited)
+                                                      : room;
+    Setting setting = fitted(shaped, style, limit);
+    TextLayout layout;
+    layout.isCut = !setting.fits(limit) && cutToRoom(shaped, setting, style, font, limit);
+    layout.size = setting.size;
+    layout.extent = shaped.empty() ? Vec2() : setting.extent;
+    place(shaped, setting, style, room, layout);
+    return layout;
+}
+
+const TextLayout& CachedLayout::of(const std::string& text, const TextStyle& style, Vec2 room)
+{
+    // A room that only moves differs by rounding from frame to frame.
+    if (text != text_ || style != style_ || distance(room, room_) > 0.05f || language_ != unicode::language()) {
+        layout_ = layOutText(text, style, room);
+        text_ = text;
+        style_ = style;
+        room_ = room;
+        language_ = unicode::language();
+    }
+    return layout_;
+}

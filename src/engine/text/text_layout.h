@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/core/maths.h"
+#include "engine/text/markup.h"
+#include "engine/text/text_style.h"
+
+class Typeface;
+
+struct PlacedGlyph {
+    const Typeface* face = nullptr;
+    unsigned id = 0;
+    Vec2 pen; ///< On the baseline, from the room's lower left.
+    Emphasis emphasis;
+};
+
+struct TextLayout {
+    std::vector<PlacedGlyph> glyphs;
+    float size = 0;     ///< The size that the text came out at.
+    Vec2 extent;        ///< The width and height of its lines.
+    Vec2 end;           ///< Where the next character would stand.
+    bool isCut = false; ///< It did not fit at the smallest size and ends in an ellipsis.
+};
+
+/// Shapes the text, breaks it into lines and fits it to a room of that width and height.
+TextLayout layOutText(std::string_view text, const TextStyle& style, Vec2 room);
+
+/// Keeps the layout of one text until the text, its style, its room or the language changes.
+class CachedLayout {
+public:
+    const TextLayout& of(const std::string& text, const TextStyle& style, Vec2 room);
+
+private:
+    std::string text_;
+    std::string language_;
+    TextStyle style_;
+    Vec2 room_;
+    TextLayout layout_;
+};

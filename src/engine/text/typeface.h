@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/core/maths.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+/// One installed font file. Lengths are in ems, with y up.
+class Typeface {
+public:
+    struct Glyph {
+        unsigned id = 0;
+        std::size_t cluster = 0; ///< The index of the first character that it stands for.
+        float advance = 0;
+        Vec2 offset;
+    };
+
+    /// How much of each pixel a glyph covers, top row first.
+    struct Picture {
+        Size size;
+        Size topLeft; ///< Pixels from the pen.
+        std::vector<std::uint8_t> coverage;
+    };
+
+    /// The best match for a fontconfig pattern, opened once. Throws `StartupError` when no font is installed at all.
+    /// The family "Noto Sans CJK" stands for its variant in the current language.
+    static const Typeface& named(std::string_view pattern);
+
+    ~Typeface();
+
+    bool has(char32_t character) const;
+    /// The glyphs of a run of one script, with ligatures, kerning and placed accents.
+    std::vector<Glyph> shape(std::u32string_view characters) const;
+    Picture draw(unsigned glyphId, int pixelsPerEm) const;
+
+private:
+    struct Handles;
+
+    explicit Typeface(const std::string& pattern);
+
+    std::unique_ptr<Handles> handles_;
+};
