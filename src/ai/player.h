@@ -7,13 +7,15 @@
 
 #include <string_view>
 
-class Material;
-class ParticleSystem;
 class Player_Rig_script;
 class Player_Text_Script;
+
+namespace gfx {
+class ParticleSystem;
 class SkinnedMeshRenderer;
 class SpriteRenderer;
 class TrailRenderer;
+}
 
 namespace physics {
 class Collider;
@@ -37,12 +39,12 @@ public:
     Ref<Player_Rig_script> playerRigScript;
     /// Set to 0 to keep his movement from reaching the rig for five frames.
     int playerAnimDontUpdateFrame = 0;
-    Ref<SkinnedMeshRenderer> mesh;
-    Ref<ParticleSystem> particle_fire;
-    Ref<TrailRenderer> trail_slide, trail_sprint;
+    Ref<gfx::SkinnedMeshRenderer> mesh;
+    Ref<gfx::ParticleSystem> particle_fire;
+    Ref<gfx::TrailRenderer> trail_slide, trail_sprint;
     /// Asks for the sprint trail at the next speed roll.
     bool trail_sprint_on = false;
-    Ref<SpriteRenderer> pointer, fakeShadow;
+    Ref<gfx::SpriteRenderer> pointer, fakeShadow;
     /// Deflects the ball; off while he carries it or may not take it.
     Ref<physics::Collider> colliderComponent;
 
@@ -53,6 +55,9 @@ public:
     void lateUpdate() override;
     void onDisable() override;
     void onDestroy() override;
+
+    /// The height of his origin when he stands, and in the first half of a slide.
+    static constexpr float standingHeight = 1, slidingHeight = 0.6f;
 
     Vec3 position() const { return object().position(); }
     bool isGoalkeeper() const { return match_Var.pitchPosition.lengthways == Football::Pitch_Length::GK; }
@@ -111,6 +116,26 @@ public:
     /// Slides along a direction of the kick plane, `slideModifier` times as long as usual, then lies still.
     void doSlideTackle(Vec3 slideDirection, float slideModifier);
 
+    /// Chooses where to run and, as the computer's carrier, what to kick; then runs and turns.
+    void MoveAndKick();
+    /// Orders a pass: to a well placed team-mate if a passing roll scaled by `modifier` holds, else to a poor one.
+    void AI_getTeammatePassTo(float modifier, bool onlyPlayersAhead);
+    /// Orders a shot, whose chance to be on target grows with `onTarget_Modifier` and when his side is behind.
+    void AI_getShootAt(int onTarget_Modifier);
+    /// Orders a long or a medium kick to 20 short of the goal line.
+    void AI_getLongKickTowards(bool kickLong);
+    /// Orders a cross to the front of the goal.
+    void AI_getCross();
+
+    /// What a keeper adds to his roll when his side leads by three or more, by two, by one, and otherwise.
+    struct SaveModifiers {
+        int threeAhead, twoAhead, oneAhead, level;
+    };
+    /// Whether he saves the previous carrier's shot, which `longShotModifer` strengthens.
+    bool testGKSaveShot(SaveModifiers byLead, float longShotModifer) const;
+    /// Whether his dive is a good one.
+    bool testGKDiveShot() const;
+
     // ---- Rating events
 
     /// Counts an event for his side and his member. `pos` is where a pass was played.
@@ -148,6 +173,9 @@ public:
     void OnCheckSkinColor();
 
 private:
+    void followProxy();
+    void play();
+    void measureSituation();
     void updateShadows();
     void updatePointer();
     void updateLabel();
@@ -155,4 +183,5 @@ private:
     void paintPointer(Color color);
 
     Color colorPlayer = colors::clear, colorPointer = colors::clear;
+    bool drawsShortsBoots = true;
 };

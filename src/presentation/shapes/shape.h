@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
+namespace gfx {
 class LineRenderer;
+}
 
 /// A line, circle, wave or curve that lies flat on the pitch however its object is turned.
 /// Write its fields; it follows them in every frame. It is hidden until `rend` is enabled.
@@ -16,7 +18,7 @@ public:
     enum class shapeType { NONE, LINE, CIRCLE, SINE_WAVE, CURVE };
 
     /// Two names for the one renderer, there as soon as the shape is made.
-    Ref<LineRenderer> lineRenderer, rend;
+    Ref<gfx::LineRenderer> lineRenderer, rend;
     /// The colours at the line's two ends; change them with `setColor`, which also applies `alpha`.
     Color color01 = colors::red, color02 = colors::blue;
     float alpha = 1;

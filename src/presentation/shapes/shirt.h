@@ -4,7 +4,9 @@
 #include "engine/core/component.h"
 #include "shell/enums.h"
 
+namespace gfx {
 class SpriteRenderer;
+}
 
 namespace ui {
 class Image;
@@ -23,5 +25,5 @@ public:
 
 private:
     Ref<ui::Image> image;
-    Ref<SpriteRenderer> spriteRenderer;
+    Ref<gfx::SpriteRenderer> spriteRenderer;
 };
