@@ -2,7 +2,7 @@
 
 #include "engine/core/maths.h"
 
-class Team;
+struct Team;
 
 namespace Soccer {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 class Player;
-class Team;
+struct Team;
 
 namespace Soccer {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-class Member;
+struct Member;
 class Player;
-class Team;
+struct Team;
 
 /// The pseudo-team that fills an odd league: its opponent has a free week.
 inline constexpr std::string_view byeTeam = "*BYE*";

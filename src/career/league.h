@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-class Team;
+struct Team;
 
 /// One table: a tier of a country's pyramid, or a group of the Zenith tournament.
 class League {

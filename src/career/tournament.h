@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-class Team;
+struct Team;
 
 /// The finals places that the user's qualifying run took over: each added id replaces the removed one at its index.
 struct TournamentChanges {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-class Member;
+struct Member;
 
 /// The league career's transfer market.
 namespace Transfers {

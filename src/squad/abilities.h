@@ -47,12 +47,19 @@ struct Abilities {
     /// The market value grows by value x `bonus` x this.
     float value_multipler = 1;
 
+    XML_RECORD(Abilities, ability, stringID, helpStringID, match_timer, bonus, goalkeeping_bonus, tackling_bonus,
+               passing_bonus, shooting_bonus, strength_bonus, dribbling_bonus, skill_bonus, speed_bonus,
+               value_multipler);
+
     /// Fills in the keys and rolls the bonus of `ability`; the more abilities its member has, the higher the roll.
     void initAbility(int numAbilities);
     /// Sets `bonus` to a whole percentage from `min` to `max`, both included.
     void rollBonus(int min, int max);
     /// A weighted draw of one ability; none when there is no candidate.
     static std::optional<Abilities> generateAbility(const std::vector<AbilityChance>& candidates, int numAbilities);
+
+    /// Whether it is one of the three that last for only part of a match.
+    static bool isMorale(Football::Special ability);
 
     AbilityIcon getAbilityIcon() const;
     /// The "no" colour for a drawback, else the "yes" colour.

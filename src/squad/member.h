@@ -76,6 +76,16 @@ struct Member {
     float fitness = 0; ///< 0 to 100.
     Member_Match_Var match_Var;
 
+    XML_RECORD(Member, ID, nameFirstID, nameMiddleID, nameSurnameID, nameNicknameID, nameFirstUserEdit,
+               nameSurnameUserEdit, position_primary, positions_secondary, team, morale, state, ageYears, dob, value,
+               wage, nationality, skinColor, dummy, transfer_Listed, transfer_weekAdded, transfer_weeksLeft, squadNum,
+               subs, ratings, goalkeeping, goalkeeping_start, goalkeeping_real, tackling, tackling_start, tackling_real,
+               passing, passing_start, passing_real, shooting, shooting_start, shooting_real, strength, strength_start,
+               strength_real, dribbling, dribbling_start, dribbling_real, skill, skill_start, skill_real, speed,
+               speed_start, speed_real, special_01, special_02, special_03, special_04, special_05, quality,
+               quality_start, potential, potential_init, age_mature, age_peak, age_decline, age_retire, appearances,
+               conceded, goals, assists, manOfMatch, cardsRed, cardsYellow, average_rating, matchRatings, fitness);
+
     // ---- Attributes and worth
 
     /// Draws base attributes that make up `quality` for his position; a member without a position is left alone.
@@ -91,6 +101,8 @@ struct Member {
     float getQualityFromWeighting(const Weights& weights, bool includeAbilities) const;
     /// What he is worth on the market now; the caller stores it in `value`.
     int qualityAsValue() const;
+    /// After the base attributes have changed: brings the shown ones, `quality` and `value` into line.
+    void refreshQualityAndValue();
     /// Sets the wage from `value`.
     void initWage_Start();
     /// Takes the snapshot of quality and attributes against which the season's progress is shown.
@@ -107,6 +119,8 @@ struct Member {
     /// The five slots in order, empty ones included.
     std::array<std::optional<Abilities>*, 5> specials();
     std::array<const std::optional<Abilities>*, 5> specials() const;
+    /// What slot `number` (1 to 5) holds; null for an empty slot or any other number.
+    const Abilities* special(int number) const;
     bool haveAbility(Football::Special ability) const;
     /// The bonus of that ability, summed over the slots; 0 without it.
     float getAbilityBonus(Football::Special ability) const;

@@ -13,6 +13,13 @@ struct Position {
     int memberID = 0;
     MemberPtr member; ///< Not saved: `findMembers` looks it up.
 
+    XML_RECORD(Position, pitchPosition, memberID);
+
+    /// Writes the saved eleven into the career archive.
+    static void Save();
+    /// The saved slots, still without their members; empty unless all eleven can be read.
+    static std::vector<Position> Load();
+
     /// Puts a member into this slot.
     void assign(MemberPtr newMember);
 

@@ -27,6 +27,16 @@ struct Tactic {
     /// The user's current formation, or null.
     static inline TacticPtr currentPlayerTactic;
 
+    XML_RECORD(Tactic, formation, name, formation_length_default, formation_across_default, formation_length_attack,
+               formation_across_attack, formation_length_def, formation_across_def, achievement_timeUsed);
+
+    /// Writes `Soccer::tacticsList` into the career archive.
+    static void Save();
+    /// The saved records; empty unless they are a complete set.
+    static std::vector<TacticPtr> Load();
+
+    Tactic() { InitAttackDef(); }
+
     /// Where that slot stands.
     Football::Pitch_Position place(int slot) const;
     /// Removes every run.
@@ -37,6 +47,8 @@ struct Tactic {
     /// The record of a formation; 4-4-2 stands in for one that has none.
     static Tactic& of(Football::Formation formation);
 
+    /// Whether a list holds each of the 25 formations exactly once.
+    static bool isCompleteSet(const std::vector<TacticPtr>& list);
     /// Makes the 25 records afresh.
     static void Init();
     /// Gives every record its built-in name and slots, keeping its runs and its time.

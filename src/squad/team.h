@@ -10,12 +10,13 @@
 #include <string_view>
 #include <vector>
 
-struct League;
+class League;
 
 /// A club or a national team. Only the user's team (and a guest's) has members; the others play on their quality.
 struct Team {
     static constexpr int firstEleven = 11; ///< Squad entries 0 to 10, in slot order once sorted.
     static constexpr int benchSize = 6;    ///< Squad entries 11 to 16; the reserves follow.
+    static constexpr int maxSquad = 25;    ///< Nobody is bought or promoted beyond this.
 
     std::string team; ///< The id by which it is looked up, such as "ALBANIA".
     std::string name;
@@ -37,6 +38,15 @@ struct Team {
     /// Saved on its own by `Save`, not with the team. No entry is null.
     std::vector<MemberPtr> squad;
     Team_Match_Var match_Var;
+
+    XML_RECORD(Team, team, name, name_default, quality, quality_init, shirt, color_A01, color_A02, formation,
+               formation_AI_Atk, formation_AI_Def, cash, played, won, drawn, lost, goalsScored, goalsConceded,
+               goalDifference, points, t_abbrv, morale, morale_match);
+
+    /// Writes the squad, not the team's own record, into the career archive.
+    void Save() const;
+    /// The saved squad; empty when it cannot be read.
+    static std::vector<MemberPtr> Load();
 
     // ---- Finding teams
 
