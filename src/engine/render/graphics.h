@@ -17,12 +17,15 @@ Picture capture(int superSize = 1);
 /// Draws one camera alone, at any size.
 Picture capture(Camera& camera, Size size);
 
+/// Waits until the device has done all that was asked of it: for measuring.
+void finishDrawing();
+
 /// Says what is drawn last, over all cameras: the interface. It is called with its target bound and the viewport
 /// covering `pixels`, which is `screen::size()` or a multiple of it; depth test, culling, blending and scissor are
 /// off. It may leave any state behind.
 void setOverlay(std::function<void(Size pixels)> draw);
 
-/// From 0 to 5. Sets the sharpness of shadows and puts the anti-aliasing back to the level's own.
+/// From 0 to 5. Sets the sharpness of shadows and switches anti-aliasing off.
 void setQualityLevel(int level);
 int qualityLevel();
 std::string_view qualityLevelName();

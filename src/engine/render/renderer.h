@@ -24,6 +24,8 @@ struct View {
 
     /// From the eye towards a point, of length 1.
     Vec3 directionTo(Vec3 point) const;
+    /// Turns `unitSquare` to face the eye, with its middle at `centre` and sides of `size`.
+    Mat4 facing(Vec3 centre, float size) const;
     /// How many pixels one unit covers at that point.
     float pixelsPerUnit(Vec3 point) const;
 };
@@ -37,6 +39,9 @@ public:
     int sortingOrder = 0;
     bool castsShadows = false;
     bool receivesShadows = false;
+
+    /// Every shown renderer.
+    static const std::vector<Renderer*>& shown();
 
     /// The first material, or none.
     MaterialRef material() const { return materials.empty() ? nullptr : materials.front(); }

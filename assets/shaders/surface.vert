@@ -1,0 +1,72 @@
+// Every mesh. Faces are flat, so all the lighting is done here and a pixel only has to be written.
+
+layout(location = 0) in vec3 position;
+layout(location = 2) in vec4 vertexColor;
+uniform mat4 toClip;
+uniform vec4 tint;
+uniform float vertexColorShare;
+out vec4 color;
+
+#ifdef LIT
+layout(location = 1) in vec3 normal;
+uniform mat4 normalToWorld;
+uniform vec3 ambientLight, directLight, toLight, toEye;
+#endif
+
+#ifdef TEXTURED
+layout(location = 3) in vec2 vertexUv;
+uniform vec4 region;
+out vec2 uv;
+#endif
+
+#ifdef SKINNED
+layout(location = 4) in vec3 skin; // Two bones, and the second one's share out of 255.
+uniform vec4 boneRows[96];
+
+mat3x4 bone(float index)
+{
+    int row = 3 * int(index);
+    return mat3x4(boneRows[row], boneRows[row + 1], boneRows[row + 2]);
+}
+#endif
+
+#ifdef SHADOWED
+uniform mat4 toShadow;
+out vec3 colorInShadow;
+out vec3 shadowPoint;
+#endif
+
+void main()
+{
+    vec4 point = vec4(position, 1.0);
+#ifdef SKINNED
+    mat3x4 pose = bone(skin.x);
+    if (skin.z > 0.0)
+        pose += (bone(skin.y) - pose) * (skin.z / 255.0);
+    point.xyz = point * pose;
+#endif
+    gl_Position = toClip * point;
+
+    vec3 inShadow = vec3(0.69, 0.73, 0.82);
+    vec3 inLight = vec3(1.0);
+#ifdef LIT
+    vec3 facing = normal;
+#ifdef SKINNED
+    facing = vec4(facing, 0.0) * pose;
+#endif
+    facing = normalize(mat3(normalToWorld) * facing);
+    // A little more from above and from the eye keeps the shapes apart on the side that the light misses.
+    inShadow = ambientLight * (0.88 + 0.1 * facing.y + 0.2 * dot(facing, toEye));
+    inLight = inShadow + directLight * (0.4 * max(dot(facing, toLight), 0.0));
+#endif
+
+    vec4 paint = tint * mix(vec4(1.0), vertexColor, vertexColorShare);
+    color = vec4(paint.rgb * inLight, paint.a);
+#ifdef TEXTURED
+    uv = region.xy + vertexUv * region.zw;
+#endif
+#ifdef SHADOWED
+    colorInShadow = paint.rgb * inShadow;
+    shadowPoint = (toShadow * point).xyz * 0.5 + 0.5;
+#endif
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/effects.h"
+
+#include <span>
+
+namespace gfx {
+
+class Camera;
+class Target;
+
+/// The effects that are shown beside the cameras of one picture.
+class PostEffects {
+public:
+    explicit PostEffects(std::span<Camera* const> cameras);
+
+    bool isEmpty() const { return !blur_ && !vignette_ && !shafts_ && !blursByPlace(); }
+    bool needsDepth() const { return depthOfField_ || distanceBlur_; }
+
+    /// Draws `picture`, with the effects, over all of `output`.
+    void apply(Target& picture, Target& output) const;
+
+private:
+    bool blursByPlace() const { return tiltShift_ || needsDepth(); }
+    void drawShafts(Target& source, Target& shafts) const;
+
+    const Blur* blur_ = nullptr;
+    const Vignette* vignette_ = nullptr;
+    const SunShafts* shafts_ = nullptr;
+    const TiltShift* tiltShift_ = nullptr;
+    const DepthOfField* depthOfField_ = nullptr;
+    const DistanceBlur* distanceBlur_ = nullptr;
+};
+
+}
