@@ -79,7 +79,7 @@ const Mesh& unitSquare()
 {
     static const Mesh square = [] {
         Mesh mesh;
-        for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
+        for (const Vec2& corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
             mesh.vertices.push_back({.position = {corner, 0}, .normal = -maths::forward, .uv = corner});
         mesh.subMeshes = {{0, 1, 2, 0, 2, 3}};
         return mesh;

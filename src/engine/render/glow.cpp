@@ -13,8 +13,11 @@ struct Ghost {
     float alpha;
 };
 
-constexpr Ghost ghosts[] = {{0.62f, 0.035f, 0.2f}, {0.35f, 0.08f, 0.1f}, {-0.15f, 0.025f, 0.16f},
-                            {-0.45f, 0.13f, 0.07f}, {-0.8f, 0.055f, 0.1f}};
+constexpr Ghost ghosts[] = {{0.62f, 0.035f, 0.2f},
+                            {0.35f, 0.08f, 0.1f},
+                            {-0.15f, 0.025f, 0.16f},
+                            {-0.45f, 0.13f, 0.07f},
+                            {-0.8f, 0.055f, 0.1f}};
 
 MaterialRef glowMaterial(float (*alphaAtRadius)(float), bool ignoresDepth)
 {

@@ -51,8 +51,8 @@ void Ribbon::submitThrough(std::span<const Vec3> points, DrawList& list)
         travelled += distance(before, points[i]);
         const float share = travelled / length;
         const Vec3 sight = liesFlat ? -maths::up : list.view.directionTo(points[i]);
-        const Vec3 side = maths::normalized(cross(after - before, sight)) *
-                          (maths::lerp(startWidth, endWidth, share) * edgeRoom / 2);
+        const Vec3 side =
+            maths::normalized(cross(after - before, sight)) * (maths::lerp(startWidth, endWidth, share) * edgeRoom / 2);
         const Pixel color = Pixel::of(maths::lerp(startColor, endColor, share));
         mesh_.vertices.push_back({.position = points[i] - side, .color = color, .uv = {0, 0}});
         mesh_.vertices.push_back({.position = points[i] + side, .color = color, .uv = {1, 0}});

@@ -1,5 +1,7 @@
 #include "scene/models/mesh_kit.h"
 
+#include <utility>
+
 namespace scene {
 namespace {
 
@@ -36,9 +38,9 @@ std::vector<Vec3> icosahedron()
 
     std::vector<Vec3> corners;
     for (int i = 0; i < 10; i += 2) {
-        corners.insert(corners.end(), {maths::up, corner(i), corner(i + 2),           //
-                                       corner(i), corner(i + 1), corner(i + 2),       //
-                                       corner(i + 1), corner(i + 3), corner(i + 2),   //
+        corners.insert(corners.end(), {maths::up, corner(i), corner(i + 2),         //
+                                       corner(i), corner(i + 1), corner(i + 2),     //
+                                       corner(i + 1), corner(i + 3), corner(i + 2), //
                                        -maths::up, corner(i + 3), corner(i + 1)});
     }
     return corners;
@@ -206,7 +208,7 @@ MeshKit& MeshKit::lathe(Vec3 base, const std::vector<Vec2>& profile, int sides)
 MeshKit& MeshKit::prism(const std::vector<Vec2>& outline, float fromZ, float toZ)
 {
     std::vector<Vec3> back, front;
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         back.emplace_back(point, fromZ);
         front.emplace_back(point, toZ);
     }

@@ -78,9 +78,9 @@ void drawMesh(const Draw& draw, Shader& shader, FrameCounts& counts)
 class CameraPass {
 public:
     CameraPass(const Camera& camera, Size pixels, unsigned frame, FrameCounts& counts)
-        : camera_(camera), light_(Light::strongest(camera.layers)), frame_(frame), counts_(counts),
-          view_{camera.worldToClip(static_cast<float>(pixels.x) / static_cast<float>(pixels.y)),
-                camera.object().position(), camera.object().rotation(), pixels, camera.isOrthographic}
+        : camera_(camera), light_(Light::strongest(camera.layers)), frame_(frame),
+          counts_(counts), view_{camera.worldToClip(static_cast<float>(pixels.x) / static_cast<float>(pixels.y)),
+                                 camera.object().position(), camera.object().rotation(), pixels, camera.isOrthographic}
     {
     }
 

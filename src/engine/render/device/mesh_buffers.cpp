@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 namespace gfx {
 namespace {
 

@@ -126,8 +126,9 @@ void PostEffects::apply(Target& picture, Target& output) const
     if (shafts_)
         drawShafts(hazy.picture, hazy.spare);
 
-    Shader& shader = passShader("compose", fmt::format("{} {} {} {}", vignette_ ? "VIGNETTE" : "", shafts_ ? "SHAFTS" : "",
-                                                       tiltShift_ ? "TILT_SHIFT" : "", needsDepth() ? "FOCUS" : ""));
+    Shader& shader =
+        passShader("compose", fmt::format("{} {} {} {}", vignette_ ? "VIGNETTE" : "", shafts_ ? "SHAFTS" : "",
+                                          tiltShift_ ? "TILT_SHIFT" : "", needsDepth() ? "FOCUS" : ""));
     (blur_ ? hazy.picture : picture).bindColorTexture(PictureUnit);
     if (blursByPlace()) {
         soft.picture.bindColorTexture(SoftUnit);
