@@ -39,7 +39,6 @@ private:
     void updateMusic();
     void startNextTrack();
     void stopMusic();
-    void updatePropeller();
 
     Ref<Object> plane_propeller;
     int musicIndex = 0;

@@ -10,6 +10,18 @@ namespace Soccer {
 /// The state of the game. Read it freely; change it only by posting.
 inline Football::Game_State State = Football::Game_State::BEGIN;
 
+/// The side of a new league career is being chosen.
+inline bool isChoosingClub()
+{
+    return State >= Football::Game_State::CHOOSE_COUNTRY && State <= Football::Game_State::CHOOSE_TEAM;
+}
+
+/// The side of a new tournament career is being chosen.
+inline bool isChoosingNation()
+{
+    return State >= Football::Game_State::CHOOSE_QUICK_START_ZN && State <= Football::Game_State::CHOOSE_TEAM_ZN;
+}
+
 }
 
 /// The one channel through which the game's state changes.

@@ -1,5 +1,6 @@
 #include "engine/system/runtime.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/frame.h"
 #include "engine/core/stage.h"
 #include "engine/input/input.h"
@@ -23,6 +24,8 @@ void start()
     frame::addWork(Phase::Input, input::sample);
     frame::addWork(Phase::Input, ui::dispatchTouches);
     frame::addWork(Phase::Physics, physics::step);
+    frame::addWork(Phase::Sound, audio::update);
+    audio::start();
     gfx::setOverlay(ui::draw);
 }
 

@@ -19,8 +19,6 @@ void setChildRenderers(const Ref<Object>& gameObject, bool active, std::string_v
 /// Colours those same renderers.
 void setMeshesColor(const Ref<Object>& gameObject, Color color);
 
-/// Shows or hides the stadium; one that the settings leave out stays hidden.
-void showStadium(bool active);
 /// On a device with neither mouse nor touch, says so, once a run.
 void ShowWarningNeedMouse();
 

@@ -12,6 +12,7 @@ bool ValidateZip();
 bool ValidateZip(const std::filesystem::path& path);
 /// Whether the settings archive has its entry, readable.
 bool ValidateZipSettings();
+bool ValidateZipSettings(const std::filesystem::path& path);
 
 /// Each writes its archive anew from the records in memory.
 void ReSaveAll();

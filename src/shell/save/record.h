@@ -36,7 +36,7 @@ struct Record {
     Alarm alarm = Alarm::Usual;
     bool isCorruptionTerse = false; ///< Its last line begins "Owner: " and not "Owner.Load: ".
 
-    /// The last load turned to the backup.
+    /// The last load turned to the backup. For a plain file it lasts until that has been put right.
     bool usingBackup = false;
     /// A load found neither the record nor its backup readable. Loading never clears it.
     bool corruptBackup = false;

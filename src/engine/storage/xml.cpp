@@ -1,0 +1,179 @@
+#include "engine/storage/xml.h"
+
+#include <pugixml.hpp>
+#include <unicode/unistr.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace xml {
+namespace {
+
+std::string_view trimmed(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
+    return text.substr(0, text.find_last_not_of(blanks) + 1);
+}
+
+bool holds(pugi::xml_node node, std::string_view name)
+{
+    return node.name() == name && !node.attribute("xsi:nil").as_bool();
+}
+
+template <class Number>
+Number numberIn(Element element, std::string_view kind)
+{
+    const std::string_view text = element.trimmedText();
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        element.reject(kind);
+    return number;
+}
+
+struct StringWriter : pugi::xml_writer {
+    std::string text;
+
+    void write(const void* data, std::size_t size) override { text.append(static_cast<const char*>(data), size); }
+};
+
+}
+
+std::string_view detail::takeName(std::string_view& names)
+{
+    const std::string_view name = names.substr(0, names.find(','));
+    names.remove_prefix(std::min(name.size() + 1, names.size()));
+    return trimmed(name);
+}
+
+Element Element::append(std::string_view name) const
+{
+    return Element(pugi::xml_node(node_).append_child(std::string(name).c_str()).internal_object());
+}
+
+Element Element::child(std::string_view name) const
+{
+    const auto isWanted = [name](pugi::xml_node node) { return holds(node, name); };
+    return Element(pugi::xml_node(node_).find_child(isWanted).internal_object());
+}
+
+std::vector<Element> Element::children(std::string_view name) const
+{
+    std::vector<Element> found;
+    for (const pugi::xml_node node : pugi::xml_node(node_).children()) {
+        if (holds(node, name))
+            found.emplace_back(node.internal_object());
+    }
+    return found;
+}
+
+void Element::set(bool value) const
+{
+    pugi::xml_node(node_).text().set(value);
+}
+
+void Element::set(int value) const
+{
+    set(std::to_string(value));
+}
+
+void Element::set(float value) const
+{
+    set(fmt::format("{}", value));
+}
+
+void Element::set(const std::string& value) const
+{
+    if (!value.empty())
+        pugi::xml_node(node_).text().set(value.c_str());
+}
+
+void Element::set(DateTime value) const
+{
+    set(value.iso());
+}
+
+void Element::get(bool& value) const
+{
+    const std::string_view text = trimmedText();
+    value = text == "true" || text == "1";
+    if (!value && text != "false" && text != "0")
+        reject("boolean");
+}
+
+void Element::get(int& value) const
+{
+    value = numberIn<int>(*this, "whole number");
+}
+
+void Element::get(float& value) const
+{
+    if (const float number = numberIn<float>(*this, "number"); std::isfinite(number))
+        value = number;
+}
+
+void Element::get(std::string& value) const
+{
+    value.clear();
+    icu::UnicodeString::fromUTF8(pugi::xml_node(node_).text().get()).toUTF8String(value);
+}
+
+void Element::get(DateTime& value) const
+{
+    const std::optional<DateTime> moment = DateTime::fromIso(trimmedText());
+    if (!moment)
+        reject("date and time");
+    value = *moment;
+}
+
+std::string_view Element::trimmedText() const
+{
+    return trimmed(pugi::xml_node(node_).text().get());
+}
+
+void Element::reject(std::string_view kind) const
+{
+    throw Error(fmt::format("<{}> holds no {}", pugi::xml_node(node_).name(), kind));
+}
+
+Document::Document() : document_(std::make_shared<pugi::xml_document>()) {}
+
+Document Document::create(std::string_view rootName)
+{
+    Document made;
+    pugi::xml_node declaration = made.document_->append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "utf-8";
+
+    pugi::xml_node root = made.document_->append_child(std::string(rootName).c_str());
+    root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
+    root.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
+    return made;
+}
+
+Document Document::parse(std::string_view text, std::string_view rootName)
+{
+    Document parsed;
+    const pugi::xml_parse_result result =
+        parsed.document_->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+    if (!result)
+        throw Error(fmt::format("{} at byte {}", result.description(), result.offset));
+    if (!holds(parsed.document_->document_element(), rootName))
+        throw Error(fmt::format("the document is no <{}>", rootName));
+    return parsed;
+}
+
+Element Document::root() const
+{
+    return Element(document_->document_element().internal_object());
+}
+
+std::string Document::text() const
+{
+    StringWriter writer;
+    document_->save(writer, "  ", pugi::format_indent | pugi::format_write_bom, pugi::encoding_utf8);
+    return std::move(writer.text);
+}
+
+}

@@ -1,0 +1,146 @@
+#include "engine/storage/zip.h"
+
+#include "engine/core/date_time.h"
+
+#include <fmt/core.h>
+#include <zip.h>
+
+#include <array>
+#include <ctime>
+
+namespace storage {
+namespace {
+
+constexpr zip_uint32_t deflateLevel = 6;
+
+using Source = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+[[noreturn]] void fail(std::string_view subject, zip_error_t* error)
+{
+    throw Error(fmt::format("{}: {}", subject, zip_error_strerror(error)));
+}
+
+/// The bytes are not copied: they must outlive the source.
+Source sourceOf(const std::string& bytes)
+{
+    Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
+    if (!source)
+        throw std::bad_alloc();
+    return source;
+}
+
+Archive open(const Source& source, int flags)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    const std::unique_ptr<zip_error_t, decltype(&zip_error_fini)> releaseError(&error, zip_error_fini);
+
+    Archive archive(zip_open_from_source(source.get(), flags, &error), zip_discard);
+    if (!archive)
+        fail("archive", &error);
+    zip_source_keep(source.get()); // The archive frees it too.
+    return archive;
+}
+
+/// Calls `readSome` until it has no more to give; none when it fails or there is too much.
+template <class ReadSome>
+std::optional<std::string> drain(ReadSome readSome)
+{
+    std::string content;
+    std::array<char, 16384> block;
+    while (const zip_int64_t count = readSome(block.data(), block.size())) {
+        if (count < 0 || content.size() > largestRead)
+            return std::nullopt;
+        content.append(block.data(), static_cast<std::size_t>(count));
+    }
+    return content;
+}
+
+/// By the game's calendar, so that an unattended run writes the same dates every time.
+std::time_t timeStamp()
+{
+    const DateTime now = DateTime::now();
+    std::tm parts{.tm_sec = now.second(),
+                  .tm_min = now.minute(),
+                  .tm_hour = now.hour(),
+                  .tm_mday = now.day(),
+                  .tm_mon = now.month() - 1,
+                  .tm_year = now.year() - 1900,
+                  .tm_isdst = -1};
+    return std::mktime(&parts);
+}
+
+void put(zip_t* archive, const ZipEntry& entry, const std::string& password)
+{
+    Source content = sourceOf(entry.content);
+    const zip_int64_t index =
+        zip_file_add(archive, entry.name.c_str(), content.get(), ZIP_FL_OVERWRITE | ZIP_FL_NOCASE);
+    if (index < 0)
+        fail(entry.name, zip_get_error(archive));
+    static_cast<void>(content.release()); // The archive has taken it over.
+
+    if (zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, deflateLevel) != 0 ||
+        zip_file_set_encryption(archive, index, ZIP_EM_TRAD_PKWARE, password.c_str()) != 0 ||
+        zip_file_set_mtime(archive, index, timeStamp(), 0) != 0)
+        fail(entry.name, zip_get_error(archive));
+}
+
+}
+
+ZipReader::ZipReader(std::string archive, std::string password)
+    : bytes_(std::move(archive)), password_(std::move(password)), archive_(open(sourceOf(bytes_), ZIP_RDONLY))
+{
+}
+
+std::vector<std::string> ZipReader::names() const
+{
+    std::vector<std::string> names;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive_.get(), 0); ++index) {
+        const char* name = zip_get_name(archive_.get(), index, 0);
+        names.emplace_back(name ? name : "");
+    }
+    return names;
+}
+
+bool ZipReader::contains(const std::string& name) const
+{
+    return zip_name_locate(archive_.get(), name.c_str(), ZIP_FL_NOCASE) >= 0;
+}
+
+std::string ZipReader::extract(const std::string& name) const
+{
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
+        zip_fopen_encrypted(archive_.get(), name.c_str(), ZIP_FL_NOCASE, password_.c_str()), zip_fclose);
+    if (!file)
+        fail(name, zip_get_error(archive_.get()));
+
+    std::optional<std::string> content =
+        drain([&](char* block, std::size_t size) { return zip_fread(file.get(), block, size); });
+    if (content)
+        return std::move(*content);
+    if (zip_error_code_zip(zip_file_get_error(file.get())) == ZIP_ER_OK)
+        throw Error(name + ": too large");
+    fail(name, zip_file_get_error(file.get()));
+}
+
+std::string zipWith(const std::string& bytes, std::span<const ZipEntry> entries, const std::string& password)
+{
+    const Source source = sourceOf(bytes);
+    Archive archive = open(source, ZIP_CREATE);
+    for (const ZipEntry& entry : entries)
+        put(archive.get(), entry, password);
+    if (zip_close(archive.get()) != 0)
+        fail("archive", zip_get_error(archive.get()));
+    static_cast<void>(archive.release()); // Closing has freed it.
+
+    if (zip_source_open(source.get()) != 0)
+        fail("archive", zip_source_error(source.get()));
+    std::optional<std::string> written =
+        drain([&](char* block, std::size_t size) { return zip_source_read(source.get(), block, size); });
+    if (!written)
+        throw Error("archive: cannot be read back");
+    return std::move(*written);
+}
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/storage/files.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+struct zip;
+
+// Standard zip archives, held in memory as the bytes of their files. Entries are deflated and encrypted in the
+// traditional way, and found by name in either case. Every failure throws `storage::Error`.
+namespace storage {
+
+struct ZipEntry {
+    std::string name;
+    std::string content;
+};
+
+/// An archive's entries. No bytes at all are an archive without any.
+class ZipReader {
+public:
+    ZipReader(std::string archive, std::string password);
+    ZipReader(const ZipReader&) = delete;
+
+    /// In the archive's order.
+    std::vector<std::string> names() const;
+    bool contains(const std::string& name) const;
+    /// An entry's content, checked against its checksum.
+    std::string extract(const std::string& name) const;
+
+private:
+    std::string bytes_;
+    std::string password_;
+    std::shared_ptr<zip> archive_;
+};
+
+/// The archive with these entries (at least one) added or replaced. The others are carried over as they are stored.
+std::string zipWith(const std::string& archive, std::span<const ZipEntry> entries, const std::string& password);
+
+}

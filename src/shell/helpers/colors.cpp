@@ -1,0 +1,28 @@
+#include "shell/helpers/colors.h"
+
+#include "engine/core/maths.h"
+
+namespace Game_GlobalFunc {
+
+Color ColorReplaceAlpha(Color color, float AlphaZero, float AlphaOne)
+{
+    if (color.a <= 0)
+        return color.withAlpha(AlphaZero);
+    return color.a >= 1 ? color.withAlpha(AlphaOne) : color;
+}
+
+bool ColorsAreSimilar(Color color01, Color color02, float closeness)
+{
+    const Color gap = color01 - color02;
+    return (std::abs(gap.r) + std::abs(gap.g) + std::abs(gap.b)) / 3 <= closeness && std::abs(gap.a) <= closeness;
+}
+
+bool ColorsAreSame(Color color01, Color color02, bool checkAlpha)
+{
+    const auto agree = [&](float Color::*part) {
+        return maths::truncateToInt(color01.*part * 1000) == maths::truncateToInt(color02.*part * 1000);
+    };
+    return agree(&Color::r) && agree(&Color::g) && agree(&Color::b) && (!checkAlpha || agree(&Color::a));
+}
+
+}

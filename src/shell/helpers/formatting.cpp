@@ -1,0 +1,99 @@
+#include "shell/helpers/formatting.h"
+
+#include "engine/core/maths.h"
+#include "engine/text/unicode.h"
+
+#include <charconv>
+
+namespace Game_GlobalFunc {
+namespace {
+
+struct ShortForm {
+    std::uint64_t from;
+    std::uint64_t unit;
+    std::uint64_t steps; ///< Into which the unit is divided: 10 for one decimal, 100 for two.
+    char suffix;
+};
+
+constexpr ShortForm shortForms[] = {
+    {10'000'000'000, 1'000'000'000, 10, 'B'},
+    {1'000'000'000, 1'000'000'000, 100, 'B'},
+    {100'000'000, 1'000'000, 10, 'M'},
+    {1'000'000, 1'000'000, 100, 'M'},
+    {100'000, 1'000, 10, 'k'},
+    {10'000, 1'000, 100, 'k'},
+};
+
+}
+
+std::string FormatNumber(std::int64_t amount)
+{
+    const std::uint64_t magnitude = amount < 0 ? -static_cast<std::uint64_t>(amount) : amount;
+    for (const ShortForm& form : shortForms) {
+        if (magnitude < form.from)
+            continue;
+        const std::uint64_t step = form.unit / form.steps;
+        const std::uint64_t rounded = (magnitude + step / 2) / step;
+        const double shown = static_cast<double>(rounded) / static_cast<double>(form.steps);
+        return fmt::format("{}{}", amount < 0 ? -shown : shown, form.suffix);
+    }
+    return FormatNumber(static_cast<int>(amount));
+}
+
+std::string FormatNumber(int number)
+{
+    std::string text = std::to_string(number);
+    const std::ptrdiff_t firstDigit = number < 0 ? 1 : 0;
+    for (std::ptrdiff_t place = std::ssize(text) - 3; place > firstDigit; place -= 3)
+        text.insert(place, 1, ',');
+    return text;
+}
+
+std::string getOrdinalSuffix(int number)
+{
+    constexpr std::array suffixes{"th", "st", "nd", "rd"};
+    const int lastTwo = std::abs(number % 100);
+    const bool isRegular = lastTwo / 10 == 1 || lastTwo % 10 > 3;
+    return suffixes[isRegular ? 0 : lastTwo % 10];
+}
+
+std::string convertToTime(float fractionOfDay, float hoursInDay)
+{
+    const float hours = fractionOfDay * hoursInDay;
+    return fmt::format("{}:{}", maths::floorToInt(hours), maths::truncateToInt((hours - std::floor(hours)) * 60));
+}
+
+float getNumberFromText(std::string_view text)
+{
+    std::string digits;
+    for (const char letter : text) {
+        if ((letter >= '0' && letter <= '9') || letter == '-' || letter == '.')
+            digits += letter;
+    }
+
+    float number = 0;
+    const char* end = digits.data() + digits.size();
+    return std::from_chars(digits.data(), end, number).ptr == end ? number : 0;
+}
+
+std::string textAddSpaces(std::string_view text, int every_nth_letter)
+{
+    std::string spaced;
+    int count = 0;
+    for (const std::string& character : unicode::characters(text)) {
+        spaced += character;
+        if (++count % std::max(every_nth_letter, 1) == 0)
+            spaced += ' ';
+    }
+    return spaced;
+}
+
+std::string ListOfStrings_ToString(const std::vector<std::string>& texts)
+{
+    std::string lines;
+    for (const std::string& text : texts)
+        lines += text + '\n';
+    return lines;
+}
+
+}

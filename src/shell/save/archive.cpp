@@ -1,0 +1,127 @@
+#include "shell/save/archive.h"
+
+#include "engine/system/config.h"
+#include "engine/system/host.h"
+#include "shell/debug_log.h"
+#include "shell/save/batch.h"
+
+namespace save {
+
+std::filesystem::path keepFolder()
+{
+    return host::dataFolder() / "Keep";
+}
+
+std::filesystem::path Archive::path() const
+{
+    return (description_.outlivesCareers ? keepFolder() : host::dataFolder()) /
+           fmt::format("{}.sav", description_.stem);
+}
+
+std::filesystem::path Archive::backupPath() const
+{
+    return path().replace_extension(".old");
+}
+
+storage::ZipReader Archive::open(const std::filesystem::path& file) const
+{
+    return {storage::read(file), password()};
+}
+
+bool Archive::contains(const std::string& name) const
+{
+    return findHeld(name) || storage::ZipReader(baseBytes(), password()).contains(name);
+}
+
+std::string Archive::read(const std::string& name) const
+{
+    Debug_Log::Out(3, "Game_GlobalFunc.ExtractFileWithPassword: saveFile_name = {}", name);
+    const storage::ZipEntry* held = findHeld(name);
+    return held ? held->content : storage::ZipReader(baseBytes(), password()).extract(name);
+}
+
+void Archive::write(std::string name, std::string content)
+{
+    Debug_Log::Out(3, "Game_GlobalFunc.CompressFileWithPassword: saveFile_name = {}", name);
+    hold();
+    if (!isRebuilding_ && !storage::exists(path())) {
+        Debug_Log::Out(description_.missingWarning, 5, nullptr, Debug_Log::RED);
+        rebuild();
+    }
+
+    if (const auto held = std::ranges::find(held_, name, &storage::ZipEntry::name); held != held_.end())
+        held->content = std::move(content);
+    else
+        held_.push_back({std::move(name), std::move(content)});
+    release();
+}
+
+void Archive::rebuild()
+{
+    hold();
+    discard();
+    isRebuilding_ = true;
+    try {
+        description_.saveEveryRecord();
+    } catch (const std::exception& error) {
+        Debug_Log::Out(5, Debug_Log::RED, "Game_GlobalFunc.{}: error = {}", description_.rebuildOperation,
+                       error.what());
+        discard();
+    }
+    release();
+}
+
+void Archive::release()
+{
+    if (--holds_ == 0)
+        flush();
+}
+
+void Archive::flush()
+{
+    if (held_.empty())
+        return;
+
+    try {
+        storage::write(path(), storage::zipWith(baseBytes(), held_, password()));
+        discard();
+    } catch (const std::exception& error) {
+        Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: error = {}", error.what());
+    }
+}
+
+void Archive::discard()
+{
+    held_.clear();
+    isRebuilding_ = false;
+}
+
+const storage::ZipEntry* Archive::findHeld(const std::string& name) const
+{
+    const auto held = std::ranges::find(held_, name, &storage::ZipEntry::name);
+    return held == held_.end() ? nullptr : &*held;
+}
+
+std::string Archive::baseBytes() const
+{
+    return isRebuilding_ || !storage::exists(path()) ? std::string() : storage::read(path());
+}
+
+std::string Archive::password() const
+{
+    return config::text(description_.passwordKey);
+}
+
+Batch::Batch() : exceptionsAtStart_(std::uncaught_exceptions())
+{
+    Game_GlobalVar::saveFile.hold();
+}
+
+Batch::~Batch()
+{
+    if (std::uncaught_exceptions() > exceptionsAtStart_)
+        Game_GlobalVar::saveFile.discard();
+    Game_GlobalVar::saveFile.release();
+}
+
+}

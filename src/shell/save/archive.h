@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/storage/zip.h"
+
+namespace save {
+
+/// The folder of the settings and of the records that outlive a career.
+std::filesystem::path keepFolder();
+
+/// One of the two password-protected archives. Its file is open only during an operation.
+class Archive {
+public:
+    struct Description {
+        std::string_view stem; ///< The file is this with ".sav", its backup with ".old".
+        bool outlivesCareers;
+        std::string_view passwordKey; ///< In the configuration.
+        std::string_view missingWarning;
+        std::string_view rebuildOperation; ///< For the log.
+        void (*saveEveryRecord)();
+    };
+
+    explicit Archive(Description description) : description_(description) {}
+
+    std::filesystem::path path() const;
+    std::filesystem::path backupPath() const;
+    /// Opens a file under this archive's password. Throws `storage::Error`.
+    storage::ZipReader open(const std::filesystem::path& file) const;
+
+    /// Both see the entries that are held back too, and throw `storage::Error` for damage.
+    bool contains(const std::string& name) const;
+    std::string read(const std::string& name) const;
+
+    /// Adds or replaces an entry; a missing archive is rebuilt around it. A failure is logged and leaves the file as
+    /// it was, and the entry goes out with the next write.
+    void write(std::string name, std::string content);
+    /// Replaces the file by one made from the records in memory, with the same care.
+    void rebuild();
+
+    /// Between the two, entries are held back. They nest; the last release writes.
+    void hold() { ++holds_; }
+    void release();
+    /// Writes what is held back now.
+    void flush();
+    /// Forgets what is held back.
+    void discard();
+
+private:
+    const storage::ZipEntry* findHeld(const std::string& name) const;
+    /// The archive that the held entries go into: the file, or nothing while it is missing or being replaced.
+    std::string baseBytes() const;
+    std::string password() const;
+
+    Description description_;
+    std::vector<storage::ZipEntry> held_;
+    int holds_ = 0;
+    bool isRebuilding_ = false;
+};
+
+}
+
+namespace Game_GlobalVar {
+
+/// "SAVE_GAME.sav" in the data folder: an entry for each record of the career.
+extern save::Archive saveFile;
+/// "SAVE_SETTINGS.sav" in the keep folder.
+extern save::Archive saveSettingsFile;
+
+}

@@ -1,0 +1,142 @@
+#include "shell/save/backups.h"
+
+#include "shell/debug_log.h"
+#include "shell/game_state.h"
+#include "shell/global_vars.h"
+#include "shell/save/archive.h"
+
+using Debug_Log::ORANGE;
+using Debug_Log::RED;
+using Game_GlobalVar::gameZenithMode;
+using Game_GlobalVar::saveFile;
+using Game_GlobalVar::saveSettingsFile;
+
+namespace {
+
+constexpr int entriesWhileChoosing = 6;
+constexpr int entriesOfLeagueCareer = 9;
+constexpr int entriesOfTournament = 10;
+
+struct Inspection {
+    int entries = 0; ///< As far as it got, the one that failed included.
+    bool hasFailed = false;
+};
+
+Inspection inspect(const save::Archive& archive, const std::filesystem::path& path, std::string_view operation)
+{
+    Inspection found;
+    if (!storage::exists(path))
+        return found;
+
+    try {
+        const storage::ZipReader reader = archive.open(path);
+        for (const std::string& name : reader.names()) {
+            ++found.entries;
+            Debug_Log::Out(2, "Game_GlobalFunc.{}: Attempting to extract: {}", operation, name);
+            reader.extract(name);
+        }
+    } catch (const storage::Error& error) {
+        Debug_Log::Out(5, RED, "Game_GlobalFunc.{}: Zip is corrupted! error = {}, path = {}", operation, error.what(),
+                       path.string());
+        found.hasFailed = true;
+    }
+    return found;
+}
+
+bool isCareerSound(Inspection found)
+{
+    const int needed = gameZenithMode ? entriesOfTournament : entriesOfLeagueCareer;
+    if (found.entries >= needed)
+        return !found.hasFailed;
+
+    const std::string_view kind = gameZenithMode ? "Tournament Zip" : "Zip";
+    const bool isChoosing = Soccer::isChoosingClub() || (gameZenithMode && Soccer::isChoosingNation());
+    if (isChoosing && found.entries >= entriesWhileChoosing && !found.hasFailed) {
+        Debug_Log::Out(4, ORANGE, "Game_GlobalFunc.ValidateZip: {} file is good as not in game yet, found = {}", kind,
+                       found.entries);
+        return true;
+    }
+    Debug_Log::Out(5, RED, "Game_GlobalFunc.ValidateZip: {} is corrupted! Should be at least {} files, found only = {}",
+                   kind, needed, found.entries);
+    return false;
+}
+
+void backUp(save::Archive& archive, std::string_view operation)
+{
+    archive.flush();
+    Debug_Log::Out(3, "Soccer.{}: making backup: {}", operation, archive.backupPath().string());
+    try {
+        storage::copy(archive.path(), archive.backupPath());
+    } catch (const storage::Error& error) {
+        Debug_Log::Out(4, RED, "Soccer.{}: error = {}", operation, error.what());
+    }
+}
+
+}
+
+namespace Game_GlobalFunc {
+
+bool ValidateZip()
+{
+    saveFile.flush();
+    return ValidateZip(saveFile.path());
+}
+
+bool ValidateZip(const std::filesystem::path& path)
+{
+    const bool isSound = isCareerSound(inspect(saveFile, path, "ValidateZip"));
+    if (isSound)
+        Debug_Log::Out(3, "Game_GlobalFunc.ValidateZip: zip file is good: {}", path.string());
+    return isSound;
+}
+
+bool ValidateZipSettings()
+{
+    return ValidateZipSettings(saveSettingsFile.path());
+}
+
+bool ValidateZipSettings(const std::filesystem::path& path)
+{
+    const Inspection found = inspect(saveSettingsFile, path, "ValidateZipSettings");
+    const bool isSound = found.entries > 0 && !found.hasFailed;
+    if (isSound)
+        Debug_Log::Out(3, "Game_GlobalFunc.ValidateZipSettings: zip file is good: {}", path.string());
+    if (found.entries == 0)
+        Debug_Log::Out(
+            5, RED, "Game_GlobalFunc.ValidateZipSettings: Zip is corrupted! Should be at least 1 file, found only = 0");
+    return isSound;
+}
+
+void ReSaveAll()
+{
+    saveFile.rebuild();
+}
+
+void ReSaveAllSettings()
+{
+    saveSettingsFile.rebuild();
+}
+
+}
+
+namespace Soccer {
+
+void BackupSave()
+{
+    backUp(saveFile, "BackupSave");
+}
+
+void BackupSaveSettings()
+{
+    backUp(saveSettingsFile, "BackupSaveSettings");
+}
+
+void backUpSoundArchives()
+{
+    if (Game_GlobalFunc::ValidateZip())
+        BackupSave();
+    if (Game_GlobalFunc::ValidateZipSettings())
+        BackupSaveSettings();
+}
+
+}

@@ -1,0 +1,77 @@
+#include "shell/save/export.h"
+
+#include "engine/system/host.h"
+#include "shell/bootstrap.h"
+#include "shell/debug_log.h"
+#include "shell/save/archive.h"
+#include "shell/save/backups.h"
+#include "shell/save/record.h"
+#include "shell/save/save_data.h"
+
+namespace Game_GlobalFunc {
+namespace {
+
+using Game_GlobalVar::saveFile;
+
+constexpr std::string_view exporting = "Game_GlobalFunc.CopySaveGameToAndroidDownloadFolder";
+constexpr std::string_view importing = "Game_GlobalFunc.ImportSaveGameFromAndroidDownloadFolder";
+
+std::string exportName(const Save_Data& career)
+{
+    // The id may come from an imported save, and must not steer the path.
+    std::string team = career.playerTeam;
+    std::erase_if(team, [](char letter) { return letter == '/' || letter == '\\'; });
+    return fmt::format("SAVE_GAME_{}_S{:02}W{:02}.sav", team, career.seasonNum, career.weekNum);
+}
+
+/// Throws, and changes nothing, unless the file holds a career that this game can continue.
+void replaceCareerBy(const std::filesystem::path& source)
+{
+    if (!ValidateZip(source))
+        throw storage::Error("the archive is damaged");
+    if (!xml::fromText<Save_Data>(saveFile.open(source).extract(save::career.saveFile())).matchesGame())
+        throw storage::Error("the career belongs to another game");
+    storage::copy(source, saveFile.path());
+}
+
+}
+
+std::filesystem::path GetAndroidDownloadFolder()
+{
+    return host::dataFolder() / "Download";
+}
+
+void ExportSaveGameToAndroidDownloadFolder()
+{
+    if (!storage::exists(saveFile.path()))
+        return;
+
+    const std::filesystem::path destination = GetAndroidDownloadFolder() / exportName(Soccer::saveData);
+    try {
+        storage::copy(saveFile.path(), destination);
+        Debug_Log::Out(4, Debug_Log::GREEN, "{}: save game exported to download folder = {}", exporting,
+                       destination.string());
+    } catch (const storage::Error& error) {
+        Debug_Log::Out(4, Debug_Log::RED, "{}: error = {}", exporting, error.what());
+    }
+}
+
+void ImportSaveGameFromAndroidDownloadFolder()
+{
+    const std::filesystem::path source = GetAndroidDownloadFolder() / saveFile.path().filename();
+    if (!storage::exists(source)) {
+        Debug_Log::Out(4, Debug_Log::ORANGE, "{}: no save game found for import at = {}", importing, source.string());
+        return;
+    }
+
+    try {
+        replaceCareerBy(source);
+    } catch (const std::runtime_error& error) {
+        Debug_Log::Out(4, Debug_Log::RED, "{}: save game not imported, error = {}", importing, error.what());
+        return;
+    }
+    Debug_Log::Out(4, Debug_Log::GREEN, "{}: save game imported from download folder = {}", importing, source.string());
+    Soccer::Restart(fmt::format("{}: save game imported - RESTARTING", importing), true);
+}
+
+}

@@ -1,0 +1,152 @@
+#include "shell/save/record.h"
+
+#include "engine/system/host.h"
+#include "shell/debug_log.h"
+#include "shell/save/archive.h"
+
+namespace save {
+namespace {
+
+using Debug_Log::ORANGE;
+using Debug_Log::RED;
+
+/// Null for a plain file.
+Archive* archiveOf(const Record& record)
+{
+    switch (record.home) {
+    case Home::CareerArchive: return &Game_GlobalVar::saveFile;
+    case Home::SettingsArchive: return &Game_GlobalVar::saveSettingsFile;
+    default: return nullptr;
+    }
+}
+
+void warn(const Record& record, std::string_view text, Debug_Log_Color color, int priority = 4,
+          std::string_view operation = ".Load")
+{
+    const std::string line = fmt::format("{}{}: {}", record.owner, operation, text);
+    if (record.alarm == Alarm::Pausing)
+        Debug_Log::OutPause(line, 5);
+    else
+        Debug_Log::Out(line, priority, nullptr, color);
+}
+
+enum class Outcome { Loaded, Missing, Damaged };
+
+/// An archive holds no backups of single entries: asked for one, it gives the entry itself.
+Outcome attemptLoad(Record& record, bool fromBackup, const std::function<void(std::string_view)>& parse)
+{
+    const std::filesystem::path path = fromBackup ? record.path_backup() : record.path();
+    Debug_Log::Out(3, "{}.Load: path = {}", record.owner, path.string());
+    record.usingBackup = fromBackup;
+
+    try {
+        const Archive* archive = archiveOf(record);
+        const bool isPresent = record.home == Home::SettingsArchive ||
+                               (archive ? archive->contains(path.filename()) : storage::exists(path));
+        if (!isPresent)
+            return Outcome::Missing;
+        parse(archive ? archive->read(record.saveFile()) : storage::read(path));
+        return Outcome::Loaded;
+    } catch (const std::exception& error) {
+        warn(record, fmt::format("warning could not be loaded! = {}", error.what()), ORANGE);
+        return Outcome::Damaged;
+    }
+}
+
+/// A file that the last load could not use must not replace the backup.
+void backUpPlainFile(const Record& record)
+{
+    if (record.usingBackup || !storage::exists(record.path()))
+        return;
+    if (const std::string previous = storage::read(record.path()); !previous.empty())
+        storage::write(record.path_backup(), previous);
+}
+
+template <class Action>
+void loggingFailure(const Record& record, Action action)
+{
+    try {
+        action();
+    } catch (const storage::Error& error) {
+        Debug_Log::Out(4, RED, "{}.Save: error = {}", record.owner, error.what());
+    }
+}
+
+}
+
+std::string Record::saveFile() const
+{
+    return fmt::format("{}.xml", stem);
+}
+
+std::string Record::saveFile_backup() const
+{
+    return fmt::format("{}.old", stem);
+}
+
+std::filesystem::path Record::path() const
+{
+    return home == Home::SettingsArchive ? archiveOf(*this)->path() : path_backup().replace_filename(saveFile());
+}
+
+std::filesystem::path Record::path_backup() const
+{
+    return (home == Home::CareerArchive ? host::dataFolder() : keepFolder()) / saveFile_backup();
+}
+
+bool Record::hasFile() const
+{
+    return storage::exists(path()) || storage::exists(path_backup());
+}
+
+void Record::restoreBackupIfUsed()
+{
+    if (home != Home::KeepFolder || !usingBackup || corruptBackup)
+        return;
+
+    loggingFailure(*this, [this] {
+        storage::copy(path_backup(), path());
+        usingBackup = false;
+    });
+}
+
+void Record::writeText(const std::string& text, std::string_view reason)
+{
+    Debug_Log::Out(3, "{}.Save: path = {}{}{}", owner, path().string(), reason.empty() ? "" : ", reason = ", reason);
+    if (Archive* archive = archiveOf(*this)) {
+        archive->write(saveFile(), text);
+        return;
+    }
+
+    loggingFailure(*this, [this] { backUpPlainFile(*this); });
+    loggingFailure(*this, [&] {
+        storage::write(path(), text);
+        usingBackup = false;
+    });
+}
+
+void Record::readText(const std::function<void(std::string_view)>& parse)
+{
+    const Outcome first = attemptLoad(*this, false, parse);
+    if (first == Outcome::Loaded || home == Home::SettingsArchive)
+        return;
+
+    if (first == Outcome::Missing)
+        warn(*this, "file missing, trying backup = " + path_backup().string(), ORANGE);
+    else
+        warn(*this, "file corrupted, restoring from backup = " + path_backup().string(),
+             alarm == Alarm::RedRetry ? RED : ORANGE);
+
+    const Outcome second = attemptLoad(*this, true, parse);
+    if (second == Outcome::Loaded)
+        return;
+
+    corruptBackup = true;
+    const int priority = alarm == Alarm::GraveBackup ? 5 : 4;
+    if (second == Outcome::Missing)
+        warn(*this, "backup is missing!", RED, priority);
+    else
+        warn(*this, "backup is corrupted!", RED, priority, isCorruptionTerse ? "" : ".Load");
+}
+
+}

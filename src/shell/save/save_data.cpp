@@ -1,0 +1,102 @@
+#include "shell/save/save_data.h"
+
+#include "engine/system/assets.h"
+#include "shell/debug_log.h"
+#include "shell/game_state.h"
+#include "shell/global_vars.h"
+#include "shell/helpers/data_text.h"
+#include "shell/helpers/formatting.h"
+#include "shell/save/archive.h"
+#include "shell/save/record.h"
+
+using Debug_Log::ORANGE;
+using Debug_Log::RED;
+
+void Save_Data::InitSaveData()
+{
+    const Save_Data& old = Soccer::saveData;
+    Soccer::saveData = Save_Data{.buildDate = old.buildDate,
+                                 .buildNumber = old.buildNumber,
+                                 .versionNumber = old.versionNumber,
+                                 .tournament = Game_GlobalVar::gameZenithMode,
+                                 .playerTeam = old.playerTeam,
+                                 .formation = old.formation,
+                                 .country = old.country,
+                                 .league = old.league,
+                                 .weekNum = 1,
+                                 .seasonNum = 1,
+                                 .squadID = 100000,
+                                 .nullID = -100000,
+                                 .seasonYear = old.startYear,
+                                 .startYear = old.startYear,
+                                 .gameDate = DateTime(old.startYear, 8, 8),
+                                 .practiceType = Football::Match_Type::PRACTICE_UNOPPOSED,
+                                 .managerRating = 1,
+                                 .drinks = 1,
+                                 .TournamentState = old.TournamentState};
+    Soccer::saveData.Save();
+}
+
+void Save_Data::Save() const
+{
+    if (Soccer::isChoosingClub())
+        Debug_Log::Out(4, ORANGE, "Save_Data.Save: path = {}, Warning - not saved as not in game yet!",
+                       save::career.path().string());
+    else
+        save::career.write(*this);
+}
+
+Save_Data Save_Data::Load()
+{
+    return save::career.read<Save_Data>();
+}
+
+bool Save_Data::Read()
+{
+    const save::Archive& archive = Game_GlobalVar::saveFile;
+    const std::string backup = save::career.path_backup().string();
+    try {
+        if (archive.contains(save::career.saveFile()))
+            return xml::fromText<Save_Data>(archive.read(save::career.saveFile())).matchesGame();
+        Debug_Log::Out(4, ORANGE, "Save_Data.Load: file missing, trying backup = {}", backup);
+    } catch (const std::exception& error) {
+        Debug_Log::Out(4, ORANGE, "Save_Data.Read: warning could not be loaded! = {}", error.what());
+        Debug_Log::Out(4, RED, "Save_Data.Load: save data load error! - RESTARTING");
+        Debug_Log::Out(4, ORANGE, "Save_Data.Read: file corrupted, restoring from backup = {}", backup);
+    }
+
+    // Only whole archives are backed up, so there is no older record to turn to.
+    Debug_Log::Out(4, Debug_Log::GREEN, "Save_Data.Load: no saved data - starting new game!");
+    return false;
+}
+
+bool Save_Data::matchesGame() const
+{
+    const bool matches = tournament == Game_GlobalVar::gameZenithMode && startYear == Game_GlobalVar::gameYear;
+    if (!matches)
+        Debug_Log::Out(4, RED, "Save_Data.Load: SAVE DATA does not match GAME! ");
+    return matches;
+}
+
+const std::string& Build_Date::buildDateFile()
+{
+    static const std::string text = assets::read("build_date.txt");
+    return text;
+}
+
+void Build_Date::UpdateBuildDate()
+{
+    std::vector<std::string> lines = Game_GlobalFunc::readLinesFromTextAsset(buildDateFile());
+    lines.resize(Game_GlobalVar::buildDateAndNumber.size());
+    std::ranges::copy(lines, Game_GlobalVar::buildDateAndNumber.begin());
+
+    const auto& [date, number, version] = Game_GlobalVar::buildDateAndNumber;
+    Save_Data& career = Soccer::saveData;
+    if (date == career.buildDate && version == career.versionNumber)
+        return;
+
+    career.buildDate = date;
+    career.buildNumber = maths::truncateToInt(Game_GlobalFunc::getNumberFromText(number));
+    career.versionNumber = version;
+    career.Save();
+}
