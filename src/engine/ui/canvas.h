@@ -15,8 +15,6 @@ public:
     Vec2 referenceSize = usualReference;
     /// A higher canvas is drawn later and touched first.
     int order = 0;
-    /// While a camera is named here, the canvas is drawn only when that camera is shown.
-    Ref<Component> camera;
 
     explicit Canvas(int drawOrder = 0) : order(drawOrder) {}
 

@@ -11,7 +11,7 @@ bool isWorthPainting(const Spot& spot)
 {
     const Rect bounds = spot.area.bounds();
     const float reach = 48 * spot.area.pixelsPerUnit();
-    return spot.isDrawn && spot.tint.a * spot.graphic->color.a > 0 && bounds.yMax() + reach > spot.clip.yMin() &&
+    return spot.tint.a * spot.graphic->color.a > 0 && bounds.yMax() + reach > spot.clip.yMin() &&
            bounds.xMin() - reach < spot.clip.xMax() && bounds.xMax() + reach > spot.clip.xMin();
 }
 

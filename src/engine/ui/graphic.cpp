@@ -8,6 +8,7 @@ namespace {
 constexpr Color darkInk = Color::bytes(38, 42, 44);
 constexpr Color lightInk = Color::bytes(250, 250, 250);
 constexpr float leastContrast = 3;
+constexpr float goodContrast = 4.5f;
 
 float contrast(Color a, Color b)
 {
@@ -33,7 +34,14 @@ Color Graphic::drawnColor() const
     const Color ground = readableOn->color;
     if (contrast(color, ground) >= leastContrast)
         return color;
-    return (contrast(darkInk, ground) > contrast(lightInk, ground) ? darkInk : lightInk).withAlpha(color.a);
+
+    // A hue may mean something, so it is kept as far as it can be; a grey goes all the way.
+    const Color ink = contrast(darkInk, ground) > contrast(lightInk, ground) ? darkInk : lightInk;
+    const bool hasHue = std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b}) > 0.2f;
+    float share = hasHue ? 0 : 1;
+    while (share < 1 && contrast(maths::lerp(color, ink, share), ground) < goodContrast)
+        share += 0.1f;
+    return maths::lerp(color, ink, share).withAlpha(color.a);
 }
 
 }

@@ -21,7 +21,7 @@ public:
     Outline outline;
     /// Whether a touch stops here. It does so however transparent the graphic is.
     bool catchesTouches = false;
-    /// What this lies on. While that is too close to `color` to read it, a near-black or near-white is drawn instead.
+    /// What this lies on. While that is too close to `color` to read it, a darker or lighter colour is drawn instead.
     Ref<Graphic> readableOn;
 
     /// The object's rectangle; an object without one is given one that fills its parent.

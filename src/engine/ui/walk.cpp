@@ -44,10 +44,8 @@ void collect(const Object& object, Spot spot, std::vector<Spot>& spots)
 std::vector<Spot> shownGraphics()
 {
     std::vector<Spot> spots;
-    for (const Canvas* canvas : Canvas::allShown()) {
-        const bool isDrawn = !canvas->camera || canvas->camera->isShown();
-        collect(canvas->object(), {nullptr, canvas->area(), canvas->area().bounds(), colors::white, isDrawn}, spots);
-    }
+    for (const Canvas* canvas : Canvas::allShown())
+        collect(canvas->object(), {nullptr, canvas->area(), canvas->area().bounds(), colors::white}, spots);
     return spots;
 }
 

@@ -12,7 +12,6 @@ struct Spot {
     Area area;
     Rect clip; ///< In pixels: the screen and the masks above.
     Color tint;
-    bool isDrawn; ///< False while its canvas's camera is off.
 
     bool catches(Vec2 pixel) const { return graphic->catchesTouches && clip.contains(pixel) && area.contains(pixel); }
 };

@@ -1,0 +1,167 @@
+#include "menus/widgets/effects.h"
+
+#include "engine/core/clocks.h"
+#include "engine/core/stage.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "menus/widgets/move.h"
+#include "screens/color_scheme.h"
+#include "shell/global_colors.h"
+#include "shell/global_vars.h"
+#include "shell/helpers/colors.h"
+#include "shell/helpers/formatting.h"
+
+namespace {
+
+// In canvas units, to the side.
+constexpr float floatJump = 40;
+constexpr float floatDrift = 110;
+
+constexpr float flashSpeed = 3;
+constexpr float blendingCloseness = 0.3f;
+
+}
+
+void GUIFloat_Script::Float(Vec3 posStart, bool up, bool left, float waitBeforeFloat, float duration, float waitEnd,
+                            float floatDistance)
+{
+    const gfx::Camera* camera = gfx::Camera::main();
+    const Ref<ui::Canvas> canvas = object().getAbove<ui::Canvas>();
+    const Vec2 point = camera ? Vec2(camera->worldToScreen(posStart)) / canvas->scaleFactor() : canvas->size() / 2.0f;
+    object().get<ui::Box>()->position = point;
+    object().setActive(true);
+
+    const float side = left ? -1 : 1;
+    pos_start = {point.x + side * floatJump, point.y, 0};
+    pos_end = pos_start + Vec3(side * floatDrift, up ? floatDistance : -floatDistance, 0);
+    float_time_start = clocks::now() + waitBeforeFloat;
+    float_time_stop = float_time_start + duration;
+    float_time_end = float_time_stop + waitEnd;
+}
+
+void GUIFloat_Script::update()
+{
+    if (float_time_start <= 0)
+        return;
+    if (clocks::now() >= float_time_start && clocks::now() <= float_time_stop) {
+        object().get<ui::Box>()->position =
+            Game_GlobalFunc::moveExponential(pos_start, pos_end, float_time_start, float_time_end);
+    }
+    if (clocks::now() > float_time_end)
+        object().setActive(false);
+}
+
+void GUIFadeNearObject_Script::start()
+{
+    text = object().getBelow<ui::Text>();
+    alpha_init = text->color.a;
+}
+
+void GUIFadeNearObject_Script::update()
+{
+    const gfx::Camera* camera = gfx::Camera::main();
+    if (!fadeNearThisObject || !camera)
+        return;
+    const Vec2 other = camera->worldToScreen(fadeNearThisObject->position());
+    const float pixels = distance(object().get<ui::Box>()->screenPoint(), other);
+    text->color.a = maths::inverseLerp(0, distance_fade, pixels) * alpha_init;
+}
+
+void GUIFlash_Script::start()
+{
+    graphic_ = stage::componentOf<ui::Graphic>(object());
+    initAlpha = graphic_->color.a;
+}
+
+void GUIFlash_Script::update()
+{
+    graphic_->color.a = startFlashing ? Game_GlobalFunc::textFlash(1, flashSpeed) : initAlpha;
+}
+
+void Text_Flash::start()
+{
+    graphic_ = stage::componentOf<ui::Graphic>(object());
+    initAlpha = graphic_->color.a;
+    timeStart = clocks::now() + delayBeforeFlash;
+    if (startInvisible)
+        graphic_->color.a = 0;
+}
+
+void Text_Flash::update()
+{
+    if (clocks::now() > timeStart)
+        graphic_->color.a = Game_GlobalFunc::textFlash(initAlpha, flashSpeed);
+}
+
+void Text_Fade::start()
+{
+    if (const Ref<ui::Graphic> graphic = object().get<ui::Graphic>())
+        run(fade(graphic));
+}
+
+Routine Text_Fade::fade(Ref<ui::Graphic> graphic)
+{
+    const float from = fadeIn ? 0 : 1, to = 1 - from;
+    const float timeStart = clocks::now() + delayBeforeFade, timeEnd = timeStart + duration;
+    while (clocks::now() <= timeEnd) {
+        graphic->color.a =
+            clocks::now() < timeStart ? from : Game_GlobalFunc::lerp(from, to, timeStart, timeEnd, lerpType);
+        co_await Wait::nextFrame();
+    }
+    graphic->color.a = to;
+}
+
+void GUISwap_Script::onCreate()
+{
+    image = stage::componentOf<ui::Image>(object());
+    image->color = Game_GlobalVar::ColorDefault;
+    move = object().get<GUIMove_Script>();
+}
+
+void GUISwap_Script::update()
+{
+    if (!sprite_01 || !image->isEnabled() || clocks::now() < timer)
+        return;
+    const std::array sprites{&sprite_01, &sprite_02, &sprite_03};
+    while (!*sprites[counter % sprites.size()])
+        ++counter;
+    image->sprite = *sprites[counter++ % sprites.size()];
+    timer = clocks::now() + time;
+}
+
+void GUISprite_Script::start()
+{
+    image = stage::componentOf<ui::Image>(object());
+    image->outline = {false, Game_GlobalVar::ColorFontOutline, 2};
+    sprite_Default = image->sprite;
+    parent_image = object().parent() ? object().parent()->get<ui::Image>() : nullptr;
+}
+
+void GUISprite_Script::update()
+{
+    const bool isBlocky = GUI_Manager::isBlockyScheme();
+    if (std::exchange(wasBlocky_, isBlocky) != isBlocky)
+        image->sprite = isBlocky && sprite_Blocky ? sprite_Blocky : sprite_Default;
+
+    const bool blendsIn =
+        parent_image && Game_GlobalFunc::ColorsAreSimilar(image->color, parent_image->color, blendingCloseness);
+    image->outline.isOn = use_outline || (use_auto_outline && use_outline_when_Blocky && (isBlocky || blendsIn));
+}
+
+void GUINegative_Script::lateUpdate()
+{
+    ui::Text& text = *object().get<ui::Text>();
+    if (const float number = Game_GlobalFunc::getNumberFromText(text.text); number != 0)
+        text.color = number > 0 ? Game_GlobalVar::ColorYes : Game_GlobalVar::ColorNo;
+}
+
+void GUIImage_Cash::start()
+{
+    ui::Image& icon = *stage::componentOf<ui::Image>(object());
+    if (Game_GlobalVar::gameZenithMode && score_icon && !force_cash_icon)
+        icon.sprite = score_icon;
+    else
+        icon.color = Game_GlobalVar::ColorCash;
+}
