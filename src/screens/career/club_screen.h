@@ -1,7 +1,7 @@
 #pragma once
 
 #include "screens/handles.h"
-#include "shell/easing.h"
+#include "shell/helpers/easing.h"
 
 class Row_History_Script;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/color.h"
 #include "screens/handles.h"
-#include "shell/easing.h"
+#include "shell/helpers/easing.h"
 
 namespace GUI_Manager {
 
