@@ -2,6 +2,7 @@
 
 #include "screens/handles.h"
 
+#include <string>
 #include <string_view>
 
 namespace GUI_Manager {
@@ -52,6 +53,10 @@ inline Ref<ui::Image> Message_MP_Join;
 inline Ref<GUIMove_Script> Message_MP_Join_Move;
 inline bool Message_MP_WifiOnly_shown = false;
 inline float Message_MP_Wait_time = 0;
+
+/// Slides a panel in, to leave by itself after so many seconds; the second first writes its text.
+void showBriefly(const Ref<GUIMove_Script>& panel, float seconds);
+void showBriefly(const Ref<GUIMove_Script>& panel, const Ref<ui::Text>& label, std::string text, float seconds);
 
 /// Shows "please wait" for a second, above the text of `key` if one is given.
 void message_PleaseWait(std::string_view key);

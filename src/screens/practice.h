@@ -18,8 +18,8 @@ inline Ref<ui::Image> gui_Screen_Practice_Debug;
 inline Ref<GUIMove_Script> gui_Screen_Practice_Debug_Move;
 inline ButtonGroup gui_Practice_Debug_Buttons;
 
-/// Takes the highlight off every practice button.
-void clear_Practice_Buttons();
+/// Highlights the button of the stored kind, and no other.
+void highlightPracticeType();
 /// Slides the choice away and restarts practice in the stored kind.
 void Apply_Practice();
 

@@ -13,7 +13,7 @@ void Clicked();
 /// Slides a panel in or out at once, over half a second.
 void slideIn(const Ref<GUIMove_Script>& panel);
 void slideOut(const Ref<GUIMove_Script>& panel);
-/// True from a panel's dismissal until it is next slid in: a press on it then is a stray second tap.
+/// True while a panel slides out: a press on it then is a stray second tap.
 bool isLeaving(const Ref<GUIMove_Script>& panel);
 
 /// Goes back to the pitch if a screen `isOpen`, and otherwise opens it.

@@ -2,7 +2,6 @@
 
 #include "screens/handles.h"
 
-#include <string>
 #include <string_view>
 
 namespace GUI_Manager {
@@ -16,13 +15,11 @@ inline Ref<ui::Image> Message_HalfTime;
 inline Ref<ui::Text> Message_HalfTime_Text;
 inline Ref<GUIMove_Script> Message_HalfTime_Move;
 
-/// Who scored the last goal and who set it up; the surnames are empty when nobody is known.
+/// Who scored the last goal and who set it up.
 inline Ref<ui::Image> Message_Scorer;
 inline Ref<ui::Text> Message_Scorer_Text;
 inline Ref<ui::Text> Message_Assister_Text;
 inline Ref<GUIMove_Script> Message_Scorer_Move;
-inline std::string Message_Scorer_String;
-inline std::string Message_Assister_String;
 
 /// The faces that greet a goal.
 inline Ref<GUISwap_Script> Emoji_Happy;

@@ -1,0 +1,69 @@
+#include "screens/color_scheme.h"
+
+#include "menus/widgets/painters.h"
+#include "presentation/camera/cameras.h"
+#include "presentation/scenery/gradient_background.h"
+#include "presentation/scenery/scenery.h"
+#include "shell/global_colors.h"
+#include "shell/save/save_settings.h"
+#include "squad/team.h"
+
+namespace GUI_Manager {
+namespace {
+
+constexpr SkyColors daySky{Color::bytes(176, 171, 141), Color::bytes(138, 196, 181), Color::bytes(47, 186, 179),
+                           Color::bytes(41, 168, 157)};
+constexpr SkyColors nightSky{Color::bytes(59, 81, 32), Color::bytes(84, 42, 126), Color::bytes(106, 49, 152),
+                             Color::bytes(109, 46, 137)};
+
+void paint(const Ref<GUIColorMaterial>& part, Color color)
+{
+    if (part)
+        part->color = color;
+}
+
+void paintGoals(Color first, Color second)
+{
+    paint(Soccer::Goal_01_Posts, first);
+    paint(Soccer::Goal_01_Netting, first);
+    paint(Soccer::Goal_02_Posts, second);
+    paint(Soccer::Goal_02_Netting, second);
+}
+
+}
+
+g_ColorScheme getColorScheme()
+{
+    return static_cast<g_ColorScheme>(static_cast<unsigned>(Soccer::saveSettings.setting_ColorScheme) + 1);
+}
+
+bool isBlockyScheme()
+{
+    return getColorScheme() == g_ColorScheme::TWINE || getColorScheme() == g_ColorScheme::BLOCKY;
+}
+
+void colorScheme()
+{
+    if (!Soccer::Camera_Background_Gradient)
+        return;
+
+    Soccer::Camera_Background_Gradient->ColorDay = daySky;
+    Soccer::Camera_Background_Gradient->ColorNight = nightSky;
+}
+
+void setGoalColor()
+{
+    using namespace Game_GlobalVar;
+
+    const bool isAlternative = Soccer::saveSettings.setting_AltPlayerColors;
+    const Color ours = isAlternative ? ColorPlayer_ColorBlind : ColorPlayer;
+    const Color theirs = isAlternative ? ColorPlayerOpponent_ColorBlind : ColorPlayerOpponent;
+    if (!Soccer::teamPlayer)
+        paintGoals(GoalColor, GoalColor);
+    else if (Soccer::teamPlayer->match_Var.pitchHalf == Football::Pitch_Half::UP)
+        paintGoals(theirs, ours);
+    else
+        paintGoals(ours, theirs);
+}
+
+}
