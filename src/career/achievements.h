@@ -2,6 +2,7 @@
 
 #include "career/achievement_id.h"
 #include "engine/storage/xml_record.h"
+#include "shell/enums.h"
 
 #include <deque>
 #include <optional>
@@ -75,6 +76,8 @@ public:
     static void resetAchievementCounterUnsavedAll();
     /// Pays the bonus, queues the pop-up and tells the game service, unless it is already earned this match.
     static void CompleteAchievement(AchievementID ID, bool save, bool addToWeeklyBonus);
+    /// Notes a title in that country's top tier, earns `ZALDOR` at the fourth country, and saves.
+    static void countTitle(s_Country country);
     /// Every frame: shows the oldest pop-up once the panel is free.
     static void showAchievementsInQueue();
 

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "engine/storage/xml_record.h"
+#include "squad/fwd.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-struct Member;
 class Player;
-struct Team;
 
 /// The pseudo-team that fills an odd league: its opponent has a free week.
 inline constexpr std::string_view byeTeam = "*BYE*";
@@ -74,6 +73,8 @@ public:
     static Fixture GetLastFixture();
     /// The display name of the user's opponent this week; empty without one.
     static std::string GetNextFixtureOpponent();
+    /// The name under which the team of that id is shown; the id itself when there is no such team.
+    static std::string displayName(const std::string& team);
 
     /// Records a goal of the user's match and earns the scorer's achievements. Either footballer may be null; a
     /// `match_time_override` of 0 means the live minute. Goals in practice are not recorded.

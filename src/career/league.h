@@ -1,18 +1,17 @@
 #pragma once
 
 #include "shell/enums.h"
+#include "squad/fwd.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-struct Team;
 
 /// One table: a tier of a country's pyramid, or a group of the Zenith tournament.
-class League {
-public:
-    using Teams = std::vector<std::shared_ptr<Team>>;
+struct League {
+    using Teams = std::vector<TeamPtr>;
 
     static constexpr int topTier = 1;
     static constexpr int bottomTier = 5;
@@ -23,8 +22,13 @@ public:
     int numTeams = 0; ///< As the data file gave it, whatever has moved since.
     Teams teams;
 
+    /// A league without teams, named in the current language.
+    static std::shared_ptr<League> create(s_Country country, int league);
+
+    /// Whether its number is one of the five tiers.
+    bool isTier() const { return league >= topTier && league <= bottomTier; }
     /// The team of that id in this league's list, or null.
-    std::shared_ptr<Team> find(std::string_view team) const;
+    TeamPtr find(std::string_view team) const;
 
     // Club data
 
@@ -59,9 +63,9 @@ public:
     /// Leaves the league's teams in `GUI_Manager::leagueTable`: by points, goal difference, goals, then name.
     static void sortLeague(const std::shared_ptr<League>& league);
     /// The place in the current league, from 1; 0 when absent. Null means the user's team.
-    static int getTeamPosition(const std::shared_ptr<Team>& team = nullptr);
+    static int getTeamPosition(const TeamPtr& team = nullptr);
     /// The team at that place of the current league, or null.
-    static std::shared_ptr<Team> getTeamInPosition(int place);
+    static TeamPtr getTeamInPosition(int place);
     /// Reorders this league's own list by name.
     void sortLeagueAlphabetically();
     /// The league's teams by quality, equals by name.

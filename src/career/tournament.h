@@ -1,16 +1,15 @@
 #pragma once
 
 #include "engine/storage/xml_record.h"
+#include "squad/fwd.h"
 #include "shell/enums.h"
 #include "shell/football.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-struct Team;
 
 /// The finals places that the user's qualifying run took over: each added id replaces the removed one at its index.
 struct TournamentChanges {
@@ -33,7 +32,7 @@ struct TournamentKnockOut {
 class Tournament {
 public:
     using KnockOutList = std::vector<TournamentKnockOut>;
-    using Teams = std::vector<std::shared_ptr<Team>>;
+    using Teams = std::vector<TeamPtr>;
     using TeamIds = std::vector<std::string>;
 
     TournamentChanges tournamentChanges;
@@ -68,7 +67,7 @@ public:
     /// The same from the given text in place of the data file.
     static void LoadTournament(std::string_view nationData);
     /// The national team of that id, or null.
-    static std::shared_ptr<Team> findTeam(std::string_view teamID);
+    static TeamPtr findTeam(std::string_view teamID);
     /// Sets the career's stage; the caller saves.
     static void changeState(Football::TournamentState newState);
     /// Chooses one of the ten strongest teams for a new career and sets its first stage.

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "shell/football.h"
+#include "squad/fwd.h"
 
-#include <memory>
 #include <vector>
 
-struct Member;
 
 /// The league career's transfer market.
 namespace Transfers {
 
-using Members = std::vector<std::shared_ptr<Member>>;
+using Members = std::vector<MemberPtr>;
 
 /// Replaces the list by 15 to 24 new players; the caller saves. Does nothing in the Zenith career.
 void CreateTransferList();
@@ -18,11 +17,11 @@ void CreateTransferList();
 void WeeklyTransferList();
 
 /// Buys a listed player into the squad and saves. The caller checks the cash and the squad's size.
-void playerPurchase(std::shared_ptr<Member> member);
+void playerPurchase(MemberPtr member);
 /// Sells a member of the squad at his value.
-void playerSell(std::shared_ptr<Member> member);
+void playerSell(MemberPtr member);
 /// Takes a member out of the squad; one of the first eleven leaves a placeholder behind.
-void playerRemove(std::shared_ptr<Member> member);
+void playerRemove(MemberPtr member);
 
 /// Recomputes the career record's `weekly_Profit` from its other money counters.
 void calculateWeeklyProfit();
