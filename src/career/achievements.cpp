@@ -274,7 +274,7 @@ void Achievement_Manager::showAchievementsInQueue()
     Message_Achievement_Text_01->text = item.text;
     Message_Achievement_Text_02->text = fmt::format("x{}", item.times_completed);
     Message_Achievement_Text_03->text = fmt::format("{}  (+{} {})", Strings::getString(item.desc), item.bonus,
-                                                     Strings::getString("S_Finance_MatchBonus"));
+                                                    Strings::getString("S_Finance_MatchBonus"));
     Message_Achievement_Move->Move(true, 0, 0.5f);
     Message_Achievement_Move->WaitThenExit(Game_Settings::Achievement_ShowTime);
 }

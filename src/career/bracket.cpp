@@ -159,7 +159,8 @@ void Tournament::replaceTeams_FinalsGroups()
     if (removed.empty() || added.empty())
         return;
     if (removed.size() != added.size()) {
-        Debug_Log::Out(4, Debug_Log::RED, "Tournament.replaceTeams: Warning Add and Remove teams list are not equal!!!");
+        Debug_Log::Out(4, Debug_Log::RED,
+                       "Tournament.replaceTeams: Warning Add and Remove teams list are not equal!!!");
         return;
     }
 
@@ -197,17 +198,13 @@ std::optional<std::string> Tournament::determineNextKnockOutOpponent(TournamentS
 {
     Tournament& cup = Soccer::tournament;
     switch (round) {
-    case TournamentState::CUP_16:
-        return drawRoundOf16(oppoGroupNum, oppoPos);
+    case TournamentState::CUP_16: return drawRoundOf16(oppoGroupNum, oppoPos);
     case TournamentState::CUP_QUARTER:
         putInBracketOrder(cup.teams_CUP_16);
         return advance(cup.teams_CUP_16, cup.teams_CUP_QUARTER, 8);
-    case TournamentState::CUP_SEMI:
-        return advance(cup.teams_CUP_QUARTER, cup.teams_CUP_SEMI, 4);
-    case TournamentState::CUP_FINAL:
-        return advance(cup.teams_CUP_SEMI, cup.teams_CUP_FINAL, 2);
-    default:
-        return std::nullopt;
+    case TournamentState::CUP_SEMI: return advance(cup.teams_CUP_QUARTER, cup.teams_CUP_SEMI, 4);
+    case TournamentState::CUP_FINAL: return advance(cup.teams_CUP_SEMI, cup.teams_CUP_FINAL, 2);
+    default: return std::nullopt;
     }
 }
 

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-
 /// One table: a tier of a country's pyramid, or a group of the Zenith tournament.
 struct League {
     using Teams = std::vector<TeamPtr>;

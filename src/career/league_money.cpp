@@ -39,8 +39,7 @@ int League::Money_League(int Bonus) const
     case s_Country::SPAIN:
     case s_Country::GERMANY:
     case s_Country::ITALY:
-    case s_Country::FRANCE:
-        return Bonus;
+    case s_Country::FRANCE: return Bonus;
     case s_Country::USA:
     case s_Country::CHINA: {
         const TierMoney& nearestTier = tierMoney[std::clamp(current.league, topTier, bottomTier) - topTier];

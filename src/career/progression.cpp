@@ -210,18 +210,12 @@ bool settleQualifying()
 bool settleFinals()
 {
     switch (saveData.TournamentState) {
-    case CUP_GROUP:
-        return settleFinalsGroup();
-    case CUP_16:
-        return settleRound(CUP_QUARTER);
-    case CUP_QUARTER:
-        return settleRound(CUP_SEMI);
-    case CUP_SEMI:
-        return settleRound(CUP_FINAL);
-    case CUP_FINAL:
-        return settleRound(CUP_WON);
-    default:
-        return true;
+    case CUP_GROUP: return settleFinalsGroup();
+    case CUP_16: return settleRound(CUP_QUARTER);
+    case CUP_QUARTER: return settleRound(CUP_SEMI);
+    case CUP_SEMI: return settleRound(CUP_FINAL);
+    case CUP_FINAL: return settleRound(CUP_WON);
+    default: return true;
     }
 }
 

@@ -41,7 +41,8 @@ Exchange exchangeWith(const League& own, int tier, const League::Teams& table)
         return {};
 
     const bool isBelow = tier > own.league;
-    return {tier, {table.begin(), table.begin() + clubsExchanged},
+    return {tier,
+            {table.begin(), table.begin() + clubsExchanged},
             drawClubs(League::sortLeagueByQuality(neighbour, isBelow))};
 }
 
@@ -65,9 +66,10 @@ void apply(const Save_Changes& change)
         return;
     }
 
-    Debug_Log::Out(3, Debug_Log::YELLOW,
-                   "Save_Changes.InitChangesToClubs: Changing Team = {}, country = {}, prev league = {}, new league = {}",
-                   club->name, from->country, from->league, to->league);
+    Debug_Log::Out(
+        3, Debug_Log::YELLOW,
+        "Save_Changes.InitChangesToClubs: Changing Team = {}, country = {}, prev league = {}, new league = {}",
+        club->name, from->country, from->league, to->league);
     if (from != to) {
         std::erase(from->teams, club);
         to->teams.push_back(club);
@@ -98,9 +100,10 @@ void Save_Changes::ChangeLeagueOfClub(std::string_view team, int newLeague, int 
     if (!club || !holder)
         return;
 
-    Debug_Log::Out(3, Debug_Log::YELLOW,
-                   "Save_Changes.ChangeLeagueOfClub: Team to move = {}, Country = {}, prev league = {}, new league = {}",
-                   club->name, holder->country, prevLeague, newLeague);
+    Debug_Log::Out(
+        3, Debug_Log::YELLOW,
+        "Save_Changes.ChangeLeagueOfClub: Team to move = {}, Country = {}, prev league = {}, new league = {}",
+        club->name, holder->country, prevLeague, newLeague);
     if (std::abs(newLeague - prevLeague) > 1)
         Debug_Log::Out(5, Debug_Log::RED,
                        "Save_Changes.ChangeLeagueOfClub: WARNING!!! - large change in league of club detected, "

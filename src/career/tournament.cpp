@@ -90,22 +90,14 @@ void readNation(const team_data::Row& row)
 Tournament::TeamIds* Tournament::teamsOf(s_Country region)
 {
     switch (region) {
-    case s_Country::AFRICA:
-        return &teams_Africa;
-    case s_Country::AMERICA_NORTH:
-        return &teams_AmericaNorth;
-    case s_Country::AMERICA_SOUTH:
-        return &teams_AmericaSouth;
-    case s_Country::ASIA:
-        return &teams_Asia;
-    case s_Country::EUROPE:
-        return &teams_Europe;
-    case s_Country::OCEANIA:
-        return &teams_Oceania;
-    case s_Country::FINALS:
-        return &teams_Finals;
-    default:
-        return nullptr;
+    case s_Country::AFRICA: return &teams_Africa;
+    case s_Country::AMERICA_NORTH: return &teams_AmericaNorth;
+    case s_Country::AMERICA_SOUTH: return &teams_AmericaSouth;
+    case s_Country::ASIA: return &teams_Asia;
+    case s_Country::EUROPE: return &teams_Europe;
+    case s_Country::OCEANIA: return &teams_Oceania;
+    case s_Country::FINALS: return &teams_Finals;
+    default: return nullptr;
     }
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "engine/storage/xml_record.h"
-#include "squad/fwd.h"
 #include "shell/enums.h"
 #include "shell/football.h"
+#include "squad/fwd.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
 
 /// The finals places that the user's qualifying run took over: each added id replaces the removed one at its index.
 struct TournamentChanges {

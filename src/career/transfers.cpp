@@ -114,20 +114,13 @@ std::string clubName(const Member& member)
 std::partial_ordering compare(const Member& a, const Member& b, Player_SortBy sortBy)
 {
     switch (sortBy) {
-    case Player_SortBy::NAME:
-        return std::partial_ordering::equivalent;
-    case Player_SortBy::PRIMARY_POSITION:
-        return a.position_primary <=> b.position_primary;
-    case Player_SortBy::VALUE:
-        return b.value <=> a.value;
-    case Player_SortBy::AGE:
-        return b.ageYears <=> a.ageYears;
-    case Player_SortBy::QUALITY:
-        return b.quality <=> a.quality;
-    case Player_SortBy::CLUB:
-        return unicode::compare(clubName(a), clubName(b)) <=> 0;
-    default:
-        return b.transfer_weekAdded <=> a.transfer_weekAdded;
+    case Player_SortBy::NAME: return std::partial_ordering::equivalent;
+    case Player_SortBy::PRIMARY_POSITION: return a.position_primary <=> b.position_primary;
+    case Player_SortBy::VALUE: return b.value <=> a.value;
+    case Player_SortBy::AGE: return b.ageYears <=> a.ageYears;
+    case Player_SortBy::QUALITY: return b.quality <=> a.quality;
+    case Player_SortBy::CLUB: return unicode::compare(clubName(a), clubName(b)) <=> 0;
+    default: return b.transfer_weekAdded <=> a.transfer_weekAdded;
     }
 }
 

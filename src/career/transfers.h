@@ -5,7 +5,6 @@
 
 #include <vector>
 
-
 /// The league career's transfer market.
 namespace Transfers {
 

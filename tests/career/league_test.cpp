@@ -95,9 +95,14 @@ TEST_F(LeagueTest, TheTableCountsNoTiesAndRanksByPointsDifferenceGoalsAndName)
     Achievement_Manager::InitAchievementList(true);
     Soccer::saveData.weekNum = 1;
     Soccer::currentFixtureList = {
-        {1, "CLUB_0", "CLUB_1", 1, 0},          {1, "CLUB_2", "CLUB_3", 1, 2},   {1, "CLUB_4", "CLUB_5", 3, 0},
-        {1, "CLUB_7", "CLUB_6", 4, 4},          {1, "CLUB_8", "*BYE*", 9, 0},    {1, "CLUB_9", "CLUB_10", 9, 0, 1},
-        {1, "CLUB_11", "CLUB_12", 9, 0, 0, true}, {1, "CLUB_13", "NOBODY", 9, 0},
+        {1, "CLUB_0", "CLUB_1", 1, 0},
+        {1, "CLUB_2", "CLUB_3", 1, 2},
+        {1, "CLUB_4", "CLUB_5", 3, 0},
+        {1, "CLUB_7", "CLUB_6", 4, 4},
+        {1, "CLUB_8", "*BYE*", 9, 0},
+        {1, "CLUB_9", "CLUB_10", 9, 0, 1},
+        {1, "CLUB_11", "CLUB_12", 9, 0, 0, true},
+        {1, "CLUB_13", "NOBODY", 9, 0},
     };
     League::updateLeague();
 
