@@ -1,6 +1,7 @@
 // Empty bodies of functions that are called before they are built. This file only shrinks.
 
 #include "menus/tutorial/tutorial.h"
+#include "network/session.h"
 
 namespace Tutorial_Manager {
 void stepLessons() {}
@@ -46,3 +47,17 @@ void Social_Manager::ShareToFacebook() {}
 void Rate_App::AskForRating(bool) {}
 void Rate_App::Open() {}
 // clang-format on
+void Soccer::DespawnMatchMP() {}
+
+namespace MP_Manager {
+void MP_HostInit() {}
+void MP_Host() {}
+void MP_JoinInit() {}
+void MP_Join() {}
+void MP_Quit() {}
+}
+
+namespace MP_Spawner {
+void SpawnObjects(Team&) {}
+void SpawnBall() {}
+}

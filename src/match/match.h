@@ -13,6 +13,11 @@ struct Fixture;
 /// Timers are times on the fixed-step clock; `match_time` and `match_timer` count game minutes.
 class Match {
 public:
+    /// The minutes at which the periods end.
+    static constexpr int halfTime = 45, fullTime = 90, extraHalfTime = 105, extraFullTime = 120;
+    /// The share of a period after which the screen darkens and the clock is heard.
+    static constexpr float closingStages = 0.9f;
+
     /// The user's side is at home and kicks off.
     Match();
 
@@ -51,8 +56,7 @@ public:
     bool match_in_Penalties_Won = false;
     int penalties_taken_Player = 0;
     int penalties_taken_Opponent = 0;
-    std::vector<MemberPtr> penalty_takers_members; ///< The user's takers, in kicking order.
-    std::vector<Ref<Player>> penalty_takers;       ///< Their footballers.
+    std::vector<Ref<Player>> penalty_takers; ///< The user's eleven, the best shot first.
     Ref<Player> penalty_taker;
     Ref<Player> penalty_goalkeeper;
     bool penalty_kicked = false; ///< The current kick has been struck.
@@ -101,6 +105,11 @@ public:
     /// Changes ends and posts the next kick-off.
     void HalfTimeChange();
 
+    /// Leaves the ball without a carrier, and frees both sides to choose whom they control.
+    void releaseBall();
+    /// Returns to open play.
+    void endDeadBall();
+
     void updateScoreboard() const;
     void clearPrevPossession() { playersPrevPossession.clear(); }
     /// That side's lead in this match alone.
@@ -123,6 +132,8 @@ public:
     void PenaltyReset(Ref<Player> penaltyTaker, Ref<Player> penaltyGoalkeeper, TeamPtr kickingTeam);
     /// Watches the current kick until it is over.
     void updatePenalties();
+    /// Marks the current kick as scored or missed, and starts the wait for the next.
+    void endPenalty(bool scored, std::string_view reason);
     /// Declares the shoot-out won, or sets the next kick up when it is due.
     void PenaltyShootout();
 
@@ -141,5 +152,14 @@ namespace Soccer {
 inline std::shared_ptr<Match> matchCurrent;
 /// Why the next kick-off happens.
 inline Football::KickOff_State KickOff = Football::KickOff_State::NONE;
+
+/// In a practice or in a match's live state, paused or not.
+bool isPlaying();
+
+/// From a goal until its replay, or until the next penalty or practice is set up.
+inline bool isAfterGoal()
+{
+    return KickOff == Football::KickOff_State::GOAL_PLAYER || KickOff == Football::KickOff_State::GOAL_OPPPONENT;
+}
 
 }

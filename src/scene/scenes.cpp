@@ -1,6 +1,7 @@
 #include "scene/scenes.h"
 
 #include "engine/core/stage.h"
+#include "scene/match_objects.h"
 
 namespace scene {
 namespace {
@@ -17,6 +18,7 @@ void authorGameScene()
     // The world.
 
     // The ball, the footballers and the match's controller.
+    authorMatch();
 
     // The interface.
 

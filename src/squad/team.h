@@ -146,6 +146,17 @@ struct Team {
     void sortPlayerByFurthestForward();
     /// Chooses the footballer whom taps and swipes, or the computer's triggers, act on while the side is off the ball.
     void assignControlledPlayer();
+    /// Lets that choice start afresh.
+    void forgetControlChoice()
+    {
+        bestPlayerSuitability_Prev = -1;
+        suitability_prev = 1000;
+    }
+    void clearOffsideLine()
+    {
+        match_Var.lastManPosition = match_Var.lastManPosition_BallKicked = 0;
+        match_Var.lastMan = nullptr;
+    }
 
     /// `Soccer::teamOpponent` for the user's side, `Soccer::teamPlayer` for any other.
     const TeamPtr& getOpposingTeam() const;

@@ -9,8 +9,8 @@
 namespace input {
 
 /// `Escape` is the device's back key.
-NAMED_ENUM(Key, Escape, Return, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, F1, F2, F3, F4, F5, F6,
-           F7, F8, F9, F10, F11, F12);
+NAMED_ENUM(Key, Escape, Return, Backspace, Delete, Tab, Space, Left, Right, Up, Down, Home, End, PageUp, PageDown,
+           PrintScreen, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12);
 
 struct Pointer {
     Vec2 position;         ///< Pixels of the screen from its lower left; where it last was, after a release.

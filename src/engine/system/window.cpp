@@ -38,6 +38,10 @@ constexpr std::pair<SDL_Keycode, input::Key> namedKeys[] = {
     {SDLK_UP, input::Key::Up},
     {SDLK_DOWN, input::Key::Down},
     {SDLK_HOME, input::Key::Home},
+    {SDLK_PAGEUP, input::Key::PageUp},
+    {SDLK_PAGEDOWN, input::Key::PageDown},
+    {SDLK_PRINTSCREEN, input::Key::PrintScreen},
+    {SDLK_SYSREQ, input::Key::PrintScreen},
     {SDLK_END, input::Key::End},
 };
 

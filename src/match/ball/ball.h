@@ -27,6 +27,9 @@ public:
     /// From this power on a kick leaves the ground; below it a swipe looks for a team-mate.
     static constexpr float liftPower = 600;
 
+    /// The height of the grass.
+    static constexpr float groundHeight = -0.5f;
+
     /// The sideways push given so far in the current phase of a curl.
     static inline float curl_total_force = 0;
     /// The push given in the first half of the flight.
@@ -39,16 +42,18 @@ public:
     Ref<Object> handle_right; ///< Where a footballer's hands grip it.
     Ref<Object> handle_left;
     Ref<physics::RigidBody> rigid_body;
-    Vec3 velocity_prev; ///< At the end of the last frame of play; put back after a pause.
-    bool resetVelocityAfterPause = false;
 
     void onCreate() override;
+    void onEnable() override;
     void start() override;
     void fixedUpdate() override;
     void update() override;
+    void lateUpdate() override;
+    void onDisable() override;
     void onContact(const physics::Contact& contact) override;
 
     Vec3 getPos() const { return object().position(); }
+    float speed() const { return length(rigid_body->velocity); }
     /// Along the pitch, from where it was kicked to the end line of the half it is in now.
     float ballDistanceToGoal() const;
 
@@ -83,23 +88,35 @@ public:
     void updateShadow();
 
 private:
-    bool isWaitingForReset();
-    bool isHeldByTutorial();
-    bool isHeldByPause();
+    /// What a unit of power is worth as an impulse.
+    static constexpr float powerImpulse = 0.04f;
+
+    bool isFree() const;
+    bool isTravelling() const;
+    void awaitReset();
+    void holdForLesson();
+    void holdForPause();
+    void holdStill();
     void play();
     void measureFlight();
     void carry(const Player& carrier);
+    void turn(Vec3 degrees);
     void liftHeldBall();
     void applyCurl();
-    void strike(float bearing, float kickPower, float impulseScale);
-    void releaseAfterKick(float kickPower);
 
+    static bool canBeKicked();
+    static float bearingOf(Vec3 direction);
+    static Vec3 impulseOf(float bearing, float kickPower, float scale);
+    void announceKick(bool storeBallPosInit);
+    void strike(Vec3 impulse, float kickPower);
+
+    Vec3 velocity_prev; ///< When the pause began; put back after it.
+    bool resetVelocityAfterPause = false;
     Ref<gfx::TrailRenderer> trail_normal;
     Ref<gfx::TrailRenderer> trail_orange;
     Ref<gfx::ParticleSystem> particle_fire;
     Ref<gfx::ParticleSystem> particle_smoke;
     Ref<gfx::SpriteRenderer> shadow;
-    Vec3 shadow_scale{1};
 };
 
 /// A position as a point of the kick plane.

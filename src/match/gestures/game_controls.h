@@ -40,6 +40,8 @@ bool TestMousePressed();
 bool TestMouseDrag();
 /// Forgets the path, which ends the curl; `clearBendForce` also forgets how far the ball has bent.
 void clearPrevSwipe(bool clearBendForce);
+/// Lets the swipe that has just ended bend the kick it is about to make.
+void beginCurl();
 
 /// Reads the pointer and the keys once a frame.
 class Controller : public Component {

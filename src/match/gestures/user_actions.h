@@ -18,6 +18,8 @@ void OnTap(bool MP_Client);
 /// The side's carrier kicks, or else the footballer it controls slides. A local swipe is read from the swipe record;
 /// the guest's comes with its two points.
 void OnSwipe(bool MP_Client, Vec3 MP_Client_touchStart = {}, Vec3 MP_Client_touchEnd = {});
+/// Acts on the local user's tap or swipe of this frame, if there is one.
+void ActOnGesture();
 /// Forgets old sprints and advances the sprint clock.
 void UpdateSprintTimers();
 

@@ -1,0 +1,44 @@
+#pragma once
+
+// The handlers of the game's states. One that ends in `Init` runs once; the others run in every frame of their state.
+namespace Soccer {
+
+/// Runs the handler of `State`.
+void RunState();
+
+// A new career.
+void ChooseCountry();
+void ChooseLeague();
+void ChooseTeam();
+void ChooseQuickStart_ZN();
+void ChooseContinent_ZN();
+void ChooseTeam_ZN();
+
+// The practice hub.
+/// Makes a new practice and stands both sides on their kick-off positions.
+void PracticeInit();
+/// Sets up what is special to the practice type, and binds the user's members to their footballers.
+void PracticeTypeInit();
+void OnPracticeInProgress();
+
+// A match day.
+/// Builds the match of `nextFixture`; false in a week without one.
+bool MatchInit();
+/// Starts the goal's replay once the scorer has been named.
+void WaitKickOff();
+void PrepareForKickOff();
+void OnInProgress();
+void MatchOverInit();
+void ShowRatings();
+void ShowResults();
+
+// The host's side of a network friendly.
+/// Waits for the guest's team, then builds the match, the proxies and the ball.
+void MP_MatchSpawn();
+/// Waits until the guest has sent its eleven.
+void MP_MatchGetData();
+void MP_MatchInit();
+/// Undoes what a friendly that is left, finished or not, has done to the practice hub.
+void LeaveFriendly();
+
+}
