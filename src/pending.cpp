@@ -2,6 +2,11 @@
 
 #include "menus/tutorial/tutorial.h"
 #include "network/session.h"
+#include "presentation/scenery/earth.h"
+
+void Earth_script::start() {}
+void Earth_script::update() {}
+void Earth_script::Focus_On_Continent() {}
 
 namespace Tutorial_Manager {
 void stepLessons() {}

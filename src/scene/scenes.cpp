@@ -2,6 +2,7 @@
 
 #include "engine/core/stage.h"
 #include "scene/match_objects.h"
+#include "scene/world/world.h"
 
 namespace scene {
 namespace {
@@ -15,7 +16,7 @@ void authorGameScene()
 {
     // The shell and the sound.
 
-    // The world.
+    authorWorld();
 
     // The ball, the footballers and the match's controller.
     authorMatch();

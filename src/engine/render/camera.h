@@ -37,6 +37,8 @@ public:
     std::shared_ptr<Texture> target;
     /// May be the main camera.
     bool isMain = false;
+    /// While this camera is shown, the main camera draws nothing.
+    bool replacesMain = false;
     /// While this camera is switched off, the overlay is left out too.
     bool carriesOverlay = false;
 

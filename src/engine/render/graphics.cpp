@@ -72,7 +72,8 @@ void drawRenderTextures()
 std::vector<Camera*> screenCameras()
 {
     std::vector<Camera*> cameras = Camera::shown();
-    std::erase_if(cameras, [](const Camera* camera) { return camera->target != nullptr; });
+    const bool isMainReplaced = std::ranges::any_of(cameras, &Camera::replacesMain);
+    std::erase_if(cameras, [&](const Camera* camera) { return camera->target || (camera->isMain && isMainReplaced); });
     std::ranges::stable_sort(cameras, {}, &Camera::order);
     if (const auto top = std::find_if(cameras.rbegin(), cameras.rend(), clearsColor); top != cameras.rend())
         cameras.erase(cameras.begin(), std::prev(top.base()));

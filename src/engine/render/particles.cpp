@@ -2,16 +2,11 @@
 
 #include "engine/core/clocks.h"
 #include "engine/core/object.h"
+#include "engine/core/random_points.h"
 #include "engine/render/draw_list.h"
 
 namespace gfx {
 namespace {
-
-Vec3 insideSphere(rng::Stream& random, float radius)
-{
-    const Vec3 direction = maths::normalized(Vec3{random.real(-1, 1), random.real(-1, 1), random.real(-1, 1)});
-    return direction * (radius * std::cbrt(random.real(0, 1)));
-}
 
 // A regular polygon that faces the eye; one of four corners carries a whole texture.
 void addShape(Mesh& mesh, std::uint32_t corners, Vec3 centre, Quat turn, float radius, Color color)

@@ -26,4 +26,9 @@ public:
 
     void start() override;
     void update() override;
+
+private:
+    void stepClock();
+    float orbitAngle() const;
+    void place(Object& body, float angle) const;
 };

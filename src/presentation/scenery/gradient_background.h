@@ -39,6 +39,8 @@ public:
     void update() override;
 
 private:
+    void paint();
+
     Ref<gfx::Camera> gradientCam;
     Ref<gfx::MeshRenderer> meshRenderer;
     std::shared_ptr<gfx::Mesh> mesh;

@@ -86,7 +86,7 @@ void FindScenery();
 
 namespace Game_GlobalFunc {
 
-/// Hides the whole stadium, then, if `active`, shows the parts that the stadium setting allows.
+/// Shows the parts that the stadium setting allows, or none.
 void showStadium(bool active);
 
 }

@@ -1,0 +1,32 @@
+#include "presentation/camera/camera_effects.h"
+
+#include "engine/core/object.h"
+#include "presentation/camera/camera_shake.h"
+#include "presentation/settings/draw_quality.h"
+#include "shell/global_vars.h"
+
+namespace Soccer {
+namespace {
+
+template <class... Effects>
+void fetchFrom(const Object& camera, Ref<Effects>&... effects)
+{
+    ((effects = camera.get<Effects>()), ...);
+}
+
+}
+
+void UpdateCameraEffects()
+{
+    gfx::Camera* camera = gfx::Camera::main();
+    if (camera && Camera_Main_prev != camera) {
+        fetchFrom(camera->object(), effectBlur, cameraShake, effectChromaticAberration, effectSunShafts,
+                  effectTiltShift, effectDOF, effectDOF_deprecated);
+        GUI_OnSlider::SetCameraEffects();
+        Camera_Main_prev = camera;
+    }
+    if (effectBlur && effectBlur->isEnabled() != Game_GlobalVar::screenBlur)
+        effectBlur->setEnabled(Game_GlobalVar::screenBlur);
+}
+
+}

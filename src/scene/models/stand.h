@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/mesh.h"
+
+namespace scene {
+
+/// One side of the stadium's bowl, with the bend at its +x end. Its origin is on the ground, at the middle of its
+/// front wall, and it rises towards +z.
+struct Stand {
+    float halfLength; ///< Of the straight part.
+    int blocks;       ///< Of seats, between the aisles.
+    Color seatColor;
+    bool hasDugouts = false;
+
+    /// The radius of the front wall in the bend.
+    static constexpr float bendRadius = 4;
+
+    /// The concrete, the outer wall and the boards in front.
+    gfx::MeshRef terraces() const;
+    /// The seats with the crowd on them; the distant form has the same people in fewer triangles.
+    gfx::MeshRef seats(std::uint64_t seed, bool isDistant) const;
+    gfx::MeshRef roof() const;
+    /// It stands behind the bend.
+    gfx::MeshRef floodlight() const;
+    /// The front wall, the slope and the back wall, for the ball: three corners a triangle.
+    std::vector<Vec3> outline() const;
+};
+
+}

@@ -1,0 +1,139 @@
+#include "engine/animation/controller.h"
+#include "engine/core/stage.h"
+#include "engine/render/camera.h"
+#include "engine/render/effects.h"
+#include "presentation/camera/camera_shake.h"
+#include "presentation/camera/cutscenes.h"
+#include "presentation/camera/height_width_ratio.h"
+#include "scene/layers.h"
+#include "scene/world/world.h"
+
+namespace scene {
+namespace {
+
+/// A camera that looks at `aim` from `distance` away, `pitch` degrees downwards along the heading `yaw`.
+struct Viewpoint {
+    const char* name;
+    float distance, pitch, yaw;
+    float fieldOfView; ///< Before the camera mode fits it to the orientation.
+    Vec3 aim;
+};
+
+// The side views look along -x, so that the user's side plays from left to right in the first half.
+constexpr Viewpoint viewpoints[] = {
+    {"Camera Follow Behind", 50, 48, 0, 52, {0, 0, 0.5f}},
+    {"Camera Follow Behind High", 72, 60, 0, 50},
+    {"Camera Follow Isometric", 66, 42, -35, 50},
+    {"Camera Follow Overhead", 70, 90, 0, 52},
+    {"Camera Follow Overhead Horiz", 70, 90, -90, 34},
+    {"Camera Follow Side", 63, 39, -90, 56, {5, 0, 0}},
+    {"Camera Follow Retro", 80, 72, 0, 44},
+    {"Camera Isometric", 165, 29, -42, 60, {2, 0, -2}},
+    {"Camera Side", 130, 29, -90, 60, {1, 0, 0}},
+    {"Camera Behind", 135, 28, 0, 60, {0, 0, -5}},
+    {"Camera Corner", 76, 23, -36, 70},
+    {"Camera World", 330, 19, -24, 55, {0, 4, 0}},
+    {"Camera Penalty", 18, 18, 0, 62, {0, 1, 39}},
+};
+
+constexpr float overheadHeight = 110;
+
+gfx::Camera& addCamera(const char* name, Vec3 position, Vec3 euler)
+{
+    Object& object = stage::create(name);
+    object.setPosition(position);
+    object.setEuler(euler);
+    auto& camera = object.add<gfx::Camera>();
+    camera.layers = gfx::layerBit(layers::world);
+    camera.clear = gfx::Camera::Clear::Depth;
+    camera.nearPlane = 2;
+    camera.farPlane = 4000;
+    camera.setEnabled(false);
+    return camera;
+}
+
+template <class... Effects>
+void addSwitchedOff(Object& object)
+{
+    (object.add<Effects>().setEnabled(false), ...);
+}
+
+gfx::Camera& addMatchCamera(const char* name, Vec3 position, Vec3 euler)
+{
+    gfx::Camera& camera = addCamera(name, position, euler);
+    camera.isMain = true;
+    camera.object().add<Camera_Shake>();
+    addSwitchedOff<gfx::Blur, gfx::Vignette, gfx::SunShafts, gfx::TiltShift, gfx::DepthOfField, gfx::DistanceBlur>(
+        camera.object());
+    return camera;
+}
+
+gfx::Camera& orthographic(gfx::Camera& camera, float size)
+{
+    camera.isOrthographic = true;
+    camera.orthographicSize = size;
+    camera.farPlane = 400;
+    return camera;
+}
+
+// Sequence 1 holds the camera's view for three seconds.
+std::shared_ptr<const anim::Controller> cutscenes()
+{
+    using Cutscene_Manager::endParameter, Cutscene_Manager::sequenceParameter;
+    const anim::Motion still = anim::Motion::single([](float) { return anim::Pose{}; }, 3);
+    const anim::Condition isAskedFor{sequenceParameter, anim::Condition::Test::Above, 0};
+
+    auto controller = std::make_shared<anim::Controller>();
+    controller->parameters = {{sequenceParameter, anim::Parameter::Type::Integer},
+                              {endParameter, anim::Parameter::Type::Bool}};
+    controller->states = {
+        {"Waiting", still, true, {{anim::idOf("Stadium"), {isAskedFor}, 0}}},
+        {"Stadium", still, false, {{anim::idOf("Waiting"), {}, 0, 1}}, [] { return std::make_unique<EndCutscene>(); }}};
+    return controller;
+}
+
+void addInterfaceCameras()
+{
+    gfx::Camera& boards = orthographic(addCamera("GUI World Camera", {0, overheadHeight, 0}, {90, 0, 0}), 60);
+    boards.layers = gfx::layerBit(layers::flatBoards);
+    boards.order = 2;
+
+    gfx::Camera& tactics = orthographic(addCamera("GUI Tactics Camera", {-27, 70.3f, -58.2f}, {50, 25, 0}), 90);
+    tactics.order = 1;
+    tactics.replacesMain = true;
+
+    gfx::Camera& overlay = addCamera("GUI Overlay Camera", {}, {});
+    overlay.layers = 0;
+    overlay.order = 10;
+    overlay.carriesOverlay = true;
+    overlay.setEnabled(true);
+    auto& shakeVignette = overlay.object().add<gfx::Vignette>();
+    shakeVignette.darkening = 0.45f;
+    shakeVignette.fringing = 0.008f;
+    shakeVignette.setEnabled(false);
+}
+
+}
+
+void authorCameras()
+{
+    gfx::Camera& upright = orthographic(addMatchCamera("Main Camera", {0, overheadHeight, 0}, {90, 0, 0}), 60);
+    upright.object().add<Camera_HeightWidthRatio>();
+    upright.setEnabled(true);
+    orthographic(addMatchCamera("Main Camera Horiz", {0, overheadHeight, 0}, {90, -90, 0}), 40);
+
+    for (const Viewpoint& view : viewpoints) {
+        const Vec3 euler{view.pitch, view.yaw, 0};
+        const Vec3 position = view.aim - maths::fromEuler(euler) * maths::forward * view.distance;
+        addMatchCamera(view.name, position, euler).fieldOfView = view.fieldOfView;
+    }
+
+    gfx::Camera& cutscene = addCamera("Camera Cutscene", {0, 40, -110}, {20, 0, 0});
+    cutscene.order = 1;
+    cutscene.replacesMain = true;
+    cutscene.object().add<anim::Animator>(cutscenes());
+
+    addInterfaceCameras();
+}
+
+}
