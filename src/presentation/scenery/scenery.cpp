@@ -65,7 +65,9 @@ void findStadium()
     constexpr std::array sides{"East", "North", "West", "South"};
     const Ref<Object> stadium = stage::find("Quillon_Stadium");
     for (std::size_t i = 0; i < sides.size(); ++i) {
-        const auto part = [&](const char* kind) { return stadium->child(fmt::format("Stadium_{}_{}", kind, sides[i])); };
+        const auto part = [&](const char* kind) {
+            return stadium->child(fmt::format("Stadium_{}_{}", kind, sides[i]));
+        };
         Stadium_LowPoly[i] = {part("Seating"), part("Seats"), part("Roof"),
                               stadium->child(fmt::format("Stadium_Light_{:02}", i + 1))};
     }

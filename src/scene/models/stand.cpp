@@ -19,8 +19,9 @@ constexpr Color sky = Color::bytes(121, 182, 200), slate = Color::bytes(91, 112,
 constexpr Color lilac = Color::bytes(184, 159, 191), coral = Color::bytes(232, 132, 122);
 constexpr Color gold = Color::bytes(250, 206, 100), navy = Color::bytes(66, 98, 140);
 
-constexpr Color shirts[] = {Color::bytes(117, 188, 255), Color::bytes(117, 188, 255), coral, coral, offWhite, offWhite,
-                            gold, navy, lilac, Color::bytes(112, 200, 170)};
+constexpr Color shirts[] = {
+    Color::bytes(117, 188, 255), Color::bytes(117, 188, 255), coral, coral, offWhite, offWhite, gold, navy, lilac,
+    Color::bytes(112, 200, 170)};
 constexpr Color skins[] = {Color::bytes(255, 219, 186), Color::bytes(240, 192, 150), Color::bytes(205, 148, 104),
                            Color::bytes(146, 98, 68)};
 constexpr Color hairs[] = {Color::bytes(62, 48, 44), Color::bytes(112, 76, 52), Color::bytes(222, 184, 108),
@@ -61,7 +62,10 @@ struct Bay {
     Rib left, right;
 
     /// The surface between two places of the cross-section, the one nearer the pitch first.
-    void sweep(MeshKit& kit, Vec2 from, Vec2 to) const { kit.quad(left.at(from), left.at(to), right.at(to), right.at(from)); }
+    void sweep(MeshKit& kit, Vec2 from, Vec2 to) const
+    {
+        kit.quad(left.at(from), left.at(to), right.at(to), right.at(from));
+    }
     Vec3 at(Vec2 place, float share) const { return maths::lerp(left.at(place), right.at(place), share); }
     float widthAt(float depth) const { return distance(left.at({depth, 0}), right.at({depth, 0})); }
     float yaw() const { return maths::toEuler(maths::lookRotation(left.outwards + right.outwards)).y; }
@@ -104,7 +108,8 @@ void addSteps(MeshKit& kit, const Bay& bay)
 // From the top down: a parapet, a band of colour, a row of windows, and the wall with its gates.
 void addOuterWall(MeshKit& kit, const Bay& bay, Color band)
 {
-    const std::pair<float, Color> courses[] = {{8.4f, offWhite}, {6.8f, band}, {6.2f, offWhite}, {4.8f, slate}, {0, offWhite}};
+    const std::pair<float, Color> courses[] = {
+        {8.4f, offWhite}, {6.8f, band}, {6.2f, offWhite}, {4.8f, slate}, {0, offWhite}};
     float top = backHeight;
     for (const auto& [bottom, color] : courses) {
         bay.sweep(kit.color(color), {outerDepth, top}, {outerDepth, bottom});

@@ -147,7 +147,8 @@ gfx::MeshRef groundMesh()
     }
 
     const auto rim = [](Vec2 half) {
-        return std::vector<Vec3>{{-half.x, 0, -half.y}, {-half.x, 0, half.y}, {half.x, 0, half.y}, {half.x, 0, -half.y}};
+        return std::vector<Vec3>{
+            {-half.x, 0, -half.y}, {-half.x, 0, half.y}, {half.x, 0, half.y}, {half.x, 0, -half.y}};
     };
     kit.color(track).loft(rim(halfApron), rim(halfTurf));
     kit.color(soil).box({0, -thickness / 2, 0}, {2 * halfApron.x, thickness, 2 * halfApron.y},
