@@ -56,8 +56,11 @@ void main()
 #endif
     facing = normalize(mat3(normalToWorld) * facing);
     // A little more from above and from the eye keeps the shapes apart on the side that the light misses.
-    inShadow = ambientLight * (0.88 + 0.1 * facing.y + 0.2 * dot(facing, toEye));
-    inLight = inShadow + directLight * (0.4 * max(dot(facing, toLight), 0.0));
+    vec3 unlit = ambientLight * (1.04 + 0.04 * facing.y + 0.2 * dot(facing, toEye));
+    float exposure = max(dot(facing, toLight), 0.0);
+    inLight = unlit + directLight * (0.26 * exposure);
+    // The ambient light is too bright for shadows to show against it, so they take a little of it away.
+    inShadow = unlit * (1.0 - vec3(0.18, 0.15, 0.1) * exposure);
 #endif
 
     vec4 paint = tint * mix(vec4(1.0), vertexColor, vertexColorShare);

@@ -24,7 +24,7 @@ public:
 
 /// The light that comes from all round.
 struct Ambient {
-    Color color{0.9f, 0.93f, 1};
+    Color color{0.98f, 0.98f, 1};
     float intensity = 0.7f;
 };
 

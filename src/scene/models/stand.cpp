@@ -14,7 +14,7 @@ constexpr float backDepth = wallDepth + rows * rowDepth, outerDepth = backDepth 
 constexpr float backHeight = firstRowHeight + rows * rowRise + 1.2f;
 constexpr float aisleWidth = 2;
 
-constexpr Color offWhite = Color::bytes(239, 239, 239), concrete = Color::bytes(222, 218, 206);
+constexpr Color offWhite = Color::bytes(239, 239, 239), concrete = Color::bytes(240, 232, 214);
 constexpr Color sky = Color::bytes(121, 182, 200), slate = Color::bytes(91, 112, 117);
 constexpr Color lilac = Color::bytes(184, 159, 191), coral = Color::bytes(232, 132, 122);
 constexpr Color gold = Color::bytes(250, 206, 100), navy = Color::bytes(66, 98, 140);
@@ -171,6 +171,7 @@ void addSpectator(MeshKit& kit, rng::Stream& random, bool isDistant)
     kit.color(shirt);
     across(lap, shoulder);
     if (isDistant) {
+        kit.triangle(mirrored(shoulder), {0, 0, seat.z}, shoulder);
         kit.color(skin).triangle({0, neck - 0.25f, -0.2f}, {-0.4f, crown, 0.1f}, {0.4f, crown, 0.1f});
         return;
     }
@@ -271,7 +272,7 @@ gfx::MeshRef Stand::floodlight() const
     kit.color(slate).taperedBox({}, Vec2{3}, Vec2{2.2f}, 2, MeshKit::Bottom);
     kit.color(offWhite).cylinder({0, 2, 0}, {0, height, 0}, 1, 0.45f, 6, false);
 
-    const auto head = kit.at({0, height + 1.5f, -0.6f}, {-22, 0, 0});
+    const auto head = kit.at({0, height + 1.5f, -1.1f}, {-22, 0, 0});
     kit.color(slate).box({}, {8.4f, 5.8f, 0.8f});
     for (const float x : {-2.7f, 0.0f, 2.7f}) {
         for (const float y : {-1.35f, 1.35f}) {

@@ -28,7 +28,7 @@ constexpr Viewpoint viewpoints[] = {
     {"Camera Follow Overhead Horiz", 70, 90, -90, 34},
     {"Camera Follow Side", 63, 39, -90, 56, {5, 0, 0}},
     {"Camera Follow Retro", 80, 72, 0, 44},
-    {"Camera Isometric", 165, 29, -42, 60, {2, 0, -2}},
+    {"Camera Isometric", 170, 30, -58, 60, {2, 0, -2}},
     {"Camera Side", 130, 29, -90, 60, {1, 0, 0}},
     {"Camera Behind", 135, 28, 0, 60, {0, 0, -5}},
     {"Camera Corner", 76, 23, -36, 70},
