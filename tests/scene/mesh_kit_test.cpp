@@ -9,13 +9,34 @@ using scene::MeshKit;
 TEST(MeshKit, SolidsAreClosedAndFaceOutwardsAlsoWhenMirrored)
 {
     const std::pair<const char*, std::function<void(MeshKit&)>> solids[] = {
-        {"box", [](MeshKit& kit) { kit.box({}, {1, 2, 3}); }},
-        {"roof", [](MeshKit& kit) { kit.taperedBox({0, -1, 0}, {2, 2}, {2, 0}, 2); }},
-        {"cylinder", [](MeshKit& kit) { kit.cylinder({-1, 1, -2}, {1, -1, 2}, 1, 0.5f); }},
-        {"hanging cone", [](MeshKit& kit) { kit.cylinder({0, 1, 0}, {0, -1, 0}, 1, 0); }},
-        {"ball", [](MeshKit& kit) { kit.ball({}, {1, 2, 1}, 1); }},
-        {"lathe", [](MeshKit& kit) { kit.lathe({}, {{0, -1}, {1, 0}, {0, 1}}); }},
-        {"prism", [](MeshKit& kit) { kit.prism({{-1, -1}, {0, 1}, {1, -1}}, -1, 1); }},
+        {"box",
+         [](MeshKit& kit) {
+             kit.box({}, {1, 2, 3});
+         }},
+        {"roof",
+         [](MeshKit& kit) {
+             kit.taperedBox({0, -1, 0}, {2, 2}, {2, 0}, 2);
+         }},
+        {"cylinder",
+         [](MeshKit& kit) {
+             kit.cylinder({-1, 1, -2}, {1, -1, 2}, 1, 0.5f);
+         }},
+        {"hanging cone",
+         [](MeshKit& kit) {
+             kit.cylinder({0, 1, 0}, {0, -1, 0}, 1, 0);
+         }},
+        {"ball",
+         [](MeshKit& kit) {
+             kit.ball({}, {1, 2, 1}, 1);
+         }},
+        {"lathe",
+         [](MeshKit& kit) {
+             kit.lathe({}, {{0, -1}, {1, 0}, {0, 1}});
+         }},
+        {"prism",
+         [](MeshKit& kit) {
+             kit.prism({{-1, -1}, {0, 1}, {1, -1}}, -1, 1);
+         }},
         {"added", [](MeshKit& kit) { kit.add(*MeshKit().box({}, Vec3{1}).build()); }},
     };
     for (const auto& [name, build] : solids) {
