@@ -8,7 +8,17 @@ install(DIRECTORY ${ASSET_DIR} DESTINATION share)
 function(zorvane_generated_assets name)
     add_custom_target(${name} DEPENDS ${ARGN})
     add_dependencies(zorvane_assets ${name})
+    foreach(file ${ARGN})
+        cmake_path(IS_PREFIX ASSET_DIR ${file} is_asset)
+        if(is_asset)
+            cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${ASSET_DIR})
+            set_property(TARGET zorvane_assets APPEND PROPERTY ASSET_NAMES ${file})
+        endif()
+    endforeach()
 endfunction()
+
+# The list against which the game checks its assets before it starts.
+file(GENERATE OUTPUT ${ASSET_DIR}/index.txt CONTENT "$<JOIN:$<TARGET_PROPERTY:zorvane_assets,ASSET_NAMES>,\n>\n")
 
 # Texts and names are joined into tables by tools/; everything else is used as it stands.
 file(GLOB_RECURSE plain_assets RELATIVE ${PROJECT_SOURCE_DIR}/assets CONFIGURE_DEPENDS assets/*)

@@ -23,6 +23,13 @@ const std::filesystem::path& folder()
 
 }
 
+void checkAll()
+{
+    std::istringstream index(read("index.txt"));
+    for (std::string name; std::getline(index, name);)
+        path(name);
+}
+
 bool exists(std::string_view name)
 {
     std::error_code ignored;

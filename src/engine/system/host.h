@@ -8,7 +8,7 @@
 /// The device and its operating system.
 namespace host {
 
-/// True unless a player's window has been opened: nothing sleeps, no link opens, and the network stays on loopback.
+/// True unless a player is running the game: nothing sleeps, no link opens, and the network stays on loopback.
 bool isUnattended();
 void setUnattended(bool unattended);
 

@@ -32,7 +32,10 @@ void start()
 void play()
 {
     start();
-    frame::addWork(frame::Phase::Draw, [] { window::present(); });
+    frame::addWork(frame::Phase::Draw, [] {
+        gfx::drawFrame();
+        window::present();
+    });
 
     for (Pacer pacer; !host::isQuitRequested();) {
         const float seconds = pacer.awaitFrame(screen::targetFrameRate());

@@ -160,7 +160,6 @@ void handle(const SDL_Event& event)
 
 void window::open(const std::string& title, std::optional<Size> size)
 {
-    host::setUnattended(false);
     startVideo();
 
     SDL_DisplayMode display;

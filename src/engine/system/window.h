@@ -8,7 +8,7 @@
 /// The player's window. The game sees it through `screen`.
 namespace window {
 
-/// Opens it with its OpenGL ES context and ends the unattended mode. With a size it stays a window of that size;
+/// Opens it with its OpenGL ES context. With a size it stays a window of that size;
 /// without one it may go full screen. Throws `StartupError`.
 void open(const std::string& title, std::optional<Size> size);
 

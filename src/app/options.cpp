@@ -1,0 +1,69 @@
+#include "app/options.h"
+
+#include "engine/system/startup_error.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+constexpr int shortestSide = 160;
+constexpr int longestSide = 8192;
+
+std::optional<int> parseSide(std::string_view digits)
+{
+    int pixels = 0;
+    const char* end = digits.data() + digits.size();
+    const bool isNumber = std::from_chars(digits.data(), end, pixels).ptr == end;
+    return isNumber && pixels >= shortestSide && pixels <= longestSide ? std::optional(pixels) : std::nullopt;
+}
+
+}
+
+std::optional<Size> parseWindowSize(std::string_view text)
+{
+    const std::size_t cross = text.find('x');
+    if (cross == text.npos)
+        return std::nullopt;
+    const auto width = parseSide(text.substr(0, cross)), height = parseSide(text.substr(cross + 1));
+    return width && height ? std::optional(Size(*width, *height)) : std::nullopt;
+}
+
+bool parseOptions(const std::string& program, const std::string& purpose, std::vector<std::string> arguments,
+                  Options& options, const std::vector<ExtraOption>& extras)
+{
+    std::string window, career;
+    CLI::App parser(purpose, program);
+    parser.option_defaults()->take_last();
+    parser.add_option("--window", window, "Stay in a window of this size, such as 720x1280")->type_name("WxH");
+    parser.add_option("--data-dir", options.dataFolder, "Keep saves and logs in this folder")->type_name("DIR");
+    parser.add_option("--career", career, "The Zenith tournament (the default) or a club's league seasons")
+        ->type_name("zenith|league");
+    parser.add_option("--config", options.configFile, "Override settings with this TOML file")->type_name("FILE");
+    parser.add_flag("--verbose", options.isVerbose, "Copy the whole log to the console");
+    for (const ExtraOption& extra : extras)
+        parser.add_option(extra.name, *extra.value, extra.help)->required(!extra.name.starts_with('-'))->type_name("");
+
+    try {
+        std::ranges::reverse(arguments);
+        parser.parse(arguments);
+    } catch (const CLI::CallForHelp&) {
+        fmt::print("{}", parser.help());
+        return false;
+    } catch (const CLI::ParseError& error) {
+        throw StartupError(fmt::format("{} (try --help)", error.what()));
+    }
+
+    if (parser.count("--window") && !(options.window = parseWindowSize(window)))
+        throw StartupError(fmt::format("--window takes a size such as 720x1280, each side from {} to {}, not \"{}\"",
+                                       shortestSide, longestSide, window));
+    if (parser.count("--career") && career != "zenith" && career != "league")
+        throw StartupError(fmt::format("--career takes zenith or league, not \"{}\"", career));
+    if (!career.empty())
+        options.isLeagueCareer = career == "league";
+    return true;
+}
+
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/ui/inspect.h"
+
+#include <filesystem>
+#include <optional>
+
+/// What a player would see. An object is named by a pattern: "Name", or "Ancestor/Name" with any number of ancestors
+/// in order; "Name[2]" is the second shown match, and "text:Words" whatever shows exactly those words.
+namespace driver {
+
+/// The shown objects that match, in the order of drawing.
+std::vector<ui::ShownObject> findShown(std::string_view pattern);
+/// Whether a touch at the object's centre would reach it, or the control that it is part of.
+bool isWithinReach(const ui::ShownObject& shown);
+/// Waits for a match to be shown, at rest and within reach; empty when none is after `seconds`.
+std::optional<ui::ShownObject> tryAwait(std::string_view pattern, float seconds);
+/// The same for up to 15 s, but failing with what is in the way.
+ui::ShownObject await(std::string_view pattern);
+/// Waits for the object as `await` does, and taps its centre.
+void tap(std::string_view pattern);
+
+/// Whether `part` is part of a shown text, whatever its case.
+bool showsText(std::string_view part);
+/// A line for each shown text that overflows its rectangle or is cut short.
+std::vector<std::string> textsThatDoNotFit();
+
+void saveScreenshot(const std::filesystem::path& file);
+/// Writes the state, the open screen, every shown interface object and the match as JSON.
+void saveDump(const std::filesystem::path& file);
+
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/input/input.h"
+
+#include <functional>
+#include <stdexcept>
+
+/// The test driver: it runs the real game without a display and acts only through the pointer and the keys.
+/// Times are game seconds; pixels count from the screen's lower left.
+namespace driver {
+
+/// Something that a script asked for did not come true, or the game showed a defect.
+class Failure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Runs one frame of 1/30 s. Throws `Failure` when the game logs an exception or misses a scene object or text key.
+void step();
+void wait(float seconds);
+/// Runs frames until `condition` holds, for `seconds` at most; returns whether it came to hold.
+bool waitUntil(const std::function<bool()>& condition, float seconds);
+/// Makes frames take their real time, for a game that talks to another process.
+void setRealPace(bool real);
+
+void tap(Vec2 pixel);
+/// `bow` bends the path by that many pixels at its middle, positive to the right of the way it goes.
+void swipe(Vec2 from, Vec2 to, float seconds, float bow = 0);
+/// Like a swipe, but the finger rests before it lifts, so that nothing is flung.
+void drag(Vec2 from, Vec2 to);
+void press(input::Key key);
+void type(std::string_view text);
+/// Turns the device.
+void resize(Size size);
+
+}

@@ -1,0 +1,91 @@
+#include "app/launch.h"
+#include "driver/commands.h"
+#include "driver/hands.h"
+#include "driver/process.h"
+#include "engine/core/random.h"
+#include "engine/core/stage.h"
+#include "engine/system/host.h"
+#include "shell/game_state.h"
+#include "shell/global_vars.h"
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+using driver::Line;
+
+const std::string program = "zorvane-drive";
+const std::string purpose = "Plays Zorvane from a script, without a display. Saves go to a temporary folder unless "
+                            "--data-dir is given.";
+
+struct Launch {
+    app::Options options;
+    std::string seed = "1";
+    int number = 0;
+
+    bool parse(std::vector<std::string> arguments, std::string* script = nullptr)
+    {
+        std::vector<app::ExtraOption> extras{{"--seed", &seed, "The seed of the game's random draws"}};
+        if (script)
+            extras.push_back({"SCRIPT", script, "The commands, one a line; - reads standard input"});
+        return app::parseOptions(program, purpose, std::move(arguments), options, extras);
+    }
+
+    /// Takes the options that follow an `options` or `relaunch` command.
+    void parse(const Line& line) { parse({line.words.begin() + 1, line.words.end()}); }
+
+    int play(std::span<const Line> lines) const
+    {
+        if (seed.empty() || seed.size() > 18 || seed.find_first_not_of("0123456789") != seed.npos)
+            throw driver::Failure("--seed takes a whole number");
+        rng::seed(std::stoull(seed) + number);
+        app::configure(options);
+        app::launch();
+
+        for (const Line& line : lines) {
+            try {
+                driver::perform(line);
+            } catch (const std::exception& failure) {
+                throw driver::Failure(fmt::format("{}: {}: {} [state {}, screen {}]", line.origin, line.rest(0),
+                                                  failure.what(), Soccer::State, Game_GlobalVar::currentGameState));
+            }
+        }
+        stage::quit();
+        return EXIT_SUCCESS;
+    }
+};
+
+int drive(const std::vector<std::string>& arguments)
+{
+    Launch launch;
+    std::string file;
+    if (!launch.parse(arguments, &file))
+        return EXIT_SUCCESS;
+
+    const std::vector<Line> script = driver::readScript(file);
+    std::span<const Line> lines = script;
+    if (!lines.empty() && lines.front().command() == "options") {
+        launch.parse(lines.front());
+        launch.parse(arguments, &file); // The command line has the last word.
+        lines = lines.subspan(1);
+    }
+    host::dataFolder(); // Made here, a temporary folder lasts through every launch.
+
+    for (;; ++launch.number) {
+        const auto relaunch = std::ranges::find(lines, "relaunch", &Line::command);
+        if (relaunch == lines.end())
+            return launch.play(lines);
+        if (!driver::succeeded(driver::spawn([&] { return launch.play({lines.begin(), relaunch}); })))
+            return EXIT_FAILURE;
+        launch.parse(*relaunch);
+        lines = {relaunch + 1, lines.end()};
+    }
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    return app::runProgram(program, [&] { return drive({argv + 1, argv + argc}); });
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <sys/types.h>
+
+/// The game's state is global, so each launch of it needs a process of its own.
+namespace driver {
+
+/// Starts `body` in a copy of this process, which must not have launched the game.
+pid_t spawn(const std::function<int()>& body);
+/// Waits for that process and returns whether it ended well. A crash is told on the console.
+bool succeeded(pid_t process);
+
+}

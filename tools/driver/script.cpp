@@ -1,0 +1,129 @@
+#include "driver/script.h"
+
+#include "driver/hands.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+
+namespace driver {
+namespace {
+
+constexpr int deepestInclude = 16;
+
+std::vector<std::string> wordsOf(const std::string& text)
+{
+    std::istringstream stream(text);
+    std::vector<std::string> words;
+    for (std::string word; (stream >> std::ws).peek() != '#' && stream >> std::quoted(word);)
+        words.push_back(word);
+    return words;
+}
+
+class Reader {
+public:
+    void read(const std::filesystem::path& file, int depth = 0)
+    {
+        std::ifstream opened(file);
+        if ((file != "-" && !opened) || depth > deepestInclude)
+            throw Failure("cannot read the script " + file.string());
+
+        std::istream& stream = file == "-" ? std::cin : opened;
+        int number = 0;
+        for (std::string text; std::getline(stream, text);) {
+            const Line line{fmt::format("{}:{}", file.filename().string(), ++number), wordsOf(text)};
+            if (line.words.empty())
+                continue;
+            try {
+                if (line.command() == "include")
+                    read(file.parent_path() / line.word(1), depth + 1);
+                else
+                    add(line);
+            } catch (const Failure& failure) {
+                throw Failure(fmt::format("{}: {}", line.origin, failure.what()));
+            }
+        }
+    }
+
+    std::vector<Line> finish()
+    {
+        if (!openBlocks_.empty())
+            throw Failure("a repeat has no end");
+        return std::move(lines_);
+    }
+
+private:
+    struct Block {
+        std::size_t firstLine;
+        int times;
+    };
+
+    void add(const Line& line)
+    {
+        if (line.command() == "repeat")
+            openBlocks_.push_back({lines_.size(), maths::roundToInt(line.number(1))});
+        else if (line.command() == "end")
+            closeBlock();
+        else
+            lines_.push_back(line);
+    }
+
+    void closeBlock()
+    {
+        if (openBlocks_.empty())
+            throw Failure("an end without a repeat");
+        const auto [firstLine, times] = openBlocks_.back();
+        openBlocks_.pop_back();
+
+        const std::vector<Line> body(lines_.begin() + firstLine, lines_.end());
+        lines_.resize(firstLine);
+        for (int time = 0; time < times; ++time)
+            lines_.insert(lines_.end(), body.begin(), body.end());
+    }
+
+    std::vector<Line> lines_;
+    std::vector<Block> openBlocks_;
+};
+
+}
+
+const std::string& Line::word(std::size_t place) const
+{
+    if (place > count())
+        throw Failure("too few words");
+    return words[place];
+}
+
+float Line::number(std::size_t place) const
+{
+    const std::string& digits = word(place);
+    const char* end = digits.data() + digits.size();
+    float value = 0;
+    if (digits.empty() || std::from_chars(digits.data(), end, value).ptr != end || !std::isfinite(value))
+        throw Failure(fmt::format("\"{}\" is not a number", digits));
+    return value;
+}
+
+std::string Line::rest(std::size_t place) const
+{
+    return fmt::format("{}", fmt::join(from(place).words, " "));
+}
+
+Line Line::from(std::size_t place) const
+{
+    word(place);
+    return {origin, {words.begin() + place, words.end()}};
+}
+
+std::vector<Line> readScript(const std::filesystem::path& file)
+{
+    Reader reader;
+    reader.read(file);
+    return reader.finish();
+}
+
+}
