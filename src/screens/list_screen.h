@@ -14,6 +14,8 @@ struct Span {
 };
 
 inline constexpr Span fullWidth{0, 1};
+/// A heading between two groups of rows, in portrait.
+inline constexpr Span headingWidth{0.05f, 0.9f};
 /// The two columns of the member lists in landscape.
 inline constexpr Span leftColumn{0.05f, 0.52f};
 inline constexpr Span rightColumn{0.51f, 0.98f};

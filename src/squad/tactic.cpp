@@ -56,6 +56,18 @@ constexpr BuiltIn builtIns[] = {
 };
 // clang-format on
 
+void giveShape(Tactic& tactic, const BuiltIn& shape)
+{
+    tactic.formation = shape.formation;
+    tactic.name = shape.name;
+    tactic.formation_length_default[0] = Pitch_Length::GK;
+    tactic.formation_across_default[0] = CC;
+    for (int slot = 1; slot < Tactic::slots; ++slot) {
+        tactic.formation_length_default[slot] = shape.outfield[slot - 1].lengthways;
+        tactic.formation_across_default[slot] = shape.outfield[slot - 1].across;
+    }
+}
+
 void awardIfThreeFormationsUsed()
 {
     const float minutesNeeded = Game_GlobalVar::gameZenithMode ? 90 : 270;
@@ -83,6 +95,14 @@ void Tactic::InitAttackDef()
     formation_across_def.fill(Pitch_Across::NONE);
 }
 
+Tactic Tactic::builtIn(Formation formation)
+{
+    Tactic tactic;
+    if (const auto shape = std::ranges::find(builtIns, formation, &BuiltIn::formation); shape != std::end(builtIns))
+        giveShape(tactic, *shape);
+    return tactic;
+}
+
 TacticPtr Tactic::find(Formation formation)
 {
     const auto found = Soccer::tactics.find(formation);
@@ -97,34 +117,24 @@ Tactic& Tactic::of(Formation formation)
 
 bool Tactic::isCompleteSet(const std::vector<TacticPtr>& list)
 {
-    return list.size() == std::size(builtIns) && std::ranges::all_of(builtIns, [&](const BuiltIn& builtIn) {
-               return std::ranges::count(list, builtIn.formation, &Tactic::formation) == 1;
+    return list.size() == std::size(builtIns) && std::ranges::all_of(builtIns, [&](const BuiltIn& shape) {
+               return std::ranges::count(list, shape.formation, &Tactic::formation) == 1;
            });
 }
 
 void Tactic::Init()
 {
     Soccer::tacticsList.clear();
-    for (const BuiltIn& builtIn : builtIns)
-        Soccer::tacticsList.emplace_back(std::make_shared<Tactic>())->formation = builtIn.formation;
+    for (const BuiltIn& shape : builtIns)
+        Soccer::tacticsList.push_back(std::make_shared<Tactic>(builtIn(shape.formation)));
     convertListToDict();
-    InitTactic();
 }
 
 void Tactic::InitTactic()
 {
-    for (const BuiltIn& builtIn : builtIns) {
-        const TacticPtr tactic = find(builtIn.formation);
-        if (!tactic)
-            continue;
-        tactic->name = builtIn.name;
-        tactic->formation_length_default[0] = Pitch_Length::GK;
-        tactic->formation_across_default[0] = CC;
-        for (int slot = 1; slot < slots; ++slot) {
-            tactic->formation_length_default[slot] = builtIn.outfield[slot - 1].lengthways;
-            tactic->formation_across_default[slot] = builtIn.outfield[slot - 1].across;
-        }
-    }
+    for (const BuiltIn& shape : builtIns)
+        if (const TacticPtr tactic = find(shape.formation))
+            giveShape(*tactic, shape);
 }
 
 void Tactic::convertListToDict()

@@ -42,6 +42,8 @@ struct Tactic {
     /// Removes every run.
     void InitAttackDef();
 
+    /// One of the 25 as it is built into the game, without runs.
+    static Tactic builtIn(Football::Formation formation);
     /// The record of a formation, or null when it has none.
     static TacticPtr find(Football::Formation formation);
     /// The record of a formation; 4-4-2 stands in for one that has none.

@@ -82,5 +82,7 @@ inline Ref<ui::Text> gui_Screen_Player_AvR_Text;
 
 /// Opens the card of `Soccer::selectedPlayer`; the caller has cleared the screens.
 void screen_Player();
+/// Shows the fields in which his name is edited, filled with the last edit, or else his name and club.
+void showPlayerNameEdit(bool isOpen);
 
 }

@@ -1,0 +1,60 @@
+#include "menus/rows/ratings_row.h"
+#include "scene/interface/squad/member_list.h"
+#include "scene/interface/squad/squad_screens.h"
+#include "screens/squad/ratings_screen.h"
+
+namespace scene {
+namespace {
+
+using namespace member_list;
+
+constexpr float subsLineHeight = 48;
+
+const Place goals = lineUpMiddle.right(52, 64);
+const Place rating = lineUpMiddle.right(60);
+
+Object& rowTemplate()
+{
+    using Row = Row_Squad_Ratings_Script;
+    ui::Image& line = row("Row_Squad_Ratings", onRow(&Row::OnClick_Button));
+    lineUpParts(line, 116, onRow(&Row::OnClick_FitnessDrink), onRow(&Row::OnClick_Swap));
+    line.object().child("Lumatype_Text_02")->get<ui::Box>()->landscape.reset();
+    kit::icon(line, "Image_ManOfMatch", lineUpMiddle.down(0.5f, 0.95f).left(26, 154).height(26), "emoji_events",
+              theme::nearBlack);
+
+    column(line, 4, goals, theme::body);
+    column(line, 5, rating, theme::heading.sized(40));
+    line.object().add<Row>();
+    return line.object();
+}
+
+void headings(kit::Parent strip)
+{
+    lineUpHeadings(strip);
+    heading(strip, goals, "S_Player_Goals", TextAlign::Centre);
+    heading(strip, rating, "S_Column_Rating", TextAlign::Centre);
+}
+
+}
+
+void authorRatingsList(kit::Parent canvas)
+{
+    const Screen ratings = screen(canvas, {.name = "Screen_Squad_Ratings",
+                                           .icon = "groups",
+                                           .contentHeight = {1860, 1500},
+                                           .titleKeepsFree = 280,
+                                           .portraitGap = subsLineHeight + theme::grid});
+    starsAndDrinks(ratings, "GUIBar_Star_SquadRatings");
+    kit::counter(ratings.root, "Image_SubsRemaining",
+                 {Place().bottom(subsLineHeight, theme::grid).width(320),
+                  ratings.landscapeTitle.right(280, 292).height(subsLineHeight)},
+                 "swap_vert", theme::sky, "Lumatype_Text_SubsRemaining");
+
+    headings(headingStrip(ratings, "Panel_Buttons"));
+    headings(secondHeadingStrip(ratings));
+
+    divider(ratings.content, "Panel_Squad_Subs_B", "S_Squad_Substitutes", "event_seat");
+    GUI_Manager::Prefab_Row_Squad_Ratings_Script = rowTemplate();
+}
+
+}

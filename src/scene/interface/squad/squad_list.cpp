@@ -1,0 +1,48 @@
+#include "menus/rows/squad_row.h"
+#include "scene/interface/squad/member_list.h"
+#include "scene/interface/squad/squad_screens.h"
+#include "screens/squad/squad_screen.h"
+
+namespace scene {
+namespace {
+
+using namespace member_list;
+
+const Place age = lineUpMiddle.right(40, 134);
+const Place value = lineUpMiddle.right(72, 58);
+const Place rating = lineUpMiddle.right(50);
+
+Object& rowTemplate()
+{
+    ui::Image& line = row("Row_Squad", onRow(&Row_Squad_Script::OnClick_Button));
+    lineUpParts(line, 174, onRow(&Row_Squad_Script::OnClick_FitnessDrink), onRow(&Row_Squad_Script::OnClick_Swap));
+    kit::arrow(line, "GUIArrow_Progress", lineUpMiddle.down(0.5f, 0.95f).left(22, 150).height(22));
+
+    const theme::Type figure = theme::body.sized(22).right();
+    column(line, 4, figurePlacing(value), figure);
+    column(line, 5, figurePlacing(age), figure);
+    column(line, 6, figurePlacing(rating), figure);
+    line.object().add<Row_Squad_Script>();
+    return line.object();
+}
+
+}
+
+void authorSquadList(kit::Parent canvas)
+{
+    const Screen squad = screen(
+        canvas, {.name = "Screen_Squad", .icon = "groups", .contentHeight = {2000, 1420}, .titleKeepsFree = 280});
+    starsAndDrinks(squad, "GUIBar_Star_Squad");
+    for (const char* name : {"Panel_Buttons", "Panel_Buttons_Horiz"}) {
+        ui::Image& strip = headingStrip(squad, name);
+        lineUpHeadings(strip);
+        heading(strip, age, "S_Player_Age", TextAlign::Right);
+        heading(strip, value, "S_Player_Value", TextAlign::Right);
+        heading(strip, rating, "S_Column_AverageRating", TextAlign::Right);
+    }
+    divider(squad.content, "Panel_Squad_Subs_B", "S_Squad_Substitutes", "event_seat");
+    divider(squad.content, "Panel_Squad_Reserves_B", "S_Squad_Reserves", "people_outline");
+    GUI_Manager::Prefab_Row_Squad_Script = rowTemplate();
+}
+
+}

@@ -1,0 +1,73 @@
+#include "menus/actions/management.h"
+#include "menus/rows/transfers_row.h"
+#include "scene/interface/squad/member_list.h"
+#include "scene/interface/squad/squad_screens.h"
+#include "screens/squad/transfers_screen.h"
+
+namespace scene {
+namespace {
+
+using namespace member_list;
+
+const Place week = Place().left(64);
+const Place who = Place().cutLeft(68).cutRight(326);
+const Place position = Place().right(58, 264);
+const Place age = Place().right(54, 206);
+const Place value = Place().right(84, 118);
+const Place quality = Place().right(114);
+
+Object& rowTemplate()
+{
+    ui::Image& line = row("Row_Transfers", onRow(&Row_Transfers_Script::OnClick_Button));
+    const theme::Type figure = theme::body.sized(23);
+    kit::label(line, "Lumatype_Text_Week", week, figure.in(theme::nearBlack));
+    column(line, 1, who.down(0.5f, 0.95f), theme::body.sized(20).left());
+    column(line, 2, who.down(0.05f, 0.53f), theme::body.sized(24).left());
+    column(line, 3, position, theme::heading.sized(28));
+    column(line, 4, age, figure);
+    column(line, 5, value.cutRight(6), figure.right());
+    kit::stars(line, "GUIBar_Star", quality.centre(100, 20));
+    line.object().add<Row_Transfers_Script>();
+    return line.object();
+}
+
+/// Each column's heading is the button that sorts by it.
+void sortButtons(kit::Parent strip)
+{
+    const struct {
+        Place place;
+        std::string_view key, order;
+    } columns[] = {
+        {week, "S_Column_Week", "WEEK"},
+        {who.cell(0, 2, 1, 4), "S_Column_Name", "NAME"},
+        {who.cell(1, 2, 1, 4), "S_Column_Club", "CLUB"},
+        {position, "S_Column_Slot", "PRIMARY_POSITION"},
+        {age, "S_Player_Age", "AGE"},
+        {value, "S_Player_Value", "VALUE"},
+        {quality, "S_Player_Quality", "QUALITY"},
+    };
+    for (const auto& [place, key, order] : columns) {
+        GUIButton_Script& sort =
+            kit::button(strip, fmt::format("Button_TransfersSortBy_{}", order), place.inset(0, 6),
+                        {.key = key, .color = theme::slate, .identifier = order}, GUI_OnClick::OnClick_TransfersSortBy);
+        sort.image->cornerRadius = theme::grid;
+        sort.textMesh->style.size = 26;
+        sort.textMesh->box().setPlace(Place().inset(4));
+    }
+}
+
+}
+
+void authorTransferList(kit::Parent canvas)
+{
+    const Screen market = screen(canvas, {.name = "Screen_Transfers",
+                                          .titleKey = "S_Transfers_Market",
+                                          .icon = "compare_arrows",
+                                          .contentHeight = {3200, 2600},
+                                          .headingsHeight = 68});
+    sortButtons(headingStrip(market, "Panel_Buttons"));
+    sortButtons(secondHeadingStrip(market));
+    GUI_Manager::Prefab_Row_Transfers_Script = rowTemplate();
+}
+
+}
