@@ -2,19 +2,21 @@
 
 #include "engine/core/stage.h"
 #include "scene/match_objects.h"
+#include "scene/shell.h"
 #include "scene/world/world.h"
+#include "shell/loading_screen.h"
 
 namespace scene {
 namespace {
 
 void authorLoadingScene()
 {
-    // The loading screen.
+    stage::create("LoadingScreen").add<LoadingScreen>(gameSceneIndex);
 }
 
 void authorGameScene()
 {
-    // The shell and the sound.
+    authorShell();
 
     authorWorld();
 

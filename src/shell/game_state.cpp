@@ -1,5 +1,6 @@
 #include "shell/game_state.h"
 
+#include "presentation/replay/replay.h"
 #include "shell/debug_log.h"
 #include "shell/global_vars.h"
 
@@ -36,6 +37,10 @@ void Game::OnNotification(Football::Game_State state, int /*Param*/)
     Debug_Log::Out(4, Debug_Log::YELLOW, "Game.OnNotification: previous game state = {}, new game state = {}",
                    Soccer::State, state);
     Soccer::State = state;
+
+    // A restart or a lost connection can cut a replay short.
+    if (state != Football::Game_State::REPLAY_INIT && state != Football::Game_State::REPLAY)
+        MP_Manager::ReplayUndo();
 }
 
 void Game_GlobalFunc::GameState(g_GameState newState)

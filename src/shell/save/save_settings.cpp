@@ -1,5 +1,6 @@
 #include "shell/save/save_settings.h"
 
+#include "presentation/replay/replay.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
 #include "shell/save/record.h"
@@ -8,7 +9,12 @@ void Save_Settings::Save() const
 {
     if (storage::exists(save::settings.path()) && Game_GlobalFunc::ValidateZipSettings())
         Soccer::BackupSaveSettings();
-    save::settings.write(*this);
+
+    // A replay borrows the live record's camera setting.
+    Save_Settings saved = *this;
+    if (this == &Soccer::saveSettings)
+        saved.setting_Camera = MP_Manager::usersCamera();
+    save::settings.write(saved);
 }
 
 Save_Settings Save_Settings::Load()

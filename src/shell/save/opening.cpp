@@ -1,0 +1,114 @@
+#include "shell/save/opening.h"
+
+#include "shell/bootstrap.h"
+#include "shell/debug_log.h"
+#include "shell/save/archive.h"
+#include "shell/save/backups.h"
+#include "shell/save/export.h"
+#include "shell/save/record.h"
+
+using Debug_Log::RED;
+using Game_GlobalVar::saveFile;
+using Game_GlobalVar::saveSettingsFile;
+
+namespace {
+
+void restoreBackup(const save::Archive& archive, std::string_view trouble)
+{
+    Debug_Log::Out(5, RED, "Soccer.OnBegin: {} replacing with backup: {}", trouble, archive.backupPath().string());
+    try {
+        storage::copy(archive.backupPath(), archive.path());
+    } catch (const storage::Error& error) {
+        Debug_Log::Out(5, RED, "Soccer.OnBegin: error = {}", error.what());
+    }
+}
+
+void openCareer()
+{
+    const bool hasFile = storage::exists(saveFile.path());
+    const bool hasBackup = storage::exists(saveFile.backupPath());
+    if (hasFile && Game_GlobalFunc::ValidateZip()) {
+        Soccer::BackupSave();
+    } else if (hasBackup && Game_GlobalFunc::ValidateZip(saveFile.backupPath())) {
+        restoreBackup(saveFile, hasFile ? "corrupt save game!!!" : "no save game!");
+    } else if (hasFile || hasBackup) {
+        Debug_Log::Out(5, RED, "Soccer.OnBegin: corrupt save game!!! no backup, starting new game!");
+        Soccer::ClearFiles(false);
+    }
+}
+
+void openSettings()
+{
+    if (!storage::exists(saveSettingsFile.path()))
+        return;
+
+    const std::filesystem::path backup = saveSettingsFile.backupPath();
+    if (Game_GlobalFunc::ValidateZipSettings()) {
+        Soccer::BackupSaveSettings();
+    } else if (storage::exists(backup) && Game_GlobalFunc::ValidateZipSettings(backup)) {
+        restoreBackup(saveSettingsFile, "corrupt save settings!!!");
+    } else {
+        Debug_Log::Out(5, RED, "Soccer.OnBegin: corrupt save settings!!! no backup, create new save settings!");
+        Soccer::ClearSettings();
+    }
+}
+
+void makeFolder(const std::filesystem::path& folder, std::string_view kind)
+{
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error))
+        return;
+
+    Debug_Log::Out(3, "Soccer.OnBegin: Creating {} folder subdirectory: {}", kind, folder.string());
+    if (!std::filesystem::create_directories(folder, error))
+        Debug_Log::Out(4, RED, "Soccer.OnBegin: Creating subdirectory error! =  {}", error.message());
+}
+
+void deleteFile(const std::filesystem::path& file, std::string_view announcement)
+{
+    if (!storage::exists(file))
+        return;
+
+    Debug_Log::Out(3, "{} at path = {}", announcement, file.string());
+    if (std::error_code error; !std::filesystem::remove(file, error))
+        Debug_Log::Out(4, RED, "{}, error = {}", announcement, error.message());
+}
+
+void clearRecord(save::Record& record, std::string_view announcement)
+{
+    deleteFile(record.path(), announcement);
+    deleteFile(record.path_backup(), announcement);
+    record.usingBackup = false;
+    record.corruptBackup = false;
+}
+
+}
+
+void save::openArchives()
+{
+    openCareer();
+    makeFolder(keepFolder(), "keep");
+    openSettings();
+
+    const std::filesystem::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    Debug_Log::Out(3, Debug_Log::GREEN, "Soccer.OnBegin: Game_GlobalVar.download_path = {}", downloads.string());
+    makeFolder(downloads, "download");
+}
+
+void Soccer::ClearFiles(bool keepImportSaveOnRestart)
+{
+    using namespace save;
+    saveFile.discard();
+    if (!keepImportSaveOnRestart) {
+        deleteFile(saveFile.path(), "Soccer.ClearFiles: delete save file");
+        deleteFile(saveFile.backupPath(), "Soccer.ClearFiles: delete save file backup");
+    }
+    for (Record* record : {&career, &changes, &squad, &league, &fixtures, &transfers, &positions, &tactics, &history})
+        clearRecord(*record, "Soccer.ClearFiles: delete save game file");
+}
+
+void Soccer::ClearSettings()
+{
+    saveSettingsFile.discard();
+    clearRecord(save::settings, "Soccer.ClearSettings: delete save settings");
+}

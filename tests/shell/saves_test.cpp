@@ -1,0 +1,228 @@
+#include "career/league.h"
+#include "engine/system/host.h"
+#include "shell/game_state.h"
+#include "shell/global_vars.h"
+#include "shell/save/analytics.h"
+#include "shell/save/archive.h"
+#include "shell/save/backups.h"
+#include "shell/save/export.h"
+#include "shell/save/opening.h"
+#include "shell/save/record.h"
+#include "shell/save/save_data.h"
+#include "shell/save/save_settings.h"
+#include "squad/team.h"
+#include "support/log_capture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace Game_GlobalFunc;
+using Game_GlobalVar::saveFile;
+using Game_GlobalVar::saveSettingsFile;
+using Soccer::saveData;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Flips a byte of the first entry's data.
+void damage(const fs::path& archive)
+{
+    std::string bytes = storage::read(archive);
+    bytes.at(100) ^= 1;
+    storage::write(archive, bytes);
+}
+
+/// Makes writes of a file fail even for the superuser, by taking the name of its temporary twin.
+fs::path blockWrites(const fs::path& file)
+{
+    const fs::path obstacle = file.string() + ".tmp";
+    fs::create_directories(obstacle);
+    return obstacle;
+}
+
+int weekOnDisk()
+{
+    return xml::fromText<Save_Data>(saveFile.open(saveFile.path()).extract("SAVE_DATA.xml")).weekNum;
+}
+
+/// A tournament career in its first week, saved with all ten entries.
+class Saves : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Soccer::State = Football::Game_State::PRACTICE;
+        Soccer::currentLeague = std::make_shared<League>();
+        Soccer::teamPlayer = std::make_shared<Team>();
+        Save_Data::InitSaveData();
+    }
+
+    static void saveWeek(int week)
+    {
+        saveData.weekNum = week;
+        saveData.Save();
+    }
+
+    LogCapture log;
+};
+
+TEST_F(Saves, AMissingArchiveIsRebuiltWholeByTheNextSave)
+{
+    fs::remove(saveFile.path());
+    saveWeek(4);
+
+    EXPECT_THAT(saveFile.open(saveFile.path()).names(),
+                testing::ElementsAre("SAVE_DATA.xml", "FIXTURES.xml", "TOURNAMENT.xml", "HISTORY.xml", "LEAGUE.xml",
+                                     "POSITIONS.xml", "TACTICS.xml", "SQUAD.xml", "TRANSFERS.xml", "SAVE_CHANGES.xml"));
+    EXPECT_EQ(weekOnDisk(), 4);
+    EXPECT_THROW(saveSettingsFile.open(saveFile.path()).extract("SAVE_DATA.xml"), storage::Error);
+}
+
+TEST_F(Saves, ABatchReachesTheDiskOnceOrNotAtAll)
+{
+    {
+        const save::Batch outer;
+        {
+            const save::Batch inner;
+            saveWeek(2);
+        }
+        EXPECT_EQ(weekOnDisk(), 1);
+        EXPECT_EQ(Save_Data::Load().weekNum, 2);
+        Soccer::backUpSoundArchives();
+        EXPECT_EQ(weekOnDisk(), 2);
+        saveWeek(3);
+    }
+    EXPECT_EQ(weekOnDisk(), 3);
+
+    logging::guarded("a step that fails half way", [] {
+        const save::Batch batch;
+        saveWeek(4);
+        throw std::runtime_error("half way");
+    });
+    EXPECT_EQ(weekOnDisk(), 3);
+}
+
+TEST_F(Saves, AFailedWriteLosesNothingAndIsMadeUpFor)
+{
+    const fs::path obstacle = blockWrites(saveFile.path());
+    saveWeek(2);
+    ReSaveAll();
+    EXPECT_EQ(log.count("CompressFileWithPassword: error = "), 2);
+    EXPECT_EQ(weekOnDisk(), 1);
+
+    fs::remove(obstacle);
+    Soccer::teamPlayer->Save();
+    EXPECT_EQ(weekOnDisk(), 2);
+}
+
+TEST_F(Saves, FewerEntriesPassOnlyWhileChoosingAndDamageNever)
+{
+    Soccer::teamPlayer = nullptr;
+    ReSaveAll();
+    EXPECT_FALSE(ValidateZip());
+    EXPECT_EQ(log.count("Tournament Zip is corrupted! Should be at least 10 files, found only = 9"), 1);
+
+    Soccer::State = Football::Game_State::CHOOSE_TEAM_ZN;
+    EXPECT_TRUE(ValidateZip());
+
+    std::string bytes = storage::read(saveFile.path());
+    bytes.at(bytes.find("TRANSFERS.xml") + 60) ^= 1;
+    storage::write(saveFile.path(), bytes);
+    EXPECT_FALSE(ValidateZip());
+}
+
+TEST_F(Saves, StartUpTurnsToASoundBackupAndElseBeginsAnew)
+{
+    save::openArchives();
+    saveWeek(2);
+    damage(saveFile.path());
+    save::openArchives();
+    EXPECT_EQ(weekOnDisk(), 1);
+
+    fs::remove(saveFile.path());
+    save::openArchives();
+    EXPECT_TRUE(Save_Data::Read());
+
+    damage(saveFile.path());
+    storage::write(saveFile.backupPath(), "not an archive");
+    save::openArchives();
+    EXPECT_FALSE(Save_Data::Read());
+    EXPECT_FALSE(fs::exists(saveFile.path()) || fs::exists(saveFile.backupPath()));
+}
+
+TEST_F(Saves, OnlyACareerOfThisModeAndYearIsContinued)
+{
+    saveData.startYear = 2017;
+    saveData.Save();
+    EXPECT_FALSE(Save_Data::Read());
+
+    saveFile.write("SAVE_DATA.xml", "<Save_Data><tournament>true</tournament></Save_Data>");
+    EXPECT_TRUE(Save_Data::Read());
+    Game_GlobalVar::gameZenithMode = false;
+    EXPECT_FALSE(Save_Data::Read());
+}
+
+TEST_F(Saves, AnUnreadableRecordComesBackNewAndFlagged)
+{
+    saveFile.write("SAVE_DATA.xml", "<Save_Data><cash>much</cash></Save_Data>");
+    EXPECT_FALSE(Save_Data::Read());
+    EXPECT_FALSE(save::career.corruptBackup);
+
+    EXPECT_EQ(Save_Data::Load().weekNum, 0);
+    EXPECT_TRUE(save::career.corruptBackup);
+    EXPECT_EQ(log.count("Save_Data.Load: backup is missing!"), 1);
+}
+
+TEST_F(Saves, ExportStaysInItsFolderAndImportRefusesWhatCannotBePlayed)
+{
+    saveData.playerTeam = "../A\\B";
+    saveData.startYear = 2017;
+    saveWeek(12);
+    ExportSaveGameToAndroidDownloadFolder();
+    const fs::path offered = GetAndroidDownloadFolder() / "SAVE_GAME.sav";
+    fs::rename(GetAndroidDownloadFolder() / "SAVE_GAME_..AB_S01W12.sav", offered);
+
+    saveWeek(13);
+    ImportSaveGameFromAndroidDownloadFolder();
+    damage(offered);
+    ImportSaveGameFromAndroidDownloadFolder();
+    EXPECT_EQ(log.count("save game not imported"), 2);
+    EXPECT_EQ(weekOnDisk(), 13);
+}
+
+TEST(SettingsArchive, ADamagedOneNeverReplacesItsBackup)
+{
+    Save_Settings& settings = Soccer::saveSettings;
+    settings.setting_Score = 500;
+    settings.Save();
+    EXPECT_FALSE(fs::exists(saveSettingsFile.backupPath()));
+    settings.Save();
+
+    damage(saveSettingsFile.path());
+    EXPECT_EQ(Save_Settings::Load(), Save_Settings{});
+    settings.Save();
+    EXPECT_TRUE(ValidateZipSettings(saveSettingsFile.backupPath()));
+
+    damage(saveSettingsFile.path());
+    save::openArchives();
+    EXPECT_EQ(Save_Settings::Load(), settings);
+}
+
+TEST(PlainRecord, FallsBackToItsBackupAndPutsThatBack)
+{
+    for (const int weeks : {1, 2}) {
+        Soccer::analytics.gameWeeks = weeks;
+        Analytics::Save("Test");
+    }
+    storage::write(save::analytics.path(), "<Analytics>");
+    EXPECT_EQ(Analytics::Load().gameWeeks, 1);
+    save::analytics.restoreBackupIfUsed();
+    EXPECT_EQ(storage::read(save::analytics.path()), storage::read(save::analytics.path_backup()));
+
+    const LogCapture log;
+    blockWrites(save::analytics.path());
+    Analytics::Save("Test");
+    EXPECT_EQ(log.count("Analytics.Save: error = "), 1);
+    EXPECT_EQ(Analytics::Load().gameWeeks, 1);
+}
+
+}
