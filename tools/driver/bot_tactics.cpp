@@ -1,0 +1,156 @@
+#include "driver/bot_tactics.h"
+
+#include "ai/player.h"
+#include "match/ball/ball.h"
+#include "match/match.h"
+#include "squad/team.h"
+
+namespace driver::tactics {
+namespace {
+
+using Football::DeadBall;
+
+constexpr float goalLine = Football::pitchBounds.yMax();
+/// Far enough inside a post for a stroke that is a little off.
+constexpr float corner = 3.2f;
+constexpr float shootingRange = 19;
+constexpr float shotPower = 800;
+/// An opponent this near is about to tackle.
+constexpr float pressure = 5;
+/// A footballer takes a ball that passes within about this of him.
+constexpr float reach = 2.5f;
+/// Nobody can touch a pass over its first stretch.
+constexpr float safeStretch = 6;
+
+Vec2 pointOf(const Player& player)
+{
+    return toKickPlane(player.position());
+}
+
+/// Towards the goal that he attacks, along z.
+float forwardOf(const Player& player)
+{
+    return player.team->match_Var.pitchHalf == Football::Pitch_Half::UP ? 1 : -1;
+}
+
+Vec2 goalOf(const Player& player)
+{
+    return {0, goalLine * forwardOf(player)};
+}
+
+std::span<Ref<Player>> opponentsOf(const Player& player)
+{
+    return player.team->getOpposingTeam()->match_Var.players;
+}
+
+/// The distance from the stretch between the two points to the nearest opponent.
+float roomAlong(const Player& player, Vec2 from, Vec2 to)
+{
+    const Vec2 way = maths::normalized(to - from);
+    float room = 2 * pressure;
+    for (const Ref<Player>& opponent : opponentsOf(player)) {
+        const float along = maths::clamp(dot(pointOf(*opponent) - from, way), 0.0f, distance(from, to));
+        if (opponent->match_Var.onPitch)
+            room = std::min(room, distance(pointOf(*opponent), from + way * along));
+    }
+    return room;
+}
+
+/// What it is worth to have the ball there: the nearer the goal and the more room, the better.
+float worthOf(const Player& player, Vec2 point)
+{
+    return 1.5f * roomAlong(player, point, point) - distance(point, goalOf(player));
+}
+
+Stroke aim(const Player& kicker, Vec2 target, float power)
+{
+    return {maths::normalized(target - pointOf(kicker)), power};
+}
+
+/// Hard enough to arrive at a comfortable pace, and soft enough to count as a pass.
+Stroke passTo(const Player& passer, const Player& mate)
+{
+    const float power = 200 + 19 * distance(pointOf(passer), pointOf(mate));
+    return aim(passer, pointOf(mate), std::min(power, Ball::liftPower - 30));
+}
+
+/// The team-mate with a free lane who is best placed, if he is worth more than `least`.
+const Player* bestReceiver(const Player& passer, float least)
+{
+    const Vec2 from = pointOf(passer);
+    const Player* best = nullptr;
+    for (const Ref<Player>& mate : passer.team->match_Var.players) {
+        const Vec2 to = pointOf(*mate);
+        const float range = distance(from, to);
+        if (!mate->match_Var.onPitch || mate->match_Var.isOffside || mate->isGoalkeeper() || range < safeStretch ||
+            range > 26 || roomAlong(passer, from + (to - from) * (safeStretch / range), to) < reach)
+            continue;
+
+        if (const float worth = worthOf(passer, to); worth > least) {
+            best = mate.get();
+            least = worth;
+        }
+    }
+    return best;
+}
+
+Stroke shoot(const Player& shooter)
+{
+    const Vec2 from = pointOf(shooter);
+    const Vec2 keeper = pointOf(*opponentsOf(shooter).front());
+    const Vec2 toGoal = goalOf(shooter) - from;
+    const Vec2 toKeeper = keeper - from;
+    const bool isKeeperToTheRight = (toGoal.y * toKeeper.x - toGoal.x * toKeeper.y) * forwardOf(shooter) > 0;
+    return aim(shooter, goalOf(shooter) + Vec2(isKeeperToTheRight ? -corner : corner, 0), shotPower);
+}
+
+/// Into the space in front of the goal, or as far towards it as a kick carries.
+Stroke launch(const Player& kicker)
+{
+    const Vec2 target = goalOf(kicker) - Vec2(0, 10 * forwardOf(kicker));
+    return aim(kicker, target, maths::clamp(22 * distance(pointOf(kicker), target), 400.0f, 900.0f));
+}
+
+}
+
+std::optional<Stroke> chooseKick(const Player& carrier)
+{
+    const Vec2 point = pointOf(carrier);
+    const Vec2 toGoal = goalOf(carrier) - point;
+    const bool isPressed = roomAlong(carrier, point, point) < pressure || carrier.isGoalkeeper();
+    const bool hasAngle = std::abs(toGoal.x) < 1.3f * std::abs(toGoal.y) + corner;
+    if (hasAngle && length(toGoal) < (isPressed ? shootingRange : shootingRange - 5))
+        return shoot(carrier);
+
+    const bool isCornered = std::abs(toGoal.y) < 7;
+    const float mustGain = isPressed || isCornered ? -12 : 6;
+    if (const Player* mate = bestReceiver(carrier, worthOf(carrier, point) + mustGain))
+        return passTo(carrier, *mate);
+    if (isCornered || (isPressed && length(toGoal) > 60))
+        return launch(carrier);
+    return std::nullopt;
+}
+
+Stroke chooseRestart(const Player& taker, float towardsPost)
+{
+    const DeadBall kind = Soccer::matchCurrent->deadBall;
+    if (kind == DeadBall::PENALTY)
+        return aim(taker, {corner * towardsPost, goalLine}, shotPower);
+
+    const Player* mate = kind == DeadBall::CORNER ? nullptr : bestReceiver(taker, std::numeric_limits<float>::lowest());
+    return mate ? passTo(taker, *mate) : launch(taker);
+}
+
+std::optional<Stroke> chooseSlide(const Player& tackler, const Player& carrier)
+{
+    // By the time the finger lifts, he has run on.
+    const Vec2 run = toKickPlane(carrier.match_Var.movementVector) * carrier.match_Var.velocity * 0.2f;
+    const float gap = distance(pointOf(tackler), pointOf(carrier));
+    const bool isBeaten = tackler.match_Var.aheadOfBall > 0;
+    if (tackler.match_Var.slide || tackler.isGoalkeeper() || carrier.isGoalkeeper() || !isBeaten || gap < 2.5f ||
+        gap > 5.5f)
+        return std::nullopt;
+    return aim(tackler, pointOf(carrier) + run, 400);
+}
+
+}

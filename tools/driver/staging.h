@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+/// Short cuts past the menus, for tests and measurements that are about the match alone. Unlike the rest of the
+/// driver, these set the game's state directly.
+namespace driver::staging {
+
+/// Starts the game with a new tournament career and every lesson done, and runs it to the practice hub.
+void openHub(std::uint64_t seed);
+
+/// A match of the user's team against another of its group.
+struct Tie {
+    bool isAtHome = true;
+    bool mustBeDecided = false;
+    /// The opponent's quality less the user's; without one the opponent keeps its own.
+    std::optional<int> opponentsEdge;
+};
+
+/// From the hub, runs the game to the first frame of that match.
+void kickOff(const Tie& tie = {});
+
+}
