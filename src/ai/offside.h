@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/maths.h"
-
-struct Team;
+#include "squad/fwd.h"
 
 namespace Soccer {
 

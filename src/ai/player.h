@@ -162,7 +162,7 @@ public:
     void stopDrawPlayerMesh(bool hide);
     /// Gives him a skin tone from 1 to 5.
     void assignSkinColor(int skinColor);
-    /// Whether shorts and boots are drawn.
+    /// Without shorts and boots of their own he is a simpler figure in a one-colour kit.
     void drawShortsBoots(bool draw);
 
     // ---- Events
@@ -174,11 +174,13 @@ public:
 
 private:
     void followProxy();
-    void play();
+    void takePart();
     void measureSituation();
+    void chooseHaircut();
     void updateShadows();
-    void updatePointer();
     void updateLabel();
+    void updateDebugDisplay();
+    void feedRig(float velocity, Vec3 facing, Vec3 movement);
     void paintKit(Color color);
     void paintPointer(Color color);
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
+#include "squad/fwd.h"
 
 class Player;
-struct Team;
 
 namespace Soccer {
 
@@ -34,6 +33,6 @@ enum class GoalArea { Either, Own, Attacked };
 bool ballNearGoalArea(GoalArea area, const Team* team);
 
 /// Null while neither side has the ball.
-std::shared_ptr<Team> teamNotInPossession();
+TeamPtr teamNotInPossession();
 
 }

@@ -4,6 +4,7 @@
 #include "match/controller.h"
 #include "match/gestures/game_controls.h"
 #include "scene/ball_template.h"
+#include "scene/models/footballer.h"
 
 namespace scene {
 
@@ -13,6 +14,10 @@ void authorMatch()
 
     auto& soccer = stage::create("Match").add<Soccer::Controller>();
     soccer.Prefab_Ball = makeBallTemplate();
+    soccer.Prefab_Player = footballerTemplate();
+    soccer.Prefab_Player_Text = labelTemplate();
+    soccer.Prefab_Shape = shapeTemplate();
+    soccer.Prefab_ShapeDashed = dashedShapeTemplate();
     addBallShadow();
 }
 

@@ -168,7 +168,7 @@ struct Team {
 
     /// Makes all 22 footballers roll their speed anew.
     static void resetSpeedAllPlayers();
-    /// Whether the footballers are drawn with all their materials, or with the kit's alone.
+    /// Whether the footballers are drawn in full, or more simply and in a one-colour kit.
     static void DrawShortsBoots(bool draw);
 
 private:

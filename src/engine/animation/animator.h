@@ -34,6 +34,22 @@ struct StateInfo {
     bool isNamed(std::string_view name) const { return id == idOf(name); }
 };
 
+/// A place in one state's motion.
+struct Playhead {
+    int state = 0;
+    float normalizedTime = 0;
+    Vec2 blend; ///< Follows the motion's parameters, a little late so that a jump in them does not show.
+};
+
+/// All that is needed to show a pose again.
+struct Moment {
+    Playhead current, fadingOut;
+    float fadeLeft = 0; ///< The share that `fadingOut` still has in the pose.
+};
+
+/// Between two moments that follow each other; across a change of state it is the earlier one.
+Moment between(const Moment& earlier, const Moment& later, float weight);
+
 /// Code attached to a state; each animator has its own.
 class StateBehaviour {
 public:
@@ -91,30 +107,33 @@ public:
     /// Moves on by `seconds` times `speed`. With 0 the next drawing shows the state as it stands.
     void advance(float seconds);
 
+    const Moment& moment() const { return moment_; }
+    /// Shows a moment of this controller in this frame, in place of moving on.
+    void show(const Moment& moment);
+    /// Goes back to how it began: the first state, and no trigger set.
+    void rewind();
+
     /// For each bone, from the rest pose to the present one, in the object's space. Posed once for each advance.
     std::span<const Mat4> skinMatrices();
 
     void animate() override;
 
 private:
-    struct Playing {
-        int state = 0;
-        float normalizedTime = 0;
-    };
-
     int parameterIndex(Id parameter) const;
     void takeTransition();
-    void switchTo(Playing next);
+    void switchTo(int state, float normalizedTime);
+    void moveOn(Playhead& playhead, float seconds) const;
+    Vec2 blendOf(int state) const;
     void pose();
 
     std::shared_ptr<const Controller> controller_;
     std::vector<float> values_;
     std::vector<Id> stateIds_;
     std::vector<std::unique_ptr<StateBehaviour>> behaviours_;
-    Playing current_, fadingOut_;
-    float fadeSeconds_ = 0, fadeLeft_ = 0;
+    Moment moment_;
+    float fadeSeconds_ = 0;
     bool hasEntered_ = false;
-    Goals goals_;
+    bool isHeld_ = false;
     std::vector<Mat4> skin_;
     bool isPosed_ = false;
 };

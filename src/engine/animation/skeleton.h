@@ -44,8 +44,9 @@ public:
     PosedSkeleton(const Skeleton& skeleton, const Pose& pose);
 
     Vec3 joint(int bone) const { return joints_[bone]; }
-    Quat rotation(int bone) const { return rotations_[bone]; }
-    /// Takes a vertex of that bone from the rest pose to this one.
+    /// Where a point of the rest pose that moves with that bone is now.
+    Vec3 place(int bone, Vec3 restPoint) const;
+    /// The same as a matrix.
     Mat4 skinMatrix(int bone) const;
 
     /// Turns the head towards a point, as far as a neck allows.

@@ -7,7 +7,7 @@ class Label3D;
 /// The texts that float by a footballer: his name while he has the ball, and the debug line.
 class Player_Text_Script : public Component {
 public:
-    Ref<Label3D> Number, Name, Pos, Debug;
+    Ref<Label3D> Name, Debug;
 
     /// Keeps the name the same size on the screen at any camera distance.
     void OnCameraChanged();

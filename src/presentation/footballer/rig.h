@@ -22,7 +22,8 @@ public:
     static constexpr anim::Id IdleVariant = anim::idOf("Idle");
     static constexpr anim::Id OnKick = anim::idOf("OnKick"), OnKick_Low = anim::idOf("OnKick_Low");
     static constexpr anim::Id OnTackle = anim::idOf("OnTackle"), OnTackle_Dive = anim::idOf("OnTackle_Dive");
-    static constexpr anim::Id OnSkill = anim::idOf("OnSkill");
+    static constexpr anim::Id OnSkill = anim::idOf("OnSkill"), OnThrow = anim::idOf("OnThrow");
+    static constexpr anim::Id Sliding = anim::idOf("Sliding"), Diving = anim::idOf("Diving");
 
     Ref<anim::Animator> anim;
     anim::StateInfo state, state_prev;
@@ -55,6 +56,10 @@ public:
     void Tackle_Slide();
     /// The carrier's skip over a tackle.
     void Tackle_Avoid();
+    /// The follow-through of a throw-in.
+    void Throw();
+    /// Keeps him on the ground for as long as a slide or a keeper's dive lasts.
+    void setDown(bool isSliding, bool isDiving);
     /// One of four celebrations, from a random point of its first half.
     void Celebrate();
     /// One of three reactions to defeat, likewise.
@@ -75,6 +80,7 @@ public:
     static Anim_PoseData getRandomPose();
 
     void onCreate() override;
+    void onDisable() override;
     void update() override;
     void setGoals(anim::Goals& goals) override;
 

@@ -16,9 +16,9 @@ struct Replay_Ball {
 /// One recorded frame of a footballer.
 struct Replay_Player_Data {
     float timestamp = 0;
-    Vec3 pos, rot;
-    anim::StateInfo state;
-    Vec3 gait; ///< The rig's speed, and its sideways and forward parts, without which a run would replay as a stand.
+    Vec3 pos;
+    Quat rot = maths::noRotation;
+    anim::Moment state;
     bool IK_holdBall = false;
 };
 
