@@ -99,8 +99,9 @@ std::vector<float> NumbersWhichAverage(int numbers, float min, float max, float 
         value *= ratio;
         deviation = std::max(deviation, std::abs(value - average));
     }
-    if (deviation <= 0)
-        return values;
+    // Values this close, as a single one always is, differ by rounding errors, which must not be stretched.
+    if (deviation < 0.001f)
+        return std::vector(values.size(), average);
 
     const float pull = std::min(average - min, max - average) / deviation;
     for (float& value : values)
