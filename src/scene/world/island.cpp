@@ -1,6 +1,5 @@
 #include "engine/core/stage.h"
 #include "engine/render/renderer.h"
-#include "presentation/scenery/earth.h"
 #include "scene/models/mesh_kit.h"
 #include "scene/world/world.h"
 
@@ -17,7 +16,6 @@ void authorIsland()
     for (const char* name : {"Combined_Surroundings_01", "Combined_Surroundings_02", "Quillon_Stadium_Moving",
                              "Water_LowPoly", "Water_LowPoly_Static"})
         stage::create(name);
-    stage::create("lowpoly_earth").add<Earth_script>();
 }
 
 }

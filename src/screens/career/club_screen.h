@@ -42,6 +42,9 @@ inline Ref<ui::Image> gui_Screen_History;
 inline Ref<ui::ScrollBar> gui_Screen_History_scrollBar;
 inline Ref<Object> gui_Screen_History_RowPrefab;
 inline std::vector<Ref<Row_History_Script>> gui_Screen_HistoryRow;
+/// The anchored height of the first of those rows, and how much lower each further one lies.
+inline constexpr float firstHistoryRow = -250;
+inline constexpr float historyRowStep = 42;
 
 /// Opens the finances and starts their count-ups, which the manager advances each frame.
 void screen_Club();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/maths.h"
 #include "screens/handles.h"
 
 class Row_Table_Script;
@@ -13,9 +12,8 @@ inline Ref<ui::ScrollView> gui_Screen_Table_ScrollRect;
 inline Ref<ui::Image> gui_Screen_Table_Content;
 inline Ref<ui::ScrollBar> gui_Screen_Table_scrollBar;
 inline Ref<ui::Text> gui_Screen_Table_Title;
+/// The headings of the columns.
 inline Ref<ui::Image> gui_Screen_Table_PanelButtons;
-/// The lower (x) and upper (y) anchor at which the scene put the button panel.
-inline Vec2 gui_Screen_Table_PanelButtons_AnchorY_init;
 
 /// The rows' template, which the scene sets, and their pool.
 inline Ref<Object> Prefab_Row_Table_Script;

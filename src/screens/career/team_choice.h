@@ -5,6 +5,8 @@
 
 #include <string>
 
+struct Team;
+
 namespace GUI_Manager {
 
 /// The league career's choice: its three steps, and the buttons of each.
@@ -38,13 +40,17 @@ inline Ref<ui::Image> gui_Screen_ChooseTeam_Team_ZN;
 /// Empty until `init_ChooseTeam_Team_ZN_Buttons` has copied them from the template, which the scene sets.
 inline ButtonGroup gui_Screen_ChooseTeam_Team_ZN_Buttons;
 inline Ref<Object> Prefab_Button_TeamZN;
+/// The shares of their panel that those buttons leave free on each side, below and above.
+inline constexpr float nationGridSide = 0.05f, nationGridBottom = 0.2f, nationGridTop = 0.25f;
 /// The quality and the formation of the national team that was tapped.
 inline Ref<GUIBar_Star_Script> gui_Screen_ChooseTeam_Team_ZN_BarStar;
 inline Ref<ui::Text> gui_Screen_ChooseTeam_Team_ZN_Text;
 
 /// -1 undecided, 0 a quick start, 1 the user's own choice.
 inline int ChooseQuickStart = -1;
-/// 0 undecided, 1 start at the finals, 2 start in qualifying. A `_prev` is the value after the press before.
+inline constexpr int startAtFinals = 1;
+inline constexpr int startInQualifying = 2;
+/// One of those two, or 0 while undecided. A `_prev` is the value after the press before.
 inline int ChosenStartFinals_ZN = 0;
 inline int ChosenStartFinals_ZN_prev = -1;
 inline s_Country ChosenContinent_ZN = s_Country::NONE;
@@ -60,5 +66,7 @@ void screen_ChooseTeam_Zenith();
 void init_ChooseTeam_Team_ZN_Buttons();
 /// Fills and lays out those buttons for these team ids.
 void show_ChooseTeam_Team_ZN_Buttons(const std::vector<std::string>& teams);
+/// Puts the team's name into the title, above its stars and formation; null hides those two.
+void describeNationalTeam(const Team* team);
 
 }

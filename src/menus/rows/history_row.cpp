@@ -1,0 +1,33 @@
+#include "menus/rows/history_row.h"
+#include "career/history.h"
+
+#include "career/league.h"
+#include "engine/core/stage.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "menus/widgets/move.h"
+#include "shell/global_colors.h"
+
+void Row_History_Script::fill(const History& season)
+{
+    auto column = columns.begin();
+    (*column++)->text = std::to_string(season.year);
+    (*column++)->text = std::to_string(season.position);
+    (*column++)->text = League::getLeagueName(season.country, season.league);
+    for (const int figure : {season.played, season.won, season.drawn, season.lost, season.goalsScored,
+                             season.goalsConceded, season.goalDifference, season.points})
+        (*column++)->text = std::to_string(figure);
+}
+
+void Row_History_Script::onCreate()
+{
+    row = stage::componentOf<ui::Image>(object());
+    moveScript = stage::componentOf<GUIMove_Script>(object());
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        columns[i] = stage::findIn<ui::Text>(object(), fmt::format("Text_{:02}", i + 1));
+}
+
+void Row_History_Script::update()
+{
+    row->color = Game_GlobalVar::ColorPrimary;
+}

@@ -1,0 +1,42 @@
+#include "menus/rows/table_row.h"
+#include "menus/actions/management.h"
+
+#include "engine/core/stage.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "screens/visibility.h"
+#include "shell/flags.h"
+#include "shell/save/save_data.h"
+#include "squad/team.h"
+
+void Row_Table_Script::show(const Team& team)
+{
+    showBadge(*badge, team.team);
+    auto column = columns.begin();
+    (*column++)->text = std::to_string(rowNumber);
+    (*column++)->text = Game_GlobalFunc::getClubOrCountry(team);
+    for (const int figure : {team.played, team.won, team.drawn, team.lost, team.goalsScored, team.goalsConceded,
+                             team.goalDifference, team.points})
+        (*column++)->text = std::to_string(figure);
+
+    // The row may now stand for another club than the one whose name was being typed.
+    GUI_Manager::hide(editClubName, editClubName_FinishEdit);
+    present(team.team == Soccer::saveData.playerTeam);
+}
+
+void Row_Table_Script::onCreate()
+{
+    Row_Team::onCreate();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        columns[i] = stage::findIn<ui::Text>(object(), fmt::format("Lumatype_Text_{:02}", i + 1));
+    badge = stage::findIn<ui::Image>(object(), "Image_Badge");
+    editClubName = stage::findIn<ui::InputField>(object(), "InputField_ClubName");
+    editClubName_FinishEdit = stage::findIn<ui::Image>(object(), "Image_FinishEdit");
+    GUI_Manager::hide(editClubName, editClubName_FinishEdit);
+
+    const auto rename = [](Object& part) { GUI_OnClick::OnClick_Table_Name(*part.getAbove<Row_Table_Script>()); };
+    stage::componentOf<ui::Button>(object())->onClick.add(rename);
+    editClubName->onSubmit.add(rename);
+}

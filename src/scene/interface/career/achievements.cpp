@@ -1,0 +1,50 @@
+#include "scene/interface/career/career_screens.h"
+
+#include "engine/core/object.h"
+#include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "screens/career/achievements_screen.h"
+
+using namespace scene::kit;
+
+namespace scene::career {
+namespace {
+
+void medal(Parent row, std::string name, Color color, std::string_view iconName)
+{
+    ui::Image& disc = patch(row, std::move(name), Place().left(56, 12).height(56), color, fullyRound);
+    icon(disc, "Icon", Place().inset(11), iconName);
+}
+
+Object& authorRow()
+{
+    Object& root = holder(nullptr, "Row_Achievement");
+    root.add<ui::Image>(theme::offWhite).cornerRadius = theme::grid;
+    root.add<ui::Group>();
+
+    medal(root, "Medal_Locked", theme::slate, "lock");
+    medal(root, "Medal_Earned", theme::yellow, "star");
+    const Place words = Place().cutLeft(84).cutRight(72).height(68);
+    label(root, "Lumatype_Text_01", words.top(38), theme::heading.left().in(colors::black));
+    label(root, "Lumatype_Text_02", words.bottom(30), theme::body.sized(23).left().in(colors::black));
+    label(root, "Lumatype_Text_03", Place().right(60, theme::margin), theme::heading.right());
+    return root;
+}
+
+}
+
+void authorAchievements(Object& canvas)
+{
+    ui::Image& screen = narrowScreen(canvas, "Screen_Achievement", "S_Achievements", "star");
+    const Place count = titleStrip.right(250, theme::grid).height(48);
+    screen.object().child("GUITitle/Lumatype_Text")->get<ui::Box>()->offsetMax.x -= 250;
+    label(patch(screen, "Image_Completed", count, theme::slate, fullyRound), "Lumatype_Text_Completed",
+          Place().inset(theme::margin, 0), theme::heading.sized(28));
+
+    // Half-faded rows stay readable only on a light ground.
+    list(screen, "Screen_Achievement_Scrollbar", belowTitle, {3400, 1700}).ground.color = theme::slate;
+    GUI_Manager::Prefab_Row_Achievement = authorRow();
+}
+
+}
