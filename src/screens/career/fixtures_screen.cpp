@@ -71,7 +71,8 @@ void screen_Fixtures(int weekNum, bool update)
     if (weekNum == 0) {
         const int weeks = seasonLength();
         weekFixture = std::clamp(Soccer::saveData.weekNum, 1, weeks);
-        gui_Screen_Fixtures_scrollBar->setValueSilently(1 - static_cast<float>(weekFixture) / static_cast<float>(weeks));
+        gui_Screen_Fixtures_scrollBar->setValueSilently(1 -
+                                                        static_cast<float>(weekFixture) / static_cast<float>(weeks));
     }
     drawWeek({0.945f, 1, 0.07f});
 }

@@ -86,10 +86,9 @@ std::string settleScore()
     }
     NexoSocial::LeaderboardPostScore(NexoSocial::leaderboardID, Soccer::saveSettings.setting_Score);
 
-    return fmt::format("{}: {}\n{}: {}", getString(isRecord ? "S_GUI_ScoreNew" : "S_GUI_Score"),
-                       Game_GlobalFunc::FormatNumber(score),
-                       getString(isRecord ? "S_GUI_ScorePrevious" : "S_GUI_ScoreHigh"),
-                       Game_GlobalFunc::FormatNumber(best));
+    return fmt::format(
+        "{}: {}\n{}: {}", getString(isRecord ? "S_GUI_ScoreNew" : "S_GUI_Score"), Game_GlobalFunc::FormatNumber(score),
+        getString(isRecord ? "S_GUI_ScorePrevious" : "S_GUI_ScoreHigh"), Game_GlobalFunc::FormatNumber(best));
 }
 
 /// The user's flag heads the message, between stars for the champions.

@@ -30,7 +30,8 @@ ui::Image& narrowScreen(Object& canvas, std::string name, std::string_view title
 
 ui::Image& choiceScreen(Object& canvas, std::string name, std::string_view iconName)
 {
-    ui::Image& root = group(canvas, std::move(name), {Place().cutBottom(144), Place().cutBottom(theme::bottomBarHeight)});
+    ui::Image& root =
+        group(canvas, std::move(name), {Place().cutBottom(144), Place().cutBottom(theme::bottomBarHeight)});
     title(root, Place().inset(theme::margin).top(theme::touchTarget), "", iconName, theme::touchTarget);
     return root;
 }

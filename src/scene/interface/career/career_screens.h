@@ -22,7 +22,8 @@ ui::Image& narrowScreen(Object& canvas, std::string name, std::string_view title
 /// A screen of a new career's choice. It has no bars, but leaves the bottom free for the continue button.
 ui::Image& choiceScreen(Object& canvas, std::string name, std::string_view iconName);
 /// On a `choiceScreen`: its back button, and the room below its title.
-inline const ui::Place backButtonPlace = ui::Place().inset(theme::margin).top(theme::touchTarget).right(theme::touchTarget);
+inline const ui::Place backButtonPlace =
+    ui::Place().inset(theme::margin).top(theme::touchTarget).right(theme::touchTarget);
 inline const ui::Place choiceRoom = ui::Place().inset(theme::margin, 0).cutTop(theme::touchTarget + 2 * theme::margin);
 
 /// Lets the globe show through a list's ground.

@@ -77,8 +77,8 @@ void authorClubs(Parent content)
 
         ui::Image& plate = patch(widget, "Plate", figures, theme::slate, theme::grid);
         stars(widget, "GUIBar_Star_ChooseTeam_Quality", figures.top(28, 7).width(140));
-        label(widget, "Text_ChooseTeam_Formation", figures.bottom(30, 2).inset(6, 0), theme::body.sized(22)).readableOn =
-            plate;
+        label(widget, "Text_ChooseTeam_Formation", figures.bottom(30, 2).inset(6, 0), theme::body.sized(22))
+            .readableOn = plate;
     }
 }
 

@@ -11,16 +11,11 @@ namespace scene::career {
 namespace {
 
 constexpr Column columns[] = {
-    {0, 0.09f, "S_History_Year", TextAlign::Left},
-    {0.09f, 0.16f, "S_History_Position"},
-    {0.17f, 0.51f, "S_History_League", TextAlign::Left},
-    {0.51f, 0.565f, "S_Table_Played", TextAlign::Right},
-    {0.565f, 0.62f, "S_Table_Won", TextAlign::Right},
-    {0.62f, 0.675f, "S_Table_Drawn", TextAlign::Right},
-    {0.675f, 0.73f, "S_Table_Lost", TextAlign::Right},
-    {0.73f, 0.795f, "S_Table_For", TextAlign::Right},
-    {0.795f, 0.86f, "S_Table_Against", TextAlign::Right},
-    {0.86f, 0.93f, "S_Table_Difference", TextAlign::Right},
+    {0, 0.09f, "S_History_Year", TextAlign::Left},        {0.09f, 0.16f, "S_History_Position"},
+    {0.17f, 0.51f, "S_History_League", TextAlign::Left},  {0.51f, 0.565f, "S_Table_Played", TextAlign::Right},
+    {0.565f, 0.62f, "S_Table_Won", TextAlign::Right},     {0.62f, 0.675f, "S_Table_Drawn", TextAlign::Right},
+    {0.675f, 0.73f, "S_Table_Lost", TextAlign::Right},    {0.73f, 0.795f, "S_Table_For", TextAlign::Right},
+    {0.795f, 0.86f, "S_Table_Against", TextAlign::Right}, {0.86f, 0.93f, "S_Table_Difference", TextAlign::Right},
     {0.93f, 1, "S_Table_Points", TextAlign::Right},
 };
 

@@ -104,22 +104,22 @@ void authorNations(Parent screen)
     using namespace GUI_Manager;
     const float titleRoom = theme::touchTarget + theme::margin;
     const float infoRoom = infoHeight + theme::margin;
-    ui::Image& panel =
-        group(screen, "Team_ZN", {panelAround(choiceRoom.cutTop(infoRoom)), panelAround(choiceRoom)});
+    ui::Image& panel = group(screen, "Team_ZN", {panelAround(choiceRoom.cutTop(infoRoom)), panelAround(choiceRoom)});
 
     const Place grid = Place().across(nationGridSide, 1 - nationGridSide).down(nationGridTop, 1 - nationGridBottom);
     const Place uprightTitle = grid.top(theme::touchTarget, -titleRoom - infoRoom);
     const Place turnedTitle = grid.top(theme::touchTarget, -titleRoom);
     backButton(panel, "Team", {uprightTitle.right(theme::touchTarget), turnedTitle.right(theme::touchTarget)});
 
-    ui::Image& info = patch(panel, "Bar_Team_Info",
-                            {grid.top(infoHeight, -infoRoom), turnedTitle.right(440, titleRoom).height(infoHeight)},
-                            theme::slate);
+    ui::Image& info =
+        patch(panel, "Bar_Team_Info",
+              {grid.top(infoHeight, -infoRoom), turnedTitle.right(440, titleRoom).height(infoHeight)}, theme::slate);
     const Place line = Place().inset(theme::margin, 0);
     stars(info, "GUIBar_Star_ChooseTeam_Quality", line.left(200).height(40));
     label(info, "Text_ChooseTeam_Formation", line.cutLeft(208), theme::heading.right());
 
-    GUIButton_Script& nation = flagButton(holder(nullptr, "Nations"), "Button_TeamZN", {}, {}, OnClick_ChooseTeam_Team_ZN);
+    GUIButton_Script& nation =
+        flagButton(holder(nullptr, "Nations"), "Button_TeamZN", {}, {}, OnClick_ChooseTeam_Team_ZN);
     nation.textMesh->style.size = 30;
     nation.icon_sprite->box().landscape = Place().inset(0, 4).left(52, 8);
     nation.textMesh->box().landscape = Place().cutLeft(62).inset(6, 0);

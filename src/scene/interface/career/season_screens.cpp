@@ -1,5 +1,5 @@
-#include "scene/interface/career/career_screens.h"
 #include "menus/actions/match_flow.h"
+#include "scene/interface/career/career_screens.h"
 
 using namespace scene::kit;
 
@@ -29,8 +29,8 @@ void author(Object& canvas, const SeasonScreen& season)
 
 void authorSeasonScreens(Object& canvas)
 {
-    author(canvas, {"EndSeason", "S_Season_Review", "assessment", "S_Season_Finish", GUI_OnClick::OnClick_MatchEndSeason,
-                    360});
+    author(canvas,
+           {"EndSeason", "S_Season_Review", "assessment", "S_Season_Finish", GUI_OnClick::OnClick_MatchEndSeason, 360});
     author(canvas, {"StartSeason", "S_Season_Preview", "wb_sunny", "S_Season_Begin",
                     GUI_OnClick::OnClick_MatchStartSeason, 600});
 }

@@ -6,9 +6,9 @@ namespace scene::career {
 
 void authorStageMessage(Object& canvas)
 {
-    ui::Image& card = panel(canvas, "Screen_Tournament_Message",
-                            {Place().centre(640, 480).moved(0, 40), Place().centre(760, 440).moved(0, 20)},
-                            theme::deepSlate);
+    ui::Image& card =
+        panel(canvas, "Screen_Tournament_Message",
+              {Place().centre(640, 480).moved(0, 40), Place().centre(760, 440).moved(0, 20)}, theme::deepSlate);
     card.cornerRadius = 20;
     card.shadow = 24;
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "scene/interface/kit.h"
+
+/// The layers of the interface. Each adds its objects to the canvas; `authorInterface` has their order. Everything is
+/// made active, so that it can be found by name, and the start-up hides it.
+namespace scene {
+
+// On the pitch, beneath every menu.
+void authorVignettes(Object& canvas);
+void authorPitchMarks(Object& canvas);
+void authorBanners(Object& canvas);
+void authorHubButtons(Object& canvas);
+
+// The screens. `filmed` is "Screen_RenderTexture", which holds the globe and the player card's figure.
+void authorCareerScreens(Object& canvas, Object& filmed);
+void authorSquadScreens(Object& canvas, Object& filmed);
+void authorPreMatch(Object& canvas);
+void authorOptions(Object& canvas);
+void authorCredits(Object& canvas);
+
+// Over the screens.
+void authorSlidingMenus(Object& canvas);
+void authorBars(Object& canvas);
+void authorScoreboard(Object& canvas);
+void authorContinueButtons(Object& canvas);
+void authorTutorialPanels(Object& canvas);
+void authorAdvertOffer(Object& canvas);
+void authorNotices(Object& canvas);
+void authorQuestions(Object& canvas);
+void authorErrorReport(Object& canvas);
+
+/// A canvas of its own.
+void authorDebugReadouts();
+
+/// A full-screen ground with a hint of a pitch's markings.
+ui::Image& backdrop(Object& canvas, std::string name);
+/// A veil for a sliding `panel`, which must be the last thing made in its parent.
+ui::Image& veilBehind(const ui::Image& panel, float opacity = theme::veil.a);
+
+/// A part of something that has its own place in each orientation: `within(sheet, [](Place p) { return p.top(64); })`.
+template <class Step>
+kit::Placing within(const kit::Placing& whole, Step step)
+{
+    return {step(whole.portrait), step(whole.landscape.value_or(whole.portrait))};
+}
+
+}
