@@ -4,6 +4,7 @@
 #include "scene/match_objects.h"
 #include "scene/shell.h"
 #include "scene/world/world.h"
+#include "scene/interface/title_screen.h"
 #include "shell/loading_screen.h"
 
 namespace scene {
@@ -11,6 +12,7 @@ namespace {
 
 void authorLoadingScene()
 {
+    authorTitleScreen();
     stage::create("LoadingScreen").add<LoadingScreen>(gameSceneIndex);
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int side = 2048;
 constexpr int texelsPerEm = 64;
-constexpr int oversampling = 2;
+constexpr int oversampling = 3;
 constexpr int margin = static_cast<int>(range / 2 * texelsPerEm);
 constexpr float faraway = 1e9f;
 

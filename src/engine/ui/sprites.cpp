@@ -12,7 +12,7 @@ constexpr int blocksPerSide = 16;
 
 using SpritesByName = std::map<std::string, gfx::SpriteRef, std::less<>>;
 
-SpritesByName defined, icons, blockyIcons;
+SpritesByName icons, blockyIcons;
 
 gfx::Picture blockyPicture(std::string_view name)
 {
@@ -28,17 +28,6 @@ gfx::SpriteRef squareSprite(int side, std::function<gfx::Picture()> maker, gfx::
     return std::make_shared<gfx::Sprite>(gfx::Sprite{.texture = texture, .pixelsPerUnit = static_cast<float>(side)});
 }
 
-}
-
-void define(std::string name, gfx::SpriteRef sprite)
-{
-    defined[std::move(name)] = std::move(sprite);
-}
-
-gfx::SpriteRef find(std::string_view name)
-{
-    const auto found = defined.find(name);
-    return found == defined.end() ? nullptr : found->second;
 }
 
 gfx::SpriteRef icon(std::string_view name)

@@ -37,7 +37,8 @@ struct Arrangement {
 void addMarks(ui::Image& ground, const Place& iconPlace)
 {
     patch(ground, "Image_Locked_Bkg", {}, theme::groove, ground.cornerRadius).setEnabled(false);
-    ui::Image& offMark = icon(ground, "Image_Icon_Off", iconPlace.inset(-5), "block");
+    ui::Image& offMark = patch(ground, "Image_Icon_Off", iconPlace.inset(-6).height(6), theme::coral, fullyRound);
+    offMark.object().setLocalEuler({0, 0, 45});
     offMark.setEnabled(false);
     ui::Image& border = patch(ground, "Image_Border", Place().inset(-3), theme::yellow, ground.cornerRadius + 3);
     border.stroke = 6;
