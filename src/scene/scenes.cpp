@@ -1,10 +1,10 @@
 #include "scene/scenes.h"
 
 #include "engine/core/stage.h"
+#include "scene/interface/title_screen.h"
 #include "scene/match_objects.h"
 #include "scene/shell.h"
 #include "scene/world/world.h"
-#include "scene/interface/title_screen.h"
 #include "shell/loading_screen.h"
 
 namespace scene {

@@ -10,9 +10,11 @@ TEST(Text, EveryScriptHasItsGlyphsInEveryFont)
 {
     for (const char* name : {"Arial.ttf", "Fonts/BebasNeue SDF", "Fonts/college"}) {
         ASSERT_TRUE(fonts::find(name));
-        for (const char* text : {"Straße İğdır", "Жёлтый", "Ελλάδα", "Tiếng Việt", "ผู้เล่น", "足球 體", "サッカー", "축구"}) {
+        for (const char* text :
+             {"Straße İğdır", "Жёлтый", "Ελλάδα", "Tiếng Việt", "ผู้เล่น", "足球 體", "サッカー", "축구"}) {
             const TextLayout layout = layOutText(text, {fonts::find(name)}, {1000, 100});
-            EXPECT_THAT(layout.glyphs, testing::Each(testing::Field(&PlacedGlyph::id, testing::Ne(0u)))) << name << text;
+            EXPECT_THAT(layout.glyphs, testing::Each(testing::Field(&PlacedGlyph::id, testing::Ne(0u))))
+                << name << text;
             EXPECT_GT(layout.extent.x, 28) << name << text;
         }
     }

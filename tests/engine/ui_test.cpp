@@ -224,7 +224,8 @@ TEST_F(Interface, IsDrawnOverTheWorld)
         const Rect line{0, 1160.0f - i * 120, 720, 120};
         const int ink = count(line, [](gfx::Pixel p) { return p.r > 230; });
         EXPECT_GT(ink, 2500) << lines[i];
-        EXPECT_LT(count(line, [](gfx::Pixel p) { return p.r > 25 && p.r <= 230; }), ink * 0.6f) << lines[i] << " is blurred";
+        EXPECT_LT(count(line, [](gfx::Pixel p) { return p.r > 25 && p.r <= 230; }), ink * 0.6f)
+            << lines[i] << " is blurred";
     }
 }
 

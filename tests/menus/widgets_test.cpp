@@ -66,14 +66,10 @@ TEST_F(Widgets, AButtonLooksAndAnswersAsItsStateSays)
         bool debugOnly, isDebugging, isShown, answers;
         Color color = theme::lilac;
     } steps[] = {
-        {DEFAULT, false, false, true, true},
-        {HIGHLIGHTED, false, false, true, true, Game_GlobalVar::ColorHighlight},
-        {DISABLED, false, false, true, false},
-        {HIDDEN, false, false, false, false},
-        {DEFAULT, false, false, false, false},
-        {UNHIDE, false, false, true, true},
-        {UNHIDE, true, false, false, false},
-        {DEFAULT, true, true, true, true},
+        {DEFAULT, false, false, true, true},   {HIGHLIGHTED, false, false, true, true, Game_GlobalVar::ColorHighlight},
+        {DISABLED, false, false, true, false}, {HIDDEN, false, false, false, false},
+        {DEFAULT, false, false, false, false}, {UNHIDE, false, false, true, true},
+        {UNHIDE, true, false, false, false},   {DEFAULT, true, true, true, true},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(&step - steps);

@@ -110,7 +110,9 @@ void authorTitleScreen()
     sky.tintBelow = {skyBottom.r / skyTop.r, skyBottom.g / skyTop.g, skyBottom.b / skyTop.b};
     sky.catchesTouches = true;
 
-    Object& scenery = holder(&canvas, "Scenery", {Place().down(0.57f, 0.57f).centre(700, 700), Place().across(0.72f, 0.72f).centre(680, 680)});
+    Object& scenery =
+        holder(&canvas, "Scenery",
+               {Place().down(0.57f, 0.57f).centre(700, 700), Place().across(0.72f, 0.72f).centre(680, 680)});
     patch(scenery, "Halo", Place().inset(-70).moved(0, 20), colors::white.withAlpha(0.08f), fullyRound);
     patch(scenery, "Halo", Place().inset(50).moved(0, 20), colors::white.withAlpha(0.1f), fullyRound);
     motion.clouds = {cloud(scenery, Place().moved(-250, 240), 0.9f), cloud(scenery, Place().moved(280, 290), 0.62f),
@@ -120,8 +122,9 @@ void authorTitleScreen()
 
     const Place left = Place().across(0.05f, 0.44f);
     authorWordmark(canvas, {Place().inset(32, 0).down(0.17f, 0.17f).height(260), left.height(260).moved(0, 50)});
-    ui::Image& track = patch(canvas, "Progress", {Place().bottom(14, 88).width(330), left.centre(330, 14).moved(0, -150)},
-                             theme::deepSlate.withAlpha(0.35f), fullyRound);
+    ui::Image& track =
+        patch(canvas, "Progress", {Place().bottom(14, 88).width(330), left.centre(330, 14).moved(0, -150)},
+              theme::deepSlate.withAlpha(0.35f), fullyRound);
     motion.progress = patch(track, "Fill", Place().across(0, 0.04f), colors::white, fullyRound).box();
 }
 

@@ -52,7 +52,8 @@ void addGoal(MeshKit& kit)
         if (i % 8 == 0)
             kit.beam({x, 0, 0}, {x, height, 0}, 0.14f);
         if (i % 2 == 0)
-            kit.beam({-half, height * i / 8, depth * (1 - i / 16.0f)}, {half, height * i / 8, depth * (1 - i / 16.0f)}, 0.04f);
+            kit.beam({-half, height * i / 8, depth * (1 - i / 16.0f)}, {half, height * i / 8, depth * (1 - i / 16.0f)},
+                     0.04f);
     }
 }
 
