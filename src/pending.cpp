@@ -66,3 +66,7 @@ namespace MP_Spawner {
 void SpawnObjects(Team&) {}
 void SpawnBall() {}
 }
+
+#include "scene/interface/screens.h"
+
+void scene::authorSquadScreens(Object&, Object&) {}

@@ -1,6 +1,7 @@
 #include "scene/scenes.h"
 
 #include "engine/core/stage.h"
+#include "scene/interface/interface.h"
 #include "scene/interface/title_screen.h"
 #include "scene/match_objects.h"
 #include "scene/shell.h"
@@ -26,6 +27,7 @@ void authorGameScene()
     authorMatch();
 
     // The interface.
+    authorInterface();
 
     // The outside services and the two-player match.
 }

@@ -3,6 +3,7 @@
 #include "engine/core/clocks.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "match/match.h"
 #include "menus/widgets/button.h"
 #include "screens/bars.h"
 #include "screens/frame/steps.h"
@@ -52,11 +53,29 @@ void updateCash()
         Cash_text->text = Game_GlobalVar::gameZenithMode ? FormatNumber(cash) : convertToCurrency(cash, true, false);
 }
 
+void showKit(const Ref<ui::Image>& stripe, const TeamPtr& team)
+{
+    setActive(stripe, team != nullptr);
+    if (!team)
+        return;
+    stripe->color = team->color_A01;
+    stripe->object().child("Second")->get<ui::Image>()->color = team->color_A02;
+}
+
+void prepareScoreboard()
+{
+    setActive(Score_Aggregate, Soccer::nextFixture.cupMatch_leg == 2);
+    // A guest is told the sides' names, but not their colours.
+    const Match* match = isState(MP_JOIN) ? nullptr : Soccer::matchCurrent.get();
+    showKit(Score_Home_Kit, match ? match->homeTeam : nullptr);
+    showKit(Score_Away_Kit, match ? match->awayTeam : nullptr);
+}
+
 void updateScoreboard()
 {
     const bool isWanted = isState(IN_PROGRESS, REPLAY, MP_JOIN) && !isCardOrBoardShown();
     if (isWanted && !isShown(guiBarScoreboard))
-        setActive(Score_Aggregate, Soccer::nextFixture.cupMatch_leg == 2);
+        prepareScoreboard();
     setActive(guiBarScoreboard, isWanted);
     setActive(guiBarTime, isWanted);
 }

@@ -15,6 +15,9 @@ inline Ref<ui::Text> Score_TeamAway_text;
 inline Ref<ui::Image> Score_Aggregate;
 inline Ref<ui::Text> Score_Aggregate_Home_text;
 inline Ref<ui::Text> Score_Aggregate_Away_text;
+/// The stripe in each side's first colour; its child has the second.
+inline Ref<ui::Image> Score_Home_Kit;
+inline Ref<ui::Image> Score_Away_Kit;
 
 /// The clock.
 inline Ref<ui::Image> guiBarTime;

@@ -82,6 +82,8 @@ void bindScoreboard()
     bind(Score_Aggregate, "Bar_Scoreboard/Score_Aggregate");
     bind(Score_Aggregate_Home_text, "Bar_Scoreboard/Score_Aggregate/ScoreAgg_Home");
     bind(Score_Aggregate_Away_text, "Bar_Scoreboard/Score_Aggregate/ScoreAgg_Away");
+    bind(Score_Home_Kit, "Bar_Scoreboard/Score_Background/Kit_Home");
+    bind(Score_Away_Kit, "Bar_Scoreboard/Score_Background/Kit_Away");
     bind(guiBarTime, "Bar_Time");
     bind(Time_played_text, "Bar_Time/Lumatype_Time_played");
     bind(gui_Message_Top, "GUIMessage_Top");

@@ -1,9 +1,9 @@
 #include "scene/interface/career/career_screens.h"
 
 #include "engine/ui/image.h"
-#include "engine/ui/sprites.h"
 #include "menus/actions/career_choice.h"
 #include "menus/widgets/button.h"
+#include "shell/flags.h"
 
 using namespace scene::kit;
 using namespace GUI_OnClick;
@@ -40,7 +40,7 @@ void authorCountries(Parent content)
         GUIButton_Script& widget =
             flagButton(panel, fmt::format("Button_ChooseCountry_{}", identifier), listed(index++, 132, 108),
                        {.key = key, .color = theme::offWhite, .identifier = identifier}, OnClick_ChooseCountry);
-        widget.icon_sprite->sprite = sprites::find(fmt::format("Flags/{}", flag));
+        widget.icon_sprite->sprite = Game_GlobalFunc::getFlag(flag);
         widget.icon_sprite->box().setPlace(Place().left(104, 24).height(78));
         widget.textMesh->box().setPlace(Place().cutLeft(160).cutRight(theme::margin));
         widget.textMesh->style.align = TextAlign::Left;

@@ -1,0 +1,43 @@
+#include "menus/widgets/followers.h"
+
+#include "engine/core/clocks.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "menus/widgets/button.h"
+#include "menus/widgets/move.h"
+#include "shell/global_colors.h"
+
+namespace {
+
+constexpr float veilSeconds = 0.3f;
+constexpr float switchSeconds = 0.12f;
+
+}
+
+void GUIVeil::start()
+{
+    image_ = object().get<ui::Image>();
+    fullAlpha_ = std::exchange(image_->color.a, 0);
+}
+
+void GUIVeil::update()
+{
+    const bool isUp = panel->isShown() && panel->currentSide == g_ScreenSide::CENTER;
+    const float step = fullAlpha_ * clocks::frameTime() / veilSeconds;
+    image_->color.a = maths::moveTowards(image_->color.a, isUp ? fullAlpha_ : 0, step);
+    image_->catchesTouches = isUp;
+    image_->setEnabled(image_->color.a > 0);
+}
+
+void GUISwitch::start()
+{
+    track_ = object().get<ui::Image>();
+}
+
+void GUISwitch::update()
+{
+    float& x = knob->box().position.x;
+    x = maths::moveTowards(x, button->state == g_ButtonState::ON ? travel : 0,
+                           travel * clocks::frameTime() / switchSeconds);
+    track_->color = maths::lerp(Game_GlobalVar::ColorBlack, Game_GlobalVar::ColorQuaternary, x / travel);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// Widgets that mirror the state of another.
+
+#include "engine/core/component.h"
+
+namespace ui {
+class Image;
+}
+class GUIButton_Script;
+class GUIMove_Script;
+
+/// Dims and shields what lies behind a sliding panel for as long as that panel is up. It sits on the veil's image.
+class GUIVeil : public Component {
+public:
+    Ref<GUIMove_Script> panel;
+
+    void start() override;
+    void update() override;
+
+private:
+    Ref<ui::Image> image_;
+    float fullAlpha_ = 0;
+};
+
+/// Shows a button's `ON` or `OFF` as a knob at one end of a track. It sits on the track's image.
+class GUISwitch : public Component {
+public:
+    Ref<GUIButton_Script> button;
+    Ref<ui::Image> knob;
+    /// Canvas units from the knob's place, which is off, to on.
+    float travel = 0;
+
+    void start() override;
+    void update() override;
+
+private:
+    Ref<ui::Image> track_;
+};

@@ -1,0 +1,87 @@
+#include "scene/interface/screens.h"
+#include "shell/global_vars.h"
+
+namespace scene {
+
+using namespace kit;
+
+namespace {
+
+constexpr float belowTopBar = theme::topBarHeight + theme::grid;
+
+const Placing headline{Place().inset(theme::margin, 0).top(136, belowTopBar), Place().width(832).top(104, belowTopBar)};
+const Placing footnote{Place().inset(theme::margin, 0).bottom(96, 280), Place().width(688).bottom(96, 192)};
+/// On a notice: beside its badge.
+const Place wording = Place().inset(theme::margin, theme::grid).cutLeft(88);
+
+/// A card with a coloured badge. It lets touches through, since it comes unasked.
+ui::Image& notice(Object& canvas, std::string name, const Placing& placing, g_ScreenSide from,
+                  std::string_view iconName, Color accent)
+{
+    ui::Image& ground = slidingPanel(canvas, std::move(name), placing, from, theme::offWhite);
+    ground.cornerRadius = 20;
+    ground.catchesTouches = false;
+    ui::Image& badge = patch(ground, "Badge", Place().left(72, theme::margin).height(72), accent, fullyRound);
+    icon(badge, "Icon", Place().inset(14), iconName, theme::deepSlate);
+    return ground;
+}
+
+void careerNotices(Object& canvas)
+{
+    const theme::Type sentence = theme::body.left().wrapped();
+
+    ui::Image& tip = notice(canvas, "Message_Tip", headline, g_ScreenSide::TOP, "lightbulb", theme::sky);
+    label(tip, "Lumatype_Text_01", wording.top(32), theme::heading.sized(30).left().in(theme::slate));
+    label(tip, "Lumatype_Text_02", wording.cutTop(30), sentence);
+
+    ui::Image& achievement =
+        notice(canvas, "Message_Achievement", headline, g_ScreenSide::TOP, "emoji_events", theme::yellow);
+    label(achievement, "Lumatype_Text_01", wording.top(40).cutRight(72), theme::heading.left());
+    label(achievement, "Lumatype_Text_02", wording.top(40).right(64), theme::heading.right().in(theme::slate));
+    label(achievement, "Lumatype_Text_03", wording.cutTop(38), sentence);
+
+    ui::Image& plain = notice(canvas, "Message_NoClear", footnote, g_ScreenSide::BOTTOM, "info", theme::sky);
+    label(plain, "Lumatype_Text", wording, sentence);
+
+    const std::string_view rewardIcon = Game_GlobalVar::gameZenithMode ? "local_drink" : "monetization_on";
+    ui::Image& reward =
+        notice(canvas, "Message_NoClear_Cash", footnote, g_ScreenSide::BOTTOM, rewardIcon, theme::olive);
+    label(reward, "Lumatype_Text", wording.cutRight(152), sentence);
+    label(reward, "Lumatype_Text_Cash", wording.right(136, theme::grid), theme::title.right());
+
+    ui::Image& wait =
+        notice(canvas, "Message_Wait", Place().centre(440, 120), g_ScreenSide::BOTTOM, "hourglass_top", theme::sky);
+    label(wait, "Lumatype_Text", wording, theme::heading.left());
+
+    ui::Image& warning = notice(canvas, "Message_Warning", headline, g_ScreenSide::TOP, "priority_high", theme::coral);
+    label(warning, "Lumatype_Text", wording, theme::paragraph.left());
+}
+
+// These stay up during play, so they are small.
+void networkTag(Object& canvas, std::string name, std::string_view key, std::string_view iconName)
+{
+    const Place corner = Place().right(304, theme::margin);
+    ui::Image& tag = patch(canvas, std::move(name), {corner.bottom(48, 120), corner.top(48, belowTopBar)},
+                           theme::deepSlate.withAlpha(0.85f), fullyRound);
+    slides(tag, g_ScreenSide::RIGHT);
+    icon(tag, "Icon", Place().left(28, theme::margin).height(28), iconName, theme::sky);
+    keyedLabel(tag, "Lumatype_Text", Place().cutLeft(52).cutRight(theme::margin), theme::body.sized(22), key);
+}
+
+void networkNotices(Object& canvas)
+{
+    ui::Image& wifi = notice(canvas, "Message_MP_WifiOnly", headline, g_ScreenSide::TOP, "wifi", theme::sky);
+    keyedLabel(wifi, "Lumatype_Text", wording, theme::paragraph.left(), "S_MP_WifiOnly");
+    networkTag(canvas, "Message_MP_Wait", "S_MP_Hosting", "wifi_tethering");
+    networkTag(canvas, "Message_MP_Join", "S_MP_Joining", "wifi");
+}
+
+}
+
+void authorNotices(Object& canvas)
+{
+    networkNotices(canvas);
+    careerNotices(canvas);
+}
+
+}

@@ -1,0 +1,65 @@
+#include "menus/widgets/effects.h"
+#include "scene/interface/hud/faces.h"
+#include "scene/interface/screens.h"
+
+namespace scene {
+
+using namespace kit;
+using enum g_ScreenSide;
+
+namespace {
+
+// High on the screen and open to touches: play goes on beneath them.
+const Placing bannerPlace{Place().width(440).top(152, 264), Place().width(440).top(136, 216)};
+
+ui::Image& banner(Object& canvas, std::string name, Color accent)
+{
+    ui::Image& ground = patch(canvas, std::move(name), bannerPlace, theme::deepSlate, 24);
+    ground.shadow = 14;
+    slides(ground, LEFT, RIGHT);
+    patch(ground, "Rim", Place().inset(7), accent, 18).stroke = 3;
+    label(ground, "Lumatype_Text", Place().inset(40, 10), theme::banner).style.lineSpacing = 0.92f;
+    return ground;
+}
+
+void scorer(Object& canvas)
+{
+    const Placing placing = within(bannerPlace, [](Place p) { return p.bottom(88, -96); });
+    ui::Image& ground = patch(canvas, "Message_Scorer", placing, theme::offWhite, 20);
+    ground.shadow = 10;
+    slides(ground, RIGHT, LEFT);
+    icon(ground, "Icon", Place().left(48, 20).height(48), "sports_soccer", theme::deepSlate);
+    const Place lines = Place().inset(theme::margin, theme::grid).cutLeft(68);
+    label(ground, "Lumatype_Text_Scorer", lines.top(42), theme::heading.sized(38).left());
+    label(ground, "Lumatype_Text_Assister", lines.bottom(30), theme::body.sized(24).left().in(theme::slate));
+}
+
+/// Stuck on the banner's left end.
+void emoji(Object& canvas, std::string_view name, gfx::SpriteRef (*frame)(int), g_ScreenSide from)
+{
+    const Placing placing = within(bannerPlace, [](Place p) { return p.left(152, -84).top(152, -24); });
+    const gfx::SpriteRef first = frame(0);
+    ui::Image& face = picture(canvas, fmt::format("GUISwap_Emoji_{}", name), placing, first);
+    face.object().setLocalEuler({0, 0, 10});
+    slides(face, from, RIGHT);
+    GUISwap_Script& cycle = face.object().add<GUISwap_Script>();
+    cycle.sprite_01 = first;
+    cycle.sprite_02 = frame(1);
+}
+
+}
+
+void authorBanners(Object& canvas)
+{
+    banner(canvas, "Message_Match", theme::olive).object().get<GUIMove_Script>()->callbackOnExit = true;
+    banner(canvas, "Message_HalfTime", theme::sky);
+    scorer(canvas);
+
+    emoji(canvas, "Happy", faces::happy, LEFT);
+    emoji(canvas, "Sad", faces::sad, LEFT);
+    emoji(canvas, "Sunglasses", faces::smug, LEFT);
+    emoji(canvas, "Cheeky", faces::cheeky, LEFT);
+    emoji(canvas, "Shades", faces::shades, TOP);
+}
+
+}

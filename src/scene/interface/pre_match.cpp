@@ -1,0 +1,75 @@
+#include "menus/actions/match_flow.h"
+#include "presentation/shapes/shirt.h"
+#include "presentation/shapes/shirt_sprites.h"
+#include "scene/interface/kit_lists.h"
+#include "scene/interface/screens.h"
+
+namespace scene {
+
+using namespace kit;
+
+namespace {
+
+const Placing sheet{Place().inset(theme::margin, 0).height(704), Place().inset(0, theme::grid).width(720)};
+const Placing sides = within(sheet, [](Place p) { return p.inset(theme::margin).cutTop(64).cutBottom(96); });
+
+void shirt(ui::Image& screen, const std::string& side, const Placing& placing)
+{
+    ui::Image& shadow = picture(screen, "Image_" + side + "_Shadow", placing, shirts::outline());
+    shadow.color = theme::groove;
+    const Place lifted = Place().moved(-4, 7);
+    picture(shadow, "Image_" + side, lifted, shirts::outline());
+    picture(shadow, "Image_Pattern", lifted, shirts::outline()).object().add<Shirt>();
+}
+
+void column(ui::Image& screen, const std::string& side, int index, std::string_view venueKey)
+{
+    const Placing whole = within(sides, [=](Place p) { return p.cell(index, 2, 1, theme::margin); });
+    const auto part = [&](auto step) { return within(whole, step); };
+
+    ui::Image& ground = patch(screen, "Column_" + side, whole, theme::slate);
+    ground.tintBelow = {0.8f, 0.8f, 0.8f};
+    const theme::Type venue = theme::heading.sized(24).in(theme::mist);
+    keyedLabel(ground, "Venue", Place().inset(12, 6).top(28), index == 0 ? venue.left() : venue.right(), venueKey);
+    shirt(screen, side, part([](Place p) { return p.cutBottom(152).inset(40, 16); }));
+
+    ui::Image& plate =
+        patch(screen, "Text_" + side, part([](Place p) { return p.inset(12, 0).bottom(60, 92); }), theme::offWhite);
+    label(plate, "Lumatype_Text", Place().inset(12, 2), theme::title.in(theme::nearBlack));
+    stars(screen, "GUIBar_Star_" + side, part([](Place p) { return p.width(190).bottom(38, 46); }));
+    ui::Image& formation =
+        group(screen, "Text_" + side + "_Formation", part([](Place p) { return p.inset(12, 0).bottom(36, 8); }));
+    label(formation, "Lumatype_Text", {}, theme::heading.sized(30));
+}
+
+void noFixture(ui::Image& screen)
+{
+    ui::Image& cover = patch(screen, "Image_NoFixtureToday", sides, theme::slate);
+    icon(cover, "Icon", Place().down(0.12f, 0.56f), "beach_access", theme::sky);
+    keyedLabel(cover, "Lumatype_Text", Place().inset(40, 0).down(0.6f, 0.92f), theme::paragraph, "S_Match_NoFixture");
+}
+
+}
+
+void authorPreMatch(Object& canvas)
+{
+    ui::Image& screen = group(canvas, "Screen_Match", betweenBars);
+    panel(screen, "Sheet", sheet, theme::deepSlate).cornerRadius = 20;
+    title(screen, within(sheet, [](Place p) { return p.inset(theme::grid).top(theme::titleHeight); }), "",
+          "sports_soccer")
+        .shadow = 0;
+
+    column(screen, "Home", 0, "S_Match_Home");
+    column(screen, "Away", 1, "S_Match_Away");
+    const Placing middle = within(sides, [](Place p) { return p.cutBottom(152).centre(88, 88); });
+    ui::Image& versus = patch(screen, "Text_VS", middle, theme::deepSlate, fullyRound);
+    label(versus, "Lumatype_Text", Place().inset(12), theme::title.in(theme::yellow));
+    noFixture(screen);
+
+    const Placing proceed = within(sheet, [](Place p) { return p.inset(theme::margin).bottom(80).width(400); });
+    button(screen, "Button_MatchProceed", proceed, {"S_Match_Proceed", "play_arrow", theme::olive},
+           GUI_OnClick::OnClick_MatchProceed)
+        .textMesh->style.size = theme::title.size;
+}
+
+}
