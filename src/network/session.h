@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/ref.h"
-#include "squad/fwd.h"
 
 class MP_Match;
 class MP_Player;
@@ -34,14 +33,7 @@ void MP_Join();
 /// Leaves the network game and makes a local ball again.
 void MP_Quit();
 
-}
-
-/// Makes the host's objects that also appear on the guest.
-namespace MP_Spawner {
-
-/// One proxy for each of the side's footballers.
-void SpawnObjects(Team& team);
-/// Replaces `Soccer::ball`.
-void SpawnBall();
+/// From the request to host or join until the quit.
+bool isHostingOrJoining();
 
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/net/wire.h"
+
+#include <functional>
+
+/// The one reliable, ordered connection between a host and its guest. An unattended run keeps to loopback.
+namespace net {
+
+/// Waits for a guest on that port; false when the port cannot be had. The first to connect is the only one ever let in.
+bool startServer(int port);
+/// Connects to a host at a numeric address; false when that cannot begin.
+bool startClient(const std::string& address, int port);
+/// Says goodbye, closes the link and forgets the handlers.
+void stop();
+
+bool isServer();
+bool isClient();
+bool isConnected();
+
+/// Does nothing while there is no connection.
+void send(int id, const Writer& body);
+
+/// Reads one message's body, then acts on it. If it throws `BadMessage`, the message is logged and dropped.
+using Handler = std::function<void(Reader& body)>;
+
+/// Replaces the handler of that id. Ids below 32 are the engine's own, but for `commandId`.
+void setHandler(int id, Handler handler);
+/// A guest's call on one of the host's objects.
+inline constexpr int commandId = 5;
+
+/// Hands one framed message to its handler, as if it had arrived.
+void receive(std::span<const std::uint8_t> message);
+
+/// The frame's work: takes in what has arrived, and sends off what is waiting.
+void deliver();
+void flush();
+
+}

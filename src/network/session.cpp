@@ -1,0 +1,215 @@
+#include "network/session.h"
+
+#include "ai/player.h"
+#include "engine/core/stage.h"
+#include "engine/net/discovery.h"
+#include "engine/net/link.h"
+#include "engine/system/config.h"
+#include "engine/ui/text.h"
+#include "match/ball/ball.h"
+#include "match/line_up.h"
+#include "match/markers.h"
+#include "match/match.h"
+#include "menus/widgets/move.h"
+#include "network/handshake.h"
+#include "network/mp_match.h"
+#include "network/spawner.h"
+#include "screens/hud/scoreboard.h"
+#include "screens/notices.h"
+#include "shell/debug_log.h"
+#include "shell/game_state.h"
+#include "shell/save/save_data.h"
+#include "squad/member.h"
+#include "squad/tactic.h"
+#include "squad/team.h"
+
+using Football::Game_State;
+
+void Soccer::DespawnMatchMP()
+{
+    if (const Ref<MP_Match> old = std::exchange(match_MP, nullptr)) {
+        old->object().setActive(false);
+        stage::destroy(old->object());
+    }
+}
+
+namespace MP_Manager {
+namespace {
+
+constexpr float wifiNoticeSeconds = 3;
+
+net::Discovery discovery;
+/// The guest has heard a host since it began to join, and ignores any other.
+bool clientReceivedBroadcast = false;
+/// The slot of the first eleven that the guest sends next.
+int playerIndex = 0;
+
+void leavePractice()
+{
+    Soccer::isServer = false;
+    net::stop();
+    Soccer::DespawnBall();
+    Soccer::DespawnMatchMP();
+    Soccer::HidePlayerMarkers();
+    MP_Spawner::defineKinds();
+}
+
+/// Sends the user back to the hub, who would otherwise wait for a partner that can never come.
+void giveUp(std::string_view what)
+{
+    Debug_Log::Out(4, Debug_Log::RED, "MP_Manager: cannot {}", what);
+    GUIMessage_Bottom_Script::addMessage(Strings::getString("S_MP_Unavailable"));
+    Soccer::post(Game_State::MP_QUIT);
+}
+
+void StartHost()
+{
+    Debug_Log::Out(3, "MP_NetworkManagerHUD.StartHost: starting as host/server");
+    if (!net::startServer(config::number("network.game_port")))
+        giveUp("open the game's port");
+    else if (!discovery.startBroadcasting(config::text("network.discovery_address"),
+                                          config::number("network.discovery_port")))
+        giveUp("broadcast to the discovery address");
+}
+
+void StartClient()
+{
+    Debug_Log::Out(3, "MP_NetworkManagerHUD.StartClient: starting as client");
+    if (!discovery.startListening(config::number("network.discovery_port")))
+        giveUp("open the discovery port");
+}
+
+void StopHost()
+{
+    if (discovery.isRunning()) {
+        discovery.stop();
+        Debug_Log::Out(3, "MP_NetworkManagerHUD.StopHost: stop broadcasting");
+    }
+    net::stop();
+    Debug_Log::Out(3, "MP_NetworkManagerHUD.StopHost: stop host");
+}
+
+void OnReceivedBroadcast(const std::string& fromAddress)
+{
+    if (clientReceivedBroadcast)
+        return;
+    clientReceivedBroadcast = net::startClient(fromAddress, config::number("network.game_port"));
+    net::followHost();
+}
+
+/// The Wi-Fi notice, once a run; after it the role's own message.
+void showNotices(GUIMove_Script& message)
+{
+    using namespace GUI_Manager;
+    if (!std::exchange(Message_MP_WifiOnly_shown, true))
+        showBriefly(Message_MP_WifiOnly_Move, wifiNoticeSeconds);
+    if (!Message_MP_WifiOnly_Move->object().isActive() && !message.object().isActive())
+        message.Move(true);
+}
+
+// The guest comes from a practice, which shows only some of the footballers and may have a camera of its own.
+void lineUpGuest()
+{
+    using namespace Soccer;
+    matchCurrent = std::make_shared<Match>();
+    matchCurrent->type = Football::Match_Type::FRIENDLY;
+    teamPlayer->initPlayers();
+    teamOpponent->initPlayers();
+    teamPlayer->assignMemberToPlayers(false);
+    ShowOnPitchPlayers(true);
+    HidePlayerMarkers();
+}
+
+void sendNextMember()
+{
+    const MemberPtr& member = Team::TeamPlayer_list.at(playerIndex)->match_Var.member_MatchOnly;
+    MP_ClientMemberData_Send(playerIndex, member ? *member : Member());
+    if (++playerIndex == Team::firstEleven)
+        MP_ClientReady_Send();
+}
+
+/// The host's state paces what the guest sends.
+void continueHandshake(MP_Match& shared)
+{
+    if (shared.Game_State == Game_State::MP_MATCH_SPAWN && shared.Name_Client.empty()) {
+        shared.Name_Client = Soccer::teamPlayer->name; // Only a mark of the guest's own, until the host confirms it.
+        MP_ClientTeamData_Send(*Soccer::teamPlayer, Tactic::of(Soccer::saveData.formation));
+        lineUpGuest();
+    }
+    if (shared.Game_State == Game_State::MP_MATCH_GET_DATA && playerIndex < Team::firstEleven)
+        sendNextMember();
+}
+
+void mirrorScoreboard(const MP_Match* shared)
+{
+    using namespace GUI_Manager;
+    const auto number = [&](int SharedMatch::*field) { return shared ? std::to_string(shared->*field) : ""; };
+    Score_TeamHome_text->text = shared ? shared->Name_Server : "";
+    Score_TeamAway_text->text = shared ? shared->Name_Client : "";
+    Score_Home_text->text = number(&SharedMatch::Score_Server);
+    Score_Away_text->text = number(&SharedMatch::Score_Client);
+    Time_played_text->text = number(&SharedMatch::match_time);
+}
+
+}
+
+bool isHostingOrJoining()
+{
+    return Soccer::isServer || (Soccer::State >= Game_State::MP_HOST_INIT && Soccer::State < Game_State::MP_QUIT);
+}
+
+void MP_HostInit()
+{
+    leavePractice();
+    StartHost();
+}
+
+void MP_Host()
+{
+    showNotices(*GUI_Manager::Message_MP_Wait_Move);
+    discovery.poll();
+
+    if (net::isConnected() && !Soccer::isServer) {
+        Soccer::isServer = true;
+        MP_Spawner::SpawnMatch();
+        MP_MessageListen();
+        discovery.stop();
+    }
+    if (Soccer::match_MP)
+        Soccer::post(Game_State::MP_MATCH_SPAWN);
+}
+
+void MP_JoinInit()
+{
+    leavePractice();
+    clientReceivedBroadcast = false;
+    playerIndex = 0;
+    StartClient();
+}
+
+void MP_Join()
+{
+    showNotices(*GUI_Manager::Message_MP_Join_Move);
+    if (const std::optional<std::string> host = discovery.poll())
+        OnReceivedBroadcast(*host);
+
+    if (Soccer::match_MP)
+        continueHandshake(*Soccer::match_MP);
+    MP_ControlledPlayer();
+    mirrorScoreboard(Soccer::match_MP.get());
+}
+
+void MP_Quit()
+{
+    Soccer::isServer = false;
+    StopHost();
+    Soccer::DespawnBall();
+    Soccer::DespawnMatchMP();
+    net::destroySpawned();
+
+    Soccer::teamPlayer->initPlayers();
+    Soccer::teamOpponent->initPlayers();
+    Soccer::SpawnBall();
+}
+
+}

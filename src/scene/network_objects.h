@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/core/object.h"
+
+// The templates of what a host spawns on both devices.
+namespace scene {
+
+Object& networkMatchTemplate();
+Object& footballerProxyTemplate();
+
+}
