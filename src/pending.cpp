@@ -1,7 +1,6 @@
 // Empty bodies of functions that are called before they are built. This file only shrinks.
 
 #include "menus/tutorial/tutorial.h"
-#include "network/session.h"
 #include "presentation/scenery/earth.h"
 
 void Earth_script::start() {}

@@ -47,13 +47,15 @@ void MP_ClientMemberAbilitiesData_Send(int index, int num, const Abilities& spec
                    "msg.bonus = {}, msg.speed_bonus = {}",
                    index, num, static_cast<int>(special.ability), special.bonus, special.speed_bonus);
     MP_Message_ClientMemberAbilitiesData message{index, num, special.ability, special.bonus};
-    std::ranges::transform(attributeBonuses, message.attributeBonuses.begin(), [&](auto field) { return special.*field; });
+    std::ranges::transform(attributeBonuses, message.attributeBonuses.begin(),
+                           [&](auto field) { return special.*field; });
     send(message);
 }
 
 void requireSquadIsAwaited()
 {
-    net::require(Soccer::State == Game_State::MP_MATCH_GET_DATA && Soccer::match_MP && !Soccer::match_MP->IsReady_Client,
+    net::require(Soccer::State == Game_State::MP_MATCH_GET_DATA && Soccer::match_MP &&
+                     !Soccer::match_MP->IsReady_Client,
                  "the squad is not expected now");
 }
 
@@ -70,7 +72,8 @@ void OnMessageFromClient(const MP_Message_ClientTest& message)
 
 void OnTeamDataFromClient(const MP_Message_ClientTeamData& message)
 {
-    net::require(Soccer::State == Game_State::MP_MATCH_SPAWN && Soccer::match_MP && Soccer::match_MP->Name_Client.empty(),
+    net::require(Soccer::State == Game_State::MP_MATCH_SPAWN && Soccer::match_MP &&
+                     Soccer::match_MP->Name_Client.empty(),
                  "the team is not expected now");
 
     Team& guests = *Soccer::teamClient;

@@ -13,7 +13,7 @@ void ProxyPlace::check() const
 
 void MP_Object::start()
 {
-    debugMesh = object().getBelow<MeshRenderer>();
+    debugMesh = object().getBelow<gfx::MeshRenderer>();
 }
 
 void MP_Object::update()

@@ -2,7 +2,9 @@
 
 #include "engine/net/replica.h"
 
+namespace gfx {
 class MeshRenderer;
+}
 
 /// Which footballer a proxy stands for.
 struct ProxyPlace {
@@ -26,5 +28,5 @@ public:
     void update() override;
 
 private:
-    Ref<MeshRenderer> debugMesh;
+    Ref<gfx::MeshRenderer> debugMesh;
 };

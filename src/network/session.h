@@ -16,6 +16,8 @@ inline Ref<MP_Player> player_MP;
 
 /// Destroys `match_MP` if there is one.
 void DespawnMatchMP();
+/// Leaves the network game, finished or not, and undoes what it has done to the practice hub.
+void LeaveFriendly();
 
 }
 

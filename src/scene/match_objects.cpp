@@ -5,6 +5,7 @@
 #include "match/gestures/game_controls.h"
 #include "scene/ball_template.h"
 #include "scene/models/footballer.h"
+#include "scene/network_objects.h"
 
 namespace scene {
 
@@ -16,6 +17,8 @@ void authorMatch()
     soccer.Prefab_Ball = makeBallTemplate();
     soccer.Prefab_Player = footballerTemplate();
     soccer.Prefab_Player_Text = labelTemplate();
+    soccer.Prefab_Match_MP = networkMatchTemplate();
+    soccer.Prefab_Object_MP = footballerProxyTemplate();
     soccer.Prefab_Shape = shapeTemplate();
     soccer.Prefab_ShapeDashed = dashedShapeTemplate();
     addBallShadow();

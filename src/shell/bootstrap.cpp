@@ -12,6 +12,7 @@
 #include "menus/actions/navigation.h"
 #include "menus/widgets/button.h"
 #include "menus/widgets/fade.h"
+#include "network/session.h"
 #include "presentation/camera/camera_modes.h"
 #include "presentation/scenery/earth.h"
 #include "presentation/scenery/scenery.h"
@@ -176,6 +177,8 @@ void Init_GUI()
 
 void Restart(std::string_view reason, bool import)
 {
+    if (MP_Manager::isHostingOrJoining())
+        LeaveFriendly();
     cameraOverride(false);
     if (!reason.empty())
         Debug_Log::Out(reason, 4, nullptr, Debug_Log::RED);

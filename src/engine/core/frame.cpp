@@ -50,6 +50,7 @@ void run(float seconds)
     stage.runStep(Stage::Step::LateUpdate);
 
     runPhase(Phase::Sound);
+    runPhase(Phase::Sending);
     runPhase(Phase::Draw);
     routines::resume(Wait::Until::EndOfFrame);
     stage.destroyDoomed();

@@ -12,7 +12,8 @@ public:
     Discovery(const Discovery&) = delete;
     ~Discovery() { stop(); }
 
-    /// Both return false when the socket cannot be had. An unattended run broadcasts on loopback, whatever `address` is.
+    /// Both return false when the socket cannot be had. An unattended run broadcasts on loopback, whatever `address`
+    /// is.
     bool startBroadcasting(const std::string& address, int port);
     bool startListening(int port);
     void stop();

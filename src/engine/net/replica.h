@@ -30,9 +30,8 @@ public:
     {
         State& state = *this;
         std::uint32_t mask = 0;
-        forEachField(state, sent_, [&](std::uint32_t bit, auto& now, auto& before) {
-            mask |= forceAll || now != before ? bit : 0;
-        });
+        forEachField(state, sent_,
+                     [&](std::uint32_t bit, auto& now, auto& before) { mask |= forceAll || now != before ? bit : 0; });
         if (!forceAll)
             writer.packed(mask);
         forEachField(state, sent_, [&](std::uint32_t bit, auto& now, auto& before) {

@@ -4,6 +4,8 @@
 #include "engine/core/frame.h"
 #include "engine/core/stage.h"
 #include "engine/input/input.h"
+#include "engine/net/link.h"
+#include "engine/net/replica.h"
 #include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/system/host.h"
@@ -21,11 +23,15 @@ void start()
         return;
 
     using frame::Phase;
+    frame::addWork(Phase::Network, net::deliver);
+    frame::addWork(Phase::Network, net::coastReplicas);
     frame::addWork(Phase::Input, input::sample);
     frame::addWork(Phase::Input, ui::dispatchTouches);
     frame::addWork(Phase::Physics, physics::step);
     frame::addWork(Phase::Sound, audio::update);
     audio::start();
+    frame::addWork(Phase::Sending, net::sendReplicas);
+    frame::addWork(Phase::Sending, net::flush);
     gfx::setOverlay(ui::draw);
 }
 

@@ -8,6 +8,7 @@
 #include "match/scoreboard.h"
 #include "network/mp_match.h"
 #include "network/session.h"
+#include "network/spawner.h"
 #include "presentation/replay/replay.h"
 #include "shell/audio_manager.h"
 #include "shell/game_state.h"
@@ -92,6 +93,7 @@ void LeaveFriendly()
     MP_Manager::ReplayUndo();
     AudioManager::stopSoundLooping(AudioManager::soundFX_GUI_tickTock);
     scoreboard::showUrgency(0);
+    MP_Manager::MP_Quit();
 }
 
 }

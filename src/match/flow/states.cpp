@@ -60,7 +60,11 @@ void RunState()
     case CHOOSE_TEAM_ZN: return ChooseTeam_ZN();
     case START: return startCareer();
 
-    case PRACTICE_INIT: blinkPitch(); return runThen(PracticeInit, PRACTICE_TYPE_INIT);
+    case PRACTICE_INIT:
+        if (isServer)
+            return post(MP_QUIT); // The friendly has been played out.
+        blinkPitch();
+        return runThen(PracticeInit, PRACTICE_TYPE_INIT);
     case PRACTICE_TYPE_INIT:
         runThen(PracticeTypeInit, PRACTICE);
         dayNightCycleTime = g_DayNightCycle::PRACTICE;
@@ -103,7 +107,7 @@ void RunState()
     case MP_MATCH_SPAWN: return MP_MatchSpawn();
     case MP_MATCH_GET_DATA: return MP_MatchGetData();
     case MP_MATCH_INIT: MP_MatchInit(); return startFirstHalf();
-    case MP_QUIT: LeaveFriendly(); return runThen(MP_Manager::MP_Quit, PRACTICE_INIT);
+    case MP_QUIT: return runThen(LeaveFriendly, PRACTICE_INIT);
 
     default: return;
     }

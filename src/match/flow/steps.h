@@ -38,7 +38,5 @@ void MP_MatchSpawn();
 /// Waits until the guest has sent its eleven.
 void MP_MatchGetData();
 void MP_MatchInit();
-/// Undoes what a friendly that is left, finished or not, has done to the practice hub.
-void LeaveFriendly();
 
 }

@@ -20,11 +20,7 @@ namespace {
 
 using namespace GUI_Manager;
 using Football::Game_State;
-
-bool isHostingOrJoining()
-{
-    return Soccer::isServer || (Soccer::State >= Game_State::MP_HOST_INIT && Soccer::State < Game_State::MP_QUIT);
-}
+using MP_Manager::isHostingOrJoining;
 
 void startNetworkGame(Game_State role)
 {
