@@ -1,12 +1,9 @@
 #include "engine/storage/zip.h"
 
-#include "engine/core/date_time.h"
-
 #include <fmt/core.h>
 #include <zip.h>
 
 #include <array>
-#include <ctime>
 
 namespace storage {
 namespace {
@@ -57,20 +54,7 @@ std::optional<std::string> drain(ReadSome readSome)
     return content;
 }
 
-/// By the game's calendar, so that an unattended run writes the same dates every time.
-std::time_t timeStamp()
-{
-    const DateTime now = DateTime::now();
-    std::tm parts{.tm_sec = now.second(),
-                  .tm_min = now.minute(),
-                  .tm_hour = now.hour(),
-                  .tm_mday = now.day(),
-                  .tm_mon = now.month() - 1,
-                  .tm_year = now.year() - 1900,
-                  .tm_isdst = -1};
-    return std::mktime(&parts);
-}
-
+// The entry keeps the time that the library gives it: the encryption's check byte is made from that.
 void put(zip_t* archive, const ZipEntry& entry, const std::string& password)
 {
     Source content = sourceOf(entry.content);
@@ -81,8 +65,7 @@ void put(zip_t* archive, const ZipEntry& entry, const std::string& password)
     static_cast<void>(content.release()); // The archive has taken it over.
 
     if (zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, deflateLevel) != 0 ||
-        zip_file_set_encryption(archive, index, ZIP_EM_TRAD_PKWARE, password.c_str()) != 0 ||
-        zip_file_set_mtime(archive, index, timeStamp(), 0) != 0)
+        zip_file_set_encryption(archive, index, ZIP_EM_TRAD_PKWARE, password.c_str()) != 0)
         fail(entry.name, zip_get_error(archive));
 }
 
