@@ -4,6 +4,8 @@
 #include <zip.h>
 
 #include <array>
+#include <cstdlib>
+#include <cstring>
 
 namespace storage {
 namespace {
@@ -18,12 +20,18 @@ using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
     throw Error(fmt::format("{}: {}", subject, zip_error_strerror(error)));
 }
 
-/// The bytes are not copied: they must outlive the source.
-Source sourceOf(const std::string& bytes)
+/// Over a copy of its own: the library frees even a borrowed buffer when it carries the start of an archive over.
+Source sourceOf(std::string_view bytes)
 {
-    Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free);
-    if (!source)
+    void* copy = bytes.empty() ? nullptr : std::malloc(bytes.size());
+    if (copy)
+        std::memcpy(copy, bytes.data(), bytes.size());
+
+    Source source(zip_source_buffer_create(copy, bytes.size(), 1, nullptr), zip_source_free);
+    if (!source) {
+        std::free(copy);
         throw std::bad_alloc();
+    }
     return source;
 }
 
@@ -71,8 +79,8 @@ void put(zip_t* archive, const ZipEntry& entry, const std::string& password)
 
 }
 
-ZipReader::ZipReader(std::string archive, std::string password)
-    : bytes_(std::move(archive)), password_(std::move(password)), archive_(open(sourceOf(bytes_), ZIP_RDONLY))
+ZipReader::ZipReader(std::string_view archive, std::string password)
+    : password_(std::move(password)), archive_(open(sourceOf(archive), ZIP_RDONLY))
 {
 }
 
@@ -107,7 +115,7 @@ std::string ZipReader::extract(const std::string& name) const
     fail(name, zip_file_get_error(file.get()));
 }
 
-std::string zipWith(const std::string& bytes, std::span<const ZipEntry> entries, const std::string& password)
+std::string zipWith(std::string_view bytes, std::span<const ZipEntry> entries, const std::string& password)
 {
     const Source source = sourceOf(bytes);
     Archive archive = open(source, ZIP_CREATE);

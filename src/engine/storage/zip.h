@@ -21,8 +21,7 @@ struct ZipEntry {
 /// An archive's entries. No bytes at all are an archive without any.
 class ZipReader {
 public:
-    ZipReader(std::string archive, std::string password);
-    ZipReader(const ZipReader&) = delete;
+    ZipReader(std::string_view archive, std::string password);
 
     /// In the archive's order.
     std::vector<std::string> names() const;
@@ -31,12 +30,11 @@ public:
     std::string extract(const std::string& name) const;
 
 private:
-    std::string bytes_;
     std::string password_;
     std::shared_ptr<zip> archive_;
 };
 
 /// The archive with these entries (at least one) added or replaced. The others are carried over as they are stored.
-std::string zipWith(const std::string& archive, std::span<const ZipEntry> entries, const std::string& password);
+std::string zipWith(std::string_view archive, std::span<const ZipEntry> entries, const std::string& password);
 
 }
