@@ -65,7 +65,3 @@ namespace MP_Spawner {
 void SpawnObjects(Team&) {}
 void SpawnBall() {}
 }
-
-#include "scene/interface/screens.h"
-
-void scene::authorSquadScreens(Object&, Object&) {}
