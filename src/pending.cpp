@@ -51,17 +51,3 @@ void Social_Manager::ShareToFacebook() {}
 void Rate_App::AskForRating(bool) {}
 void Rate_App::Open() {}
 // clang-format on
-void Soccer::DespawnMatchMP() {}
-
-namespace MP_Manager {
-void MP_HostInit() {}
-void MP_Host() {}
-void MP_JoinInit() {}
-void MP_Join() {}
-void MP_Quit() {}
-}
-
-namespace MP_Spawner {
-void SpawnObjects(Team&) {}
-void SpawnBall() {}
-}
