@@ -2,6 +2,7 @@
 
 #include "menus/tutorial/tutorial.h"
 #include "presentation/scenery/earth.h"
+#include "squad/fwd.h"
 
 void Earth_script::start() {}
 void Earth_script::update() {}
