@@ -195,10 +195,10 @@ void transferDialog(Parent canvas)
     veilBehind(box);
     label(box, "Lumatype_Text_Main", dialogBody.down(0, 0.5f), theme::paragraph).style.hasMarkup = false;
     label(box, "Lumatype_Text_Cost", dialogBody.down(0.5f, 1), theme::banner.sized(72));
-    button(box, "Button_TransferNo", dialogButton(0, 2), {.key = "S_No", .icon = "close", .color = theme::slate},
-           OnClick_TransferNo);
-    button(box, "Button_TransferYes", dialogButton(1, 2), {.key = "S_Yes", .icon = "check", .color = theme::olive},
-           OnClick_TransferYes);
+    button(box, "Button_TransferNo", dialogButton(0, 2),
+           {.key = "S_Transfers_No", .icon = "close", .color = theme::slate}, OnClick_TransferNo);
+    button(box, "Button_TransferYes", dialogButton(1, 2),
+           {.key = "S_Transfers_Yes", .icon = "check", .color = theme::olive}, OnClick_TransferYes);
 }
 
 }
