@@ -15,8 +15,7 @@ namespace {
 /// microseconds that a frame took in each third of it, which should not grow.
 void wholeMatch(benchmark::State& state)
 {
-    driver::staging::openHub(1);
-    driver::staging::kickOff();
+    driver::staging::startFreshMatch(1);
 
     std::array<double, 3> spent{}, played{};
     for (auto _ : state) {

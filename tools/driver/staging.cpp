@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/stage.h"
 #include "engine/system/runtime.h"
+#include "match/match_day.h"
 #include "scene/scenes.h"
 #include "screens/career/team_choice.h"
 #include "shell/game_state.h"
@@ -68,6 +69,14 @@ void kickOff(const Tie& tie)
     Soccer::FixtureToday = true;
     Soccer::post(Game_State::PRACTICE_OVER);
     runTo(Game_State::IN_PROGRESS);
+}
+
+void startFreshMatch(std::uint64_t seed)
+{
+    if (Soccer::State == Game_State::BEGIN)
+        openHub(seed);
+    Soccer::kickOffInit = false;
+    kickOff();
 }
 
 }

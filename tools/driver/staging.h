@@ -21,4 +21,7 @@ struct Tie {
 /// From the hub, runs the game to the first frame of that match.
 void kickOff(const Tie& tie = {});
 
+/// Both of these; in a game that is already running, abandons whatever is being played for a new match.
+void startFreshMatch(std::uint64_t seed);
+
 }
