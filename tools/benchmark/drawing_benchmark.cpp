@@ -78,6 +78,11 @@ void drawnFrame(benchmark::State& state)
     GUI_OnSlider::OnSlider_Setting_DrawQuality(static_cast<float>(Save_Settings{}.setting_DrawQuality));
 }
 
-BENCHMARK(drawnFrame)->ArgName("level")->DenseRange(3, 5)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(drawnFrame)
+    ->ArgName("level")
+    ->DenseRange(3, 5)
+    ->Iterations(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }

@@ -76,16 +76,22 @@ Moment between(const Moment& earlier, const Moment& later, float weight)
 
 Animator::Animator(std::shared_ptr<const Controller> controller) : controller_(std::move(controller))
 {
+    bindStates();
+}
+
+Animator::Animator(const Animator& original)
+    : Component(original), speed(original.speed), controller_(original.controller_)
+{
+    bindStates();
+}
+
+void Animator::bindStates()
+{
     for (const State& state : controller_->states) {
         stateIds_.push_back(idOf(state.name));
         behaviours_.push_back(state.makeBehaviour ? state.makeBehaviour() : nullptr);
     }
     rewind();
-}
-
-Animator::Animator(const Animator& original) : Animator(original.controller_)
-{
-    speed = original.speed;
 }
 
 void Animator::rewind()

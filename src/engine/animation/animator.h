@@ -120,6 +120,7 @@ public:
 
 private:
     int parameterIndex(Id parameter) const;
+    void bindStates();
     void takeTransition();
     void switchTo(int state, float normalizedTime);
     void moveOn(Playhead& playhead, float seconds) const;
