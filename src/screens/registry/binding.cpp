@@ -4,7 +4,7 @@
 
 namespace registry {
 
-void bind(GUI_Manager::ButtonGroup& buttons, std::string_view path)
+void attach(GUI_Manager::ButtonGroup& buttons, std::string_view path)
 {
     const Ref<Object> panel = stage::find(path);
     buttons = panel ? panel->getAllBelow<GUIButton_Script>() : GUI_Manager::ButtonGroup{};

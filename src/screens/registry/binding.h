@@ -13,17 +13,17 @@ void bindCareerScreens();
 
 /// `path` is "Name" or "Name/Child/Grandchild"; the first must be active.
 template <class T>
-void bind(Ref<T>& handle, std::string_view path)
+void attach(Ref<T>& handle, std::string_view path)
 {
     handle = stage::find<T>(path);
 }
 
-inline void bind(Ref<Object>& handle, std::string_view path)
+inline void attach(Ref<Object>& handle, std::string_view path)
 {
     handle = stage::find(path);
 }
 
 /// The buttons on the active objects below `path`.
-void bind(GUI_Manager::ButtonGroup& buttons, std::string_view path);
+void attach(GUI_Manager::ButtonGroup& buttons, std::string_view path);
 
 }

@@ -109,7 +109,7 @@ ui::Text& column(Parent row, int number, const Placing& placing, const theme::Ty
 
 Placing figurePlacing(Place place)
 {
-    return {place, place.down(0.48f, 0.98f)};
+    return {place, place.down(0.48f, 0.95f)};
 }
 
 void lineUpParts(Parent row, float figuresWidth, Action drink, Action swap)

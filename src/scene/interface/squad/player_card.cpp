@@ -27,12 +27,15 @@ const gfx::TextureRef& figurePicture()
     return picture;
 }
 
+/// Takes the place of the top bar, on either side of the cash.
 void titleBar(Parent card)
 {
-    ui::Image& bar = group(card, "Bar_Player", titleStrip);
-    title(bar, Place().cutLeft(80), "S_Player_Card", "person", 220);
-    button(bar, "Button_PlayerBack", Place().left(72), {.icon = "arrow_back"}, OnClick_PlayerBack);
-    button(bar, "Button_Player_Transfer", Place().inset(6).right(220), {.icon = "payments", .color = theme::olive},
+    ui::Image& bar = group(card, "Bar_Player", Place().inset(theme::margin, 0).top(theme::touchTarget, -84));
+    title(bar, Place().left(280, 148), "S_Player_Card", "person");
+    landscapeOnly(*bar.object().child("GUITitle"));
+    button(bar, "Button_PlayerBack", Place().left(140),
+           {.key = "S_Player_Back", .icon = "arrow_back", .color = theme::deepSlate}, OnClick_PlayerBack);
+    button(bar, "Button_Player_Transfer", Place().right(220), {.icon = "payments", .color = theme::olive},
            OnClick_TransferButton);
 }
 
@@ -71,8 +74,10 @@ void portrait(Parent card, const Placing& placing)
 {
     ui::Image& frame = panel(card, "Portrait", placing, theme::sky);
     frame.tintBelow = Color{0.62f, 0.7f, 0.72f};
-    patch(frame, "Turf", Place().down(0.8f, 1), turf);
-    holder(&frame.object(), "Figure", Place().inset(0, 4)).add<ui::RawImage>(figurePicture()).keepsAspect = true;
+    patch(frame, "Turf", Place().bottom(88), turf);
+    holder(&frame.object(), "Figure", Place().bottom(300, 8).width(225))
+        .add<ui::RawImage>(figurePicture())
+        .keepsAspect = true;
 
     const Place kitPlace = Place().inset(6).top(76).left(76);
     picture(frame, "Player_Shirt_Shadow", kitPlace.moved(2, -3), shirts::outline()).color = theme::groove;
@@ -209,8 +214,8 @@ void authorPlayerCard(Parent canvas)
     titleBar(card);
 
     // Upright the parts are stacked; turned, they stand in three columns.
-    const Place& page = belowTitle;
-    const Place about = page.cutTop(176).cutBottom(512);
+    const Place page = Place().inset(theme::margin, theme::grid);
+    const Place about = page.cutTop(176).cutBottom(544);
     const Place middle = page.left(480, 228);
     const Place last = page.cutLeft(716);
 
@@ -219,9 +224,9 @@ void authorPlayerCard(Parent canvas)
     portrait(card, {about.left(220), page.left(220)});
     facts(card, {about.cutLeft(228).cutRight(176), middle.cutTop(164).cutRight(176)});
     positions(card, {about.right(168), middle.cutTop(164).right(168)});
-    attributes(card, {page.bottom(268, 236), last.cutBottom(204)});
-    abilities(card, {page.bottom(136, 92), last.bottom(116, 80)});
-    season(card, {page.bottom(84), last.bottom(72)});
+    attributes(card, {page.bottom(284, 252), last.cutBottom(228)});
+    abilities(card, {page.bottom(148, 96), last.bottom(132, 88)});
+    season(card, {page.bottom(88), last.bottom(80)});
 
     helpPanel(canvas);
     transferDialog(canvas);

@@ -8,9 +8,9 @@ namespace {
 
 using namespace member_list;
 
-const Place age = lineUpMiddle.right(40, 134);
-const Place value = lineUpMiddle.right(72, 58);
-const Place rating = lineUpMiddle.right(50);
+const Place age = lineUpMiddle.right(36, 136);
+const Place value = lineUpMiddle.right(76, 54);
+const Place rating = lineUpMiddle.right(46, 2);
 
 Object& rowTemplate()
 {
@@ -18,7 +18,7 @@ Object& rowTemplate()
     lineUpParts(line, 174, onRow(&Row_Squad_Script::OnClick_FitnessDrink), onRow(&Row_Squad_Script::OnClick_Swap));
     kit::arrow(line, "GUIArrow_Progress", lineUpMiddle.down(0.5f, 0.95f).left(22, 150).height(22));
 
-    const theme::Type figure = theme::body.sized(22).right();
+    const theme::Type figure = theme::body.sized(21).right();
     column(line, 4, figurePlacing(value), figure);
     column(line, 5, figurePlacing(age), figure);
     column(line, 6, figurePlacing(rating), figure);

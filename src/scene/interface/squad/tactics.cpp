@@ -1,4 +1,5 @@
 #include "menus/actions/management.h"
+#include "scene/interface/screens.h"
 #include "scene/interface/squad/squad_screens.h"
 #include "screens/squad/tactics_screen.h"
 #include "squad/tactic.h"
@@ -27,6 +28,7 @@ void formationBar(Parent canvas)
     const Place room = betweenBars.inset(theme::margin, theme::grid);
     ui::Image& bar = slidingPanel(canvas, "Bar_Formation", {room.bottom(664), room.width(1040)}, g_ScreenSide::BOTTOM,
                                   theme::deepSlate);
+    veilBehind(bar);
     const Place head = Place().inset(theme::margin, theme::grid).top(64);
     keyedLabel(bar, "Title", head.cutRight(80), theme::title.left(), "S_Tactics_Formation");
 
@@ -54,7 +56,7 @@ void authorTactics(Parent canvas)
     // In landscape the board is a diamond, which leaves the corners free.
     const Place room = Place().inset(theme::margin, theme::grid);
     ui::Image& board = group(canvas, "Screen_Tactics", betweenBars);
-    title(board, {titleStrip, titleStrip.left(300)}, "S_Tactics_Title", "dashboard");
+    title(board, {titleStrip, titleStrip.left(300)}, "S_Tactics_Title", "assignment");
 
     ui::Image& hint =
         patch(board, "Hint", {room.top(64, 72), room.top(100, 72).left(300)}, theme::deepSlate.withAlpha(0.85f));
@@ -62,7 +64,7 @@ void authorTactics(Parent canvas)
     keyedLabel(hint, "Text", Place().inset(12, 4).cutLeft(50), theme::caption.wrapped().left(), "S_Tactics_Hint");
 
     const Place corner = betweenBars.inset(theme::margin).bottom(80);
-    button(canvas, "Button_Tactics_Formation", {corner.left(280), corner.right(280)},
+    button(canvas, "Button_Tactics_Formation", {corner.left(280), Place().inset(theme::margin).bottom(80).right(260)},
            {.key = "S_Tactics_Formation", .icon = "apps", .color = theme::olive}, OnClick_Tactics_Formation);
     formationBar(canvas);
 }
