@@ -131,7 +131,7 @@ void addBoards(MeshKit& kit, const Stand& stand)
     const float width = 2 * (stand.halfLength - 1) / static_cast<float>(count);
     for (int i = 0; i < count; ++i) {
         const int fromMiddle = i - count / 2;
-        if (stand.hasDugouts && std::abs(fromMiddle) == 1)
+        if (stand.isBehindGoal ? fromMiddle == 0 : stand.hasDugouts && std::abs(fromMiddle) == 1)
             continue;
 
         const auto frame = kit.at({static_cast<float>(fromMiddle) * width, 0, standOff});

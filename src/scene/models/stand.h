@@ -11,6 +11,8 @@ struct Stand {
     int blocks;       ///< Of seats, between the aisles.
     Color seatColor;
     bool hasDugouts = false;
+    /// Has no board in the middle, so that the goal stands out against the dark wall.
+    bool isBehindGoal = false;
 
     /// The radius of the front wall in the bend.
     static constexpr float bendRadius = 4;

@@ -21,7 +21,7 @@ struct Viewpoint {
 
 // The side views look along -x, so that the user's side plays from left to right in the first half.
 constexpr Viewpoint viewpoints[] = {
-    {"Camera Follow Behind", 50, 48, 0, 52, {0, 0, 0.5f}},
+    {"Camera Follow Behind", 56, 49, 0, 52, {0, 0, -1.5f}},
     {"Camera Follow Behind High", 72, 60, 0, 50},
     {"Camera Follow Isometric", 66, 42, -35, 50},
     {"Camera Follow Overhead", 70, 90, 0, 52},

@@ -23,12 +23,15 @@ constexpr float depth = Football::pitchGoalDown.height;
 
 gfx::MeshRef frameMesh()
 {
-    constexpr float drawnRadius = 0.16f; // Thicker than the ball finds them, or they would vanish from afar.
+    constexpr float drawnRadius = 0.18f; // Thicker than the ball finds them, or they would vanish from afar.
     constexpr float stay = 0.1f;
     MeshKit kit;
     kit.cylinder({-postX - drawnRadius, barY, 0}, {postX + drawnRadius, barY, 0}, drawnRadius, drawnRadius, 6);
-    for (const float x : {-postX, postX}) {
+    for (const float x : {-postX, postX})
         kit.cylinder({x, groundLevel, 0}, {x, barY, 0}, drawnRadius, drawnRadius, 6, false);
+
+    kit.color(colors::white.shaded(0.8f));
+    for (const float x : {-postX, postX}) {
         kit.beam({x, barY, 0}, {x, barY, depth}, stay).beam({x, barY, depth}, {x, groundLevel, depth}, stay);
         kit.beam({x, groundLevel, 0}, {x, groundLevel, depth}, stay);
     }
@@ -70,7 +73,8 @@ gfx::MaterialRef nettingMaterial()
 void addFrame(Object& goal)
 {
     Object& posts = goal.addChild("Posts");
-    posts.add<gfx::MeshRenderer>(frameMesh());
+    // Unlit, so that the sides' colours are as bright on the frame as on their markers.
+    posts.add<gfx::MeshRenderer>(frameMesh(), gfx::makeMaterial({.name = "Posts", .isLit = false})).receivesShadows = false;
     posts.add<GUIColorMaterial>();
 
     const auto addPole = [&](const char* name, Vec3 centre, float length) -> Object& {

@@ -12,7 +12,7 @@ constexpr Vec2 halfBowl{38, 54};
 
 constexpr Stand sideStand{halfBowl.y - Stand::bendRadius, 5, Color::bytes(121, 182, 200)};
 constexpr Stand mainStand{sideStand.halfLength, sideStand.blocks, sideStand.seatColor, true};
-constexpr Stand endStand{halfBowl.x - Stand::bendRadius, 4, Color::bytes(184, 159, 191)};
+constexpr Stand endStand{halfBowl.x - Stand::bendRadius, 4, Color::bytes(184, 159, 191), false, true};
 
 struct Side {
     const char* name;
