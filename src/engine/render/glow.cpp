@@ -64,13 +64,15 @@ void LensFlare::submit(DrawList& list)
     if (view.isOrthographic || !list.sees(source, 0))
         return;
 
+    const Vec4 inClip = view.worldToClip * Vec4(source, 1);
+    const float fade = maths::inverseLerp(1, 0.7f, std::max(std::abs(inClip.x), std::abs(inClip.y)) / inClip.w);
     const Vec3 ahead = view.rotation * maths::forward;
     const Vec3 centre = view.position + ahead * dot(source - view.position, ahead);
     const float pictureHeight = static_cast<float>(view.pixels.y) / view.pixelsPerUnit(centre);
     for (const Ghost& ghost : ghosts) {
         const Mat4 place = view.facing(centre + (source - centre) * ghost.along, ghost.size * pictureHeight);
         for (Draw& draw : list.add(*this, unitSquare(), place))
-            draw.color.a *= ghost.alpha;
+            draw.color.a *= ghost.alpha * fade;
     }
 }
 

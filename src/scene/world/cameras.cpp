@@ -28,12 +28,12 @@ constexpr Viewpoint viewpoints[] = {
     {"Camera Follow Overhead Horiz", 70, 90, -90, 34},
     {"Camera Follow Side", 63, 39, -90, 56, {5, 0, 0}},
     {"Camera Follow Retro", 80, 72, 0, 44},
-    {"Camera Isometric", 170, 30, -58, 60, {2, 0, -2}},
-    {"Camera Side", 130, 29, -90, 60, {1, 0, 0}},
-    {"Camera Behind", 135, 28, 0, 60, {0, 0, -5}},
+    {"Camera Isometric", 170, 34, -60, 60, {2, 0, -2}},
+    {"Camera Side", 135, 37, -90, 60, {3, 0, 0}},
+    {"Camera Behind", 140, 34, 0, 60, {0, 0, -8}},
     {"Camera Corner", 76, 23, -36, 70},
     {"Camera World", 330, 19, -24, 55, {0, 4, 0}},
-    {"Camera Penalty", 18, 18, 0, 62, {0, 1, 39}},
+    {"Camera Penalty", 22, 22, 0, 58, {0, 0.5f, 38.5f}},
 };
 
 constexpr float overheadHeight = 110;
@@ -120,7 +120,7 @@ void authorCameras()
     gfx::Camera& upright = orthographic(addMatchCamera("Main Camera", {0, overheadHeight, 0}, {90, 0, 0}), 60);
     upright.object().add<Camera_HeightWidthRatio>();
     upright.setEnabled(true);
-    orthographic(addMatchCamera("Main Camera Horiz", {0, overheadHeight, 0}, {90, -90, 0}), 40);
+    orthographic(addMatchCamera("Main Camera Horiz", {0, overheadHeight, 0}, {90, -90, 0}), 44);
 
     for (const Viewpoint& view : viewpoints) {
         const Vec3 euler{view.pitch, view.yaw, 0};
