@@ -26,7 +26,7 @@ constexpr float fullKickPower = 1000;
 
 void prepareFade(Ref<GUIFade_Script>& fade, std::string_view name, bool isCovering)
 {
-    registry::bind(fade, name);
+    registry::attach(fade, name);
     fade->object().get<ui::Image>()->setEnabled(isCovering);
 }
 
@@ -46,7 +46,7 @@ void setStartStates()
 
 void Controller::onCreate()
 {
-    registry::bind(gui_Screen_HideAll, "Screen_HideAll");
+    registry::attach(gui_Screen_HideAll, "Screen_HideAll");
     gui_Screen_HideAll->color = Game_GlobalVar::ColorDefault;
     gui_Screen_HideAll->setEnabled(true);
 

@@ -74,7 +74,8 @@ void addFrame(Object& goal)
 {
     Object& posts = goal.addChild("Posts");
     // Unlit, so that the sides' colours are as bright on the frame as on their markers.
-    posts.add<gfx::MeshRenderer>(frameMesh(), gfx::makeMaterial({.name = "Posts", .isLit = false})).receivesShadows = false;
+    posts.add<gfx::MeshRenderer>(frameMesh(), gfx::makeMaterial({.name = "Posts", .isLit = false})).receivesShadows =
+        false;
     posts.add<GUIColorMaterial>();
 
     const auto addPole = [&](const char* name, Vec3 centre, float length) -> Object& {
