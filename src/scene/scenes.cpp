@@ -4,6 +4,7 @@
 #include "scene/interface/interface.h"
 #include "scene/interface/title_screen.h"
 #include "scene/match_objects.h"
+#include "scene/services.h"
 #include "scene/shell.h"
 #include "scene/world/world.h"
 #include "shell/loading_screen.h"
@@ -20,16 +21,10 @@ void authorLoadingScene()
 void authorGameScene()
 {
     authorShell();
-
     authorWorld();
-
-    // The ball, the footballers and the match's controller.
     authorMatch();
-
-    // The interface.
     authorInterface();
-
-    // The outside services and the two-player match.
+    authorServices();
 }
 
 }

@@ -87,7 +87,8 @@ void clearScreens(bool changeState)
 void screens_Off()
 {
     hide(gui_Background, gui_Screen_Practice_Choose, gui_Button_Help, gui_Button_Quit);
-    hide(gui_Screen_Settings_Options, gui_Screen_Settings_Options_scrollBar, gui_Screen_Credits);
+    hide(gui_Screen_Settings_Options, gui_Screen_Settings_Options_scrollBar, gui_Screen_Credits,
+         gui_Screen_GameService);
     lessonsOff();
     careerScreensOff();
     squadScreensOff();

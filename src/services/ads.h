@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/component.h"
+
 /// The game's only door to the advertising service.
 namespace NexoAds {
 
@@ -14,5 +16,15 @@ void ShowAd();
 void ShowRewardedAd();
 /// Pays one watched video (a fitness drink, or cash in the league career), announces it and saves.
 void RewardPlayer();
+
+/// Starts the service with the configured id, and in the debug mode shows when no advert is ready.
+class Controller : public Component {
+public:
+    void start() override;
+    void update() override;
+
+private:
+    bool isReady = false;
+};
 
 }

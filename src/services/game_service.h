@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/component.h"
+
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,9 @@ namespace NexoSocial {
 
 /// The id of the game's one leaderboard.
 inline std::string leaderboardID;
+inline bool signedIn = false;
+/// The service knew of at least one achievement when the user signed in.
+inline bool achievementsFound = false;
 
 /// Reports a score; a failure is logged and not retried.
 void LeaderboardPostScore(std::string_view ID, int score);
@@ -19,7 +24,13 @@ void AchievementShow();
 
 /// Registers an entry of the achievement table with the service, at 0 percent.
 void AchievementCreate(AchievementID ID);
-/// Reports `progress` in percent.
+/// Reports `progress` in percent. An achievement without an id on the service is left out.
 void AchievementProgress(AchievementID ID, double progress);
+
+/// Signs the user in.
+class Controller : public Component {
+public:
+    void start() override;
+};
 
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/component.h"
+
 /// The prompt that asks the user to rate the game.
 namespace Rate_App {
 
@@ -10,5 +12,11 @@ inline bool showRateAppDialogBox = false;
 void AskForRating(bool force);
 /// Opens the store's review page.
 void Open();
+
+/// Builds the review page's address from the settings.
+class Controller : public Component {
+public:
+    void start() override;
+};
 
 }

@@ -5,6 +5,7 @@
 #include "menus/widgets/followers.h"
 #include "menus/widgets/labels.h"
 #include "scene/interface/screens.h"
+#include "scene/interface/services/service_views.h"
 #include "screens/gui_manager.h"
 
 namespace scene {
@@ -63,6 +64,7 @@ void authorInterface()
     authorPreMatch(canvas);
     authorOptions(canvas);
     authorCredits(canvas);
+    authorGameServiceScreen(canvas);
     fadeLayer(canvas, "Screen_Inner_Fade", theme::deepSlate);
 
     authorSlidingMenus(canvas);

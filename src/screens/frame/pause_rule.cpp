@@ -20,9 +20,10 @@ bool isFullScreenShown()
 
 bool isMenuOverWorldShown()
 {
-    return isAnyShown(gui_Screen_Tactics, gui_Screen_Settings_Options, gui_Screen_Credits, gui_Screen_Match,
-                      gui_Screen_Match_EndSeason, gui_Screen_Match_StartSeason, gui_Screen_Tournament_Message,
-                      guiBarSide, guiBarSettings, GUIDialogBox_Restart, GUIDialogBox_Quit);
+    return isAnyShown(gui_Screen_Tactics, gui_Screen_Settings_Options, gui_Screen_Credits, gui_Screen_GameService,
+                      gui_Screen_Match, gui_Screen_Match_EndSeason, gui_Screen_Match_StartSeason,
+                      gui_Screen_Tournament_Message, guiBarSide, guiBarSettings, GUIDialogBox_Restart,
+                      GUIDialogBox_Quit);
 }
 
 bool isLessonShown()

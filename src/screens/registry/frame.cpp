@@ -251,6 +251,7 @@ void bindOptions()
     attach(gui_Screen_Settings_Options, "Screen_Options");
     attach(gui_Screen_Settings_Options_ScrollRect, "Screen_Options");
     attach(gui_Screen_Settings_Options_scrollBar, "Screen_Options_Scrollbar");
+    attach(gui_Screen_GameService, "Screen_GameService");
     attach(gui_Screen_Credits, "Screen_Credits");
     attach(gui_Screen_Credits_scrollRect, "Screen_Credits/ScrollView_Credits");
     attach(gui_Screen_Credits_Text, "Screen_Credits/ScrollView_Credits/Content/Lumatype_Text");
