@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/core/ref.h"
+#include "engine/core/component.h"
 #include "shell/enums.h"
+#include "shell/frame_order.h"
 
 class Player;
 class Tutorial_Hand_Script;
@@ -26,6 +27,14 @@ inline Record start, swipe_kick, swipe_tackle, tap_sprint, no_Flick;
 inline Record help, practice, match, settings;
 inline Record tactics_formation, tactics_tactics, squad, squad_swap, fitness;
 inline Record transfers, transfers_stars, transfers_sort, controls;
+
+/// Finds the records and puts them away until their lessons, after the screen manager has found their overlays.
+class Controller : public Component {
+public:
+    static constexpr auto startOrder = StartOrder::Tutorial;
+
+    void start() override;
+};
 
 /// A record's state; an empty record is always `READY`.
 g_TutorialState stateOf(const Record& record);

@@ -13,12 +13,16 @@ using namespace GUI_OnClick;
 
 namespace {
 
-void continueButton(Object& canvas, std::string name, float lift, Face face, Action action)
+Place lifted(float gap)
+{
+    return Place().bottom(80, gap).width(320);
+}
+
+void continueButton(Object& canvas, std::string name, const Placing& placing, Face face, Action action)
 {
     face.color = theme::olive;
     face.labelName = "Text";
-    GUIButton_Script& widget =
-        button(canvas, std::move(name), Place().bottom(80, lift).width(320), face, std::move(action));
+    GUIButton_Script& widget = button(canvas, std::move(name), placing, face, std::move(action));
     widget.textMesh->style.size = theme::title.size;
     slides(widget, g_ScreenSide::BOTTOM);
 }
@@ -36,10 +40,12 @@ ui::Image& question(Object& canvas, std::string name, std::string_view titleKey,
 
 void authorContinueButtons(Object& canvas)
 {
-    continueButton(canvas, "Button_Continue", theme::margin, {"S_Continue", "arrow_forward"}, OnClick_Continue);
-    continueButton(canvas, "Button_Continue_Restart", theme::margin, {"S_Restart", "replay"}, OnClick_Continue_Restart);
-    continueButton(canvas, "Button_Continue_High", 128, {"S_Continue", "arrow_forward"}, OnClick_Continue_High);
-    continueButton(canvas, "Button_Continue_Tutorial", 128, {"S_Continue", "arrow_forward"}, OnClick_Continue_Tutorial);
+    continueButton(canvas, "Button_Continue", lifted(theme::margin), {"S_Continue", "arrow_forward"}, OnClick_Continue);
+    continueButton(canvas, "Button_Continue_Restart", lifted(theme::margin), {"S_Restart", "replay"},
+                   OnClick_Continue_Restart);
+    continueButton(canvas, "Button_Continue_High", lifted(128), {"S_Continue", "arrow_forward"}, OnClick_Continue_High);
+    continueButton(canvas, "Button_Continue_Tutorial", {lifted(232), lifted(120)}, {"S_Continue", "arrow_forward"},
+                   OnClick_Continue_Tutorial);
 }
 
 void authorQuestions(Object& canvas)

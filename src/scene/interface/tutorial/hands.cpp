@@ -1,0 +1,132 @@
+#include "scene/interface/tutorial/hands.h"
+
+#include "engine/ui/canvas.h"
+
+namespace scene::hands {
+namespace {
+
+using namespace kit;
+
+constexpr float handSize = 150;
+constexpr Vec2 fingertip{0.4f, 0.9f}; // In the hand's picture.
+constexpr Color dimming = theme::veil.withAlpha(0.5f);
+
+/// A stroke with round ends, in shares of the picture.
+struct Limb {
+    Vec2 from, to;
+    float radius;
+
+    float distanceTo(Vec2 point) const
+    {
+        const Vec2 along = to - from;
+        return distance(point, from + along * maths::clamp01(dot(point - from, along) / dot(along, along))) - radius;
+    }
+};
+
+// A right hand with its forefinger up, in a cuff of the interface's sky.
+Color handColorAt(Vec2 point)
+{
+    constexpr float line = 0.02f, pixel = 1.0f / 256;
+    static constexpr Limb limbs[] = {
+        {{0.4f, 0.4f}, {0.4f, 0.87f}, 0.062f},     {{0.525f, 0.4f}, {0.525f, 0.59f}, 0.06f},
+        {{0.645f, 0.4f}, {0.645f, 0.56f}, 0.058f}, {{0.755f, 0.35f}, {0.757f, 0.51f}, 0.052f},
+        {{0.41f, 0.24f}, {0.215f, 0.47f}, 0.062f}, {{0.51f, 0.33f}, {0.64f, 0.33f}, 0.168f},
+    };
+    static constexpr Limb creases[] = {{{0.464f, 0.53f}, {0.464f, 0.62f}, 0.007f},
+                                       {{0.587f, 0.51f}, {0.587f, 0.6f}, 0.007f},
+                                       {{0.704f, 0.48f}, {0.704f, 0.56f}, 0.007f}};
+    const auto nearest = [&](std::span<const Limb> strokes) {
+        float least = 1;
+        for (const Limb& stroke : strokes)
+            least = std::min(least, stroke.distanceTo(point));
+        return least;
+    };
+    const auto cover = [](float outside) { return maths::clamp01(0.5f - outside / pixel); };
+
+    const float skin = nearest(limbs);
+    const float cuff = length(max(abs(point - Vec2(0.565f, 0.125f)) - Vec2(0.15f, 0.03f), Vec2(0))) - 0.03f;
+    Color color = maths::lerp(theme::deepSlate, colors::white, cover(std::max({skin, -nearest(creases), line - cuff})));
+    color = maths::lerp(color, theme::sky, cover(cuff));
+    return color.withAlpha(cover(std::min(skin, cuff) - line));
+}
+
+ui::Image& hand(Parent marker, std::string name, float turn)
+{
+    static const gfx::SpriteRef sprite = gfx::paintSprite({256, 256}, handColorAt);
+    const Vec2 toFingertip = (0.5f - fingertip) * handSize;
+    ui::Image& image = picture(marker, std::move(name),
+                               Place().centre(handSize, handSize).moved(toFingertip.x, toFingertip.y), sprite);
+    image.box().pivot = fingertip;
+    image.object().setLocalEuler({0, 0, turn});
+    return image;
+}
+
+ui::Box& point(Parent parent, std::string name, const Placing& placing)
+{
+    return *holder(&parent.object, std::move(name), placing).get<ui::Box>();
+}
+
+}
+
+Tutorial_Hand_Script& record(Parent overlay, std::string name)
+{
+    Object& object = holder(&overlay.object, std::move(name));
+    Tutorial_Hand_Script& script = object.add<Tutorial_Hand_Script>();
+    script.visuals = holder(&object, "Visuals");
+    script.visuals->setActive(false);
+    return script;
+}
+
+void swipe(Tutorial_Hand_Script& record, const Placing& from, const Placing& to, float seconds)
+{
+    Object& visuals = *record.visuals;
+    record.move_start = point(visuals, "Start", from);
+    record.move_end = point(visuals, "End", to);
+    record.move_duration = seconds;
+    record.gMarker_trail = holder(&visuals, "Trail").add<ui::Streak>();
+    record.gMarker_trail->color = theme::yellow;
+    record.gMarker_trail->width = 26;
+
+    ui::Image& marker = patch(visuals, "Marker", Place().centre(44, 44), theme::yellow, fullyRound);
+    record.gMarker = marker.box();
+    record.gImage_01 = hand(marker, "Hand", 35);
+}
+
+void sidewaysSwipe(Tutorial_Hand_Script& record, const Placing& from, const Placing& to)
+{
+    record.move_start_horiz = point(*record.visuals, "Start_Horiz", from);
+    record.move_end_horiz = point(*record.visuals, "End_Horiz", to);
+}
+
+void tap(Tutorial_Hand_Script& record, Parent spot, float turn)
+{
+    record.gMarker = point(spot, "Marker", Place().centre(64, 64));
+    record.gMarker_pulse = patch(*record.gMarker, "Ring", {}, theme::yellow, fullyRound);
+    record.gMarker_pulse->stroke = 5;
+    record.gImage_01 = hand(*record.gMarker, "Hand", turn);
+    record.gImage_02 = hand(*record.gMarker, "Hand_Pressing", turn);
+    record.gImage_02->object().setLocalScale(Vec3(0.86f));
+}
+
+ui::Image& follower(Parent parent, std::string name, std::string target)
+{
+    ui::Image& image = group(parent, std::move(name));
+    image.object().add<ui::Group>().alpha = 0;
+    image.object().add<Tutorial_Follower>(std::move(target));
+    return image;
+}
+
+ui::Image& spotlight(Parent parent, std::string name, std::string target)
+{
+    constexpr float reach = 1500;
+    ui::Image& spot = follower(parent, std::move(name), std::move(target));
+    const Place hole = Place().inset(-4);
+    const Place band = hole.inset(-reach, 0);
+    for (const Place& side :
+         {band.top(reach, -reach), band.bottom(reach, -reach), hole.left(reach, -reach), hole.right(reach, -reach)})
+        patch(spot, "Dimming", side, dimming, 0);
+    patch(spot, "Rim", hole.inset(-4), theme::yellow, 14).stroke = 6;
+    return spot;
+}
+
+}
