@@ -21,6 +21,7 @@ void authorLoadingScene()
 void authorGameScene()
 {
     authorShell();
+    authorSound();
     authorWorld();
     authorMatch();
     authorInterface();

@@ -17,7 +17,7 @@ struct Effect {
     float fullVolumeDistance = 0; ///< 0: heard alike from everywhere.
 };
 
-// The mix. Every clip peaks near full scale, so the volumes of what sounds together at a goal add up to under 1.
+// The mix. Every clip peaks near full scale; these leave room for the shot, the net, the crowd and the music at once.
 constexpr Effect effects[] = {
     {"Kick", "kick_1", 0.42f},
     {"Propeller", "propeller", 0.12f, 20},
