@@ -5,6 +5,7 @@
 #include "driver/conditions.h"
 #include "driver/eyes.h"
 #include "driver/hands.h"
+#include "driver/lessons.h"
 #include "engine/system/host.h"
 #include "shell/football.h"
 
@@ -125,6 +126,7 @@ const Command commands[] = {
     {"shot", [](const Line& line) { saveScreenshot(line.word(1)); }},
     {"dump", [](const Line& line) { saveDump(line.word(1)); }},
     {"pace", [](const Line& line) { setRealPace(line.word(1) == "real"); }},
+    {"skip-lessons", [](const Line&) { skipLessons(); }},
     {"damage", damage},
     {"remove", removeFile},
 };

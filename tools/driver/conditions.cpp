@@ -2,6 +2,7 @@
 
 #include "driver/eyes.h"
 #include "driver/hands.h"
+#include "driver/lessons.h"
 #include "engine/system/host.h"
 #include "shell/game_state.h"
 #include "shell/global_vars.h"
@@ -60,6 +61,8 @@ bool holds(const Line& condition)
         return std::ranges::any_of(findShown(condition.rest(1)), isWithinReach);
     if (kind == "file")
         return std::filesystem::exists(host::dataFolder() / condition.word(1));
+    if (kind == "learnt")
+        return isLessonSaved(condition.word(1));
     if (kind == "fits")
         return textsThatDoNotFit().empty();
     throw Failure("there is no condition " + kind);
