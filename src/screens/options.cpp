@@ -24,7 +24,7 @@ std::string cashLog()
 
 std::string credits()
 {
-    return "ver: " + Game_GlobalVar::buildDateAndNumber[2] + "\n" + assets::read("texts/credits.txt");
+    return "ver: " + Game_GlobalVar::buildDateAndNumber[2] + "\n" + assets::read("credits.txt");
 }
 
 }

@@ -47,22 +47,10 @@ void Row_Squad_Ratings_Script::OnClick_Button()
     RowSquadRatingsButton_Click = this;
 }
 
-void Row_Squad_Ratings_Script::OnClick_Button_Clear()
-{
-    RowSquadRatingsButton_Clicked = false;
-    RowSquadRatingsButton_Click = nullptr;
-}
-
 void Row_Squad_Ratings_Script::OnClick_Swap()
 {
     if (!isBarred())
         tapSwap(RowSquadRatingsSwap, RowSquadRatingsSwapDo, RowSquadRatingsSwap_From, RowSquadRatingsSwap_To);
-}
-
-void Row_Squad_Ratings_Script::OnClick_Swap_Clear()
-{
-    RowSquadRatingsSwap = RowSquadRatingsSwapDo = false;
-    RowSquadRatingsSwap_From = RowSquadRatingsSwap_To = -1;
 }
 
 void Row_Squad_Ratings_Script::OnClick_FitnessDrink()

@@ -47,21 +47,9 @@ void Row_Squad_Script::OnClick_Button()
     RowSquadButton_Click = this;
 }
 
-void Row_Squad_Script::OnClick_Button_Clear()
-{
-    RowSquadButton_Clicked = false;
-    RowSquadButton_Click = nullptr;
-}
-
 void Row_Squad_Script::OnClick_Swap()
 {
     tapSwap(RowSquadSwap, RowSquadSwapDo, RowSquadSwap_From, RowSquadSwap_To);
-}
-
-void Row_Squad_Script::OnClick_Swap_Clear()
-{
-    RowSquadSwap = RowSquadSwapDo = false;
-    RowSquadSwap_From = RowSquadSwap_To = -1;
 }
 
 void Row_Squad_Script::OnClick_FitnessDrink()

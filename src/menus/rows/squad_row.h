@@ -9,9 +9,7 @@ public:
 
     /// Asks for the member's card.
     void OnClick_Button();
-    static void OnClick_Button_Clear();
     void OnClick_Swap();
-    static void OnClick_Swap_Clear();
     /// Acts at once, and draws the screen again.
     void OnClick_FitnessDrink();
 

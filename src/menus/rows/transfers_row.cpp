@@ -25,9 +25,3 @@ void Row_Transfers_Script::OnClick_Button()
     GUI_Manager::RowSquadTransfersButton_Clicked = true;
     GUI_Manager::RowSquadTransfersButton_Click = this;
 }
-
-void Row_Transfers_Script::OnClick_Clear()
-{
-    GUI_Manager::RowSquadTransfersButton_Clicked = false;
-    GUI_Manager::RowSquadTransfersButton_Click = nullptr;
-}

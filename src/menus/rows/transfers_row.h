@@ -9,5 +9,4 @@ public:
 
     /// Asks for the player's card.
     void OnClick_Button();
-    static void OnClick_Clear();
 };

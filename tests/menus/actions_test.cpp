@@ -1,0 +1,149 @@
+#include "engine/core/stage.h"
+#include "engine/ui/image.h"
+#include "menus/actions/continue_buttons.h"
+#include "menus/actions/debug.h"
+#include "menus/actions/match_flow.h"
+#include "menus/actions/navigation.h"
+#include "menus/actions/outside_world.h"
+#include "menus/tutorial/hand.h"
+#include "menus/tutorial/tutorial.h"
+#include "menus/widgets/button.h"
+#include "menus/widgets/move.h"
+#include "screens/all_screens.h"
+#include "screens/visibility.h"
+#include "shell/game_state.h"
+#include "shell/global_vars.h"
+#include "shell/identity.h"
+#include "shell/save/save_settings.h"
+#include "squad/member.h"
+#include "squad/position.h"
+#include "squad/team.h"
+#include "support/hub_fixture.h"
+
+using namespace GUI_Manager;
+using namespace GUI_OnClick;
+using Football::Game_State;
+
+namespace {
+
+using MenuActions = HubTest;
+
+TEST_F(MenuActions, ASecondTapOnALeavingButtonDoesNothing)
+{
+    Button_Continue_Move->Move(true);
+    OnClick_Continue();
+    EXPECT_TRUE(checkGameContinue(false, false));
+    OnClick_Continue();
+    EXPECT_FALSE(Game_GlobalVar::gameContinue);
+
+    gui_Screen_Match_StartSeason_Button_Move->Move(true);
+    OnClick_MatchStartSeason();
+    EXPECT_EQ(Soccer::State, Game_State::PRACTICE_INIT);
+    Soccer::post(Game_State::PRACTICE);
+    OnClick_MatchStartSeason();
+    EXPECT_EQ(Soccer::State, Game_State::PRACTICE);
+
+    gui_Screen_Match_EndSeason_Button_Move->Move(false);
+    OnClick_MatchEndSeason();
+    EXPECT_EQ(Soccer::State, Game_State::PRACTICE);
+}
+
+TEST_F(MenuActions, AWaitingStepGetsItsLostButtonBack)
+{
+    EXPECT_FALSE(checkGameContinue(true, false));
+    drive({"tap Button_Continue"});
+    EXPECT_TRUE(checkGameContinue(true, false));
+    EXPECT_FALSE(Game_GlobalVar::gameContinue);
+}
+
+TEST_F(MenuActions, TooSmallASquadIsFilledUpAndSentToTheSquadScreen)
+{
+    Team& team = *Soccer::teamPlayer;
+    team.squad.resize(8);
+    Position::findMembers();
+
+    drive({"tap Button_Bottom_Match", "wait 0.6", "expect screen SQUAD", "expect text Youths"});
+    EXPECT_EQ(team.NumberValidPlayers(), 11);
+
+    drive({"wait 2", "tap Button_Bottom_Match", "wait 0.6", "expect screen SQUAD", "expect text empty place"});
+}
+
+TEST_F(MenuActions, PressingALessonsButtonEndsTheLessonCleanly)
+{
+    Save_Settings& settings = Soccer::saveSettings;
+    const struct {
+        Tutorial_Manager::Record& lesson;
+        bool& isDone;
+        Ref<GUIButton_Script> button;
+        Ref<ui::Image> overlay;
+        void (*press)();
+    } cases[] = {
+        {Tutorial_Manager::match, settings.tutorial_match, gui_Button_BarBottom_Match, gui_Screen_Tutorial_Buttons,
+         OnClick_Match},
+        {Tutorial_Manager::settings, settings.tutorial_settings, gui_Button_BarTop_Settings,
+         gui_Screen_Tutorial_Buttons, OnClick_SettingsMenu},
+        {Tutorial_Manager::help, settings.tutorial_help, gui_Button_Help, gui_Screen_Tutorial_Help, OnClick_Help},
+    };
+    for (const auto& [lesson, isDone, button, overlay, press] : cases) {
+        SCOPED_TRACE(button->object().name);
+        lesson = stage::create("Lesson").add<Tutorial_Hand_Script>();
+        lesson->state = g_TutorialState::IN_PROGRESS;
+        isDone = false;
+        button->state = g_ButtonState::FLASHING;
+        show(overlay);
+
+        press();
+        EXPECT_FALSE(Tutorial_Manager::isTutorialRunning(lesson));
+        EXPECT_NE(button->state, g_ButtonState::FLASHING);
+        EXPECT_FALSE(isShown(overlay));
+        EXPECT_EQ(Save_Settings::Load(), settings);
+        EXPECT_TRUE(isDone);
+    }
+}
+
+TEST_F(MenuActions, TwoPlayerButtonsActOnlyWhereTheyMakeSense)
+{
+    using enum Game_State;
+    const struct {
+        Game_State from;
+        void (*press)();
+        Game_State to;
+    } cases[] = {
+        {PRACTICE, OnClick_MP_HostInit, MP_HOST_INIT}, {PRACTICE, OnClick_MP_JoinInit, MP_JOIN_INIT},
+        {PRACTICE, OnClick_MP_Quit, PRACTICE},         {IN_PROGRESS, OnClick_MP_HostInit, IN_PROGRESS},
+        {IN_PROGRESS, OnClick_MP_Quit, IN_PROGRESS},   {MP_HOST, OnClick_MP_JoinInit, MP_HOST},
+        {MP_HOST, OnClick_MP_Quit, MP_QUIT},           {MP_JOIN, OnClick_MP_Quit, MP_QUIT},
+    };
+    for (const auto& [from, press, to] : cases) {
+        Soccer::post(from);
+        press();
+        EXPECT_EQ(Soccer::State, to) << enumName(from);
+    }
+}
+
+TEST_F(MenuActions, ASwitchIsSavedAtOnce)
+{
+    drive({"tap Button_Top_Settings", "tap Button_Settings_Music", "tap Button_Settings_AltPlayerColors"});
+    const Save_Settings saved = Save_Settings::Load();
+    EXPECT_FALSE(saved.setting_Music);
+    EXPECT_TRUE(saved.setting_SoundFX);
+    EXPECT_TRUE(saved.setting_AltPlayerColors);
+}
+
+TEST_F(MenuActions, TheDebugCodeRevealsButtonsThatAllWork)
+{
+    drive({"tap Button_Top_Settings", "wait 1", "expect not reachable Button_Debug_Draw",
+           "expect not shown Button_Share"});
+    EXPECT_FALSE(actOnCode("Smith"));
+    EXPECT_TRUE(actOnCode(Game_GlobalVar::debugCode()));
+    EXPECT_TRUE(Save_Settings::Load().debug_used);
+
+    drive({"tap Button_Debug_Players", "wait 0.1", "expect shown FrameRate_Text", "expect shown Button_Share"});
+    for (int round = 0; round < 4; ++round) {
+        for (const std::string cycle : {"Draw", "Quality", "CameraEffects", "Vignette", "EndMatch"})
+            drive({"tap Button_Debug_" + cycle});
+    }
+    drive({"tap Button_Debug", "wait 0.1", "expect state PRACTICE", "expect not shown FrameRate_Text"});
+}
+
+}

@@ -1,0 +1,111 @@
+#include "career/fixtures.h"
+#include "engine/core/clocks.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "match/match.h"
+#include "menus/widgets/effects.h"
+#include "screens/hud/banners.h"
+#include "screens/hud/penalty_marks.h"
+#include "screens/hud/rating_popups.h"
+#include "screens/hud/scoreboard.h"
+#include "screens/visibility.h"
+#include "shell/global_colors.h"
+#include "squad/member.h"
+#include "squad/team.h"
+#include "support/hub_fixture.h"
+
+using namespace GUI_Manager;
+
+namespace {
+
+using Hud = HubTest;
+
+/// A row of the shoot-out as "ox...": scored, missed, still to come.
+std::string marks(const PenaltyMarks& yes, const PenaltyMarks& no)
+{
+    std::string row;
+    for (std::size_t i = 0; i < yes.size(); ++i)
+        row += yes[i]->isEnabled() ? 'o' : no[i]->isEnabled() ? 'x' : '.';
+    return row;
+}
+
+std::string bothRows()
+{
+    return marks(Penalty_Away_Yes_Counter, Penalty_Away_No_Counter) + " " +
+           marks(Penalty_Home_Yes_Counter, Penalty_Home_No_Counter);
+}
+
+TEST_F(Hud, SuddenDeathStartsAFreshRowOnlyOnceBothSidesHaveTakenFive)
+{
+    for (int kick = 0; kick < 5; ++kick) {
+        update_PenaltyCounter(true, kick != 1, "");
+        update_PenaltyCounter(false, kick != 4, "");
+    }
+    EXPECT_EQ(bothRows(), "oxooo oooox");
+
+    update_PenaltyCounter(true, false, "");
+    update_PenaltyCounter(false, true, "");
+    EXPECT_EQ(bothRows(), "x.... o....");
+}
+
+TEST_F(Hud, PopUpsAreTheUsersAloneAndQueueAQuarterSecondApart)
+{
+    driver::staging::kickOff();
+    for (const Ref<Object>& popUp : Message_Score_Pool)
+        hide(popUp);
+    scoreMessageTimer = 0;
+
+    addScoreMessage("Theirs", 5, {}, Soccer::teamOpponent.get(), true, true);
+    addScoreMessage("Tackle", 3, {}, Soccer::teamPlayer.get(), true, true);
+    addScoreMessage("Foul", -2, {}, nullptr, true, true);
+
+    EXPECT_FLOAT_EQ(scoreMessageTimer, clocks::now() + 0.5f);
+    const auto good = Message_Score_Pool.at(0)->getBelow<ui::Text>();
+    const auto bad = Message_Score_Pool.at(1)->getBelow<ui::Text>();
+    EXPECT_EQ(good->text, "Tackle\n +3");
+    EXPECT_EQ(good->color, Game_GlobalVar::ColorYes_Dark);
+    EXPECT_EQ(bad->text, "Foul\n-2");
+    EXPECT_EQ(bad->color, Game_GlobalVar::ColorNo_Dark);
+}
+
+TEST_F(Hud, TheGoalBannerPutsTheHomeSideFirstAndNamesNoScorerInAShootOut)
+{
+    driver::staging::kickOff({.isAtHome = false});
+    const Member& scorer = *Soccer::teamPlayer->squad.at(9);
+    Soccer::nextFixture.scorers.push_back({.ID_scorer = scorer.ID});
+    Soccer::matchCurrent->score_teamPlayer = 2;
+    Soccer::matchCurrent->score_teamOpponent = 1;
+    Soccer::KickOff = Football::KickOff_State::GOAL_PLAYER;
+
+    message_Match_Scorer();
+    EXPECT_EQ(Message_Match_Text->text, "Goal!\n1 - 2");
+    EXPECT_TRUE(isShown(Message_Scorer));
+    EXPECT_EQ(Message_Assister_Text->text, "");
+    EXPECT_TRUE(isAnyShown(Emoji_Happy, Emoji_Sunglasses, Emoji_Cheeky));
+    EXPECT_NE(isShown(Emoji_Happy), isShown(Emoji_Shades));
+
+    hide(Message_Scorer);
+    Soccer::matchCurrent->match_in_Penalties = true;
+    Soccer::KickOff = Football::KickOff_State::GOAL_OPPPONENT;
+    message_Match_Scorer();
+    EXPECT_FALSE(isShown(Message_Scorer));
+    EXPECT_TRUE(isShown(Emoji_Sad));
+}
+
+TEST_F(Hud, TheBonusCountsUpAndTakesInWhatIsEarnedMeanwhile)
+{
+    driver::staging::kickOff();
+    const auto holdBonusFor = [](int bonus, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Soccer::teamPlayer->match_Var.bonus = bonus;
+            driver::step();
+        }
+    };
+
+    holdBonusFor(600, 15);
+    EXPECT_NEAR(std::stoi(gui_Message_Top_MatchBonusCash_Text->text), 300, 60);
+    holdBonusFor(1500, 60);
+    EXPECT_EQ(gui_Message_Top_MatchBonusCash_Text->text, "1,500");
+}
+
+}

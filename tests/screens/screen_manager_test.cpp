@@ -1,0 +1,167 @@
+#include "career/fixtures.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "match/match.h"
+#include "menus/actions/debug.h"
+#include "menus/actions/outside_world.h"
+#include "menus/actions/settings.h"
+#include "menus/rows/ratings_row.h"
+#include "menus/widgets/button.h"
+#include "menus/widgets/tactics_shirt.h"
+#include "network/session.h"
+#include "screens/all_screens.h"
+#include "screens/hud/banners.h"
+#include "screens/visibility.h"
+#include "shell/game_state.h"
+#include "shell/global_colors.h"
+#include "shell/global_vars.h"
+#include "shell/save/save_data.h"
+#include "squad/tactic.h"
+#include "squad/team.h"
+#include "support/hub_fixture.h"
+
+using namespace GUI_Manager;
+using Football::Game_State;
+using Football::Pitch_Length;
+
+namespace {
+
+class ScreenManager : public HubTest {
+protected:
+    static void playToHalfTime()
+    {
+        driver::staging::kickOff();
+        driver::wait(2);
+        Soccer::matchCurrent->match_timer = 44.9f;
+        ASSERT_TRUE(driver::waitUntil([] { return isShown(Message_HalfTime); }, 60));
+        driver::step();
+    }
+
+    static Fixture& usersFixture()
+    {
+        return *std::ranges::find_if(Soccer::fixtures.fixtureList, [](const Fixture& fixture) {
+            return fixture.weekNum == 1 && fixture.involves(Soccer::teamPlayer->team);
+        });
+    }
+};
+
+TEST_F(ScreenManager, EveryMenuStopsTheClockUntilItIsClosed)
+{
+    driver::staging::kickOff();
+    for (const std::string button : {"Top_Side", "Top_Settings", "Bottom_Squad", "Bottom_Tactics", "Bottom_Club"}) {
+        SCOPED_TRACE(button);
+        drive({"tap Button_" + button, "wait 0.1", "expect paused true"});
+        const float minute = Soccer::matchCurrent->match_timer;
+        driver::wait(2);
+        EXPECT_EQ(Soccer::matchCurrent->match_timer, minute);
+        drive({"tap Button_" + button, "wait 1", "expect paused false", "expect screen GAME"});
+    }
+    EXPECT_EQ(gui_Button_BarBottom_Match->state, g_ButtonState::DISABLED);
+}
+
+TEST_F(ScreenManager, ADebugPauseEndsWithTheNextMenu)
+{
+    Game_GlobalVar::gameDebugPaused = 1;
+    drive({"wait 1", "expect paused true", "tap Button_Top_Side", "wait 1", "tap Button_Top_Side", "wait 1",
+           "expect paused false"});
+}
+
+TEST_F(ScreenManager, HalfTimePausesAndTheSecondHalfStillBegins)
+{
+    playToHalfTime();
+    EXPECT_TRUE(Game_GlobalVar::gamePaused);
+    EXPECT_FALSE(guiScreen_pausePlayers);
+
+    EXPECT_TRUE(driver::waitUntil([] { return Soccer::matchCurrent->match_time > 46; }, 20));
+}
+
+TEST_F(ScreenManager, ARestartAtHalfTimeDoesNotPauseTheNextCareer)
+{
+    playToHalfTime();
+    GUI_OnClick::OnClick_RestartYes();
+    drive({"tap Button_QuickStart", "until PRACTICE", "wait 1", "expect paused false"});
+}
+
+TEST_F(ScreenManager, EndingTheMatchAtHalfTimeDoesNotPauseTheHub)
+{
+    playToHalfTime();
+    GUI_OnClick::OnClick_Debug_EndMatch();
+    drive({"tap Button_Continue", "until SHOW_RESULTS", "tap Button_Continue", "tap? Button_AdsNo", "until PRACTICE",
+           "wait 1", "expect paused false"});
+}
+
+TEST_F(ScreenManager, LeavingATwoPlayerMatchAtHalfTimeLiftsThePause)
+{
+    playToHalfTime();
+    Soccer::isServer = true;
+    GUI_OnClick::OnClick_MP_Quit();
+    drive({"until PRACTICE", "wait 1", "expect paused false"});
+}
+
+TEST_F(ScreenManager, ATapOnTheFinalRatingsOpensNoCardThenOrLater)
+{
+    driver::staging::kickOff();
+    GUI_OnClick::OnClick_Debug_EndMatch();
+    drive({"until SHOW_RATINGS", "wait 2"});
+    gui_Row_Squad_RatingsList.at(3)->OnClick_Button();
+    drive({"wait 1", "expect screen RATINGS", "tap Button_Continue", "until SHOW_RESULTS", "tap Button_Continue",
+           "tap? Button_AdsNo", "until PRACTICE"});
+
+    driver::staging::kickOff();
+    drive({"tap Button_Bottom_Squad", "wait 1", "expect screen RATINGS"});
+    gui_Row_Squad_RatingsList.at(3)->OnClick_Button();
+    drive({"wait 0.1", "expect screen PLAYER"});
+}
+
+TEST_F(ScreenManager, OnlyADragFromAnOutfieldShirtSetsARun)
+{
+    drive({"tap Button_Bottom_Tactics", "wait 1"});
+    const auto shirtWhere = [](auto condition) {
+        return *std::ranges::find_if(gui_Tactics_Shirts, [&](const auto& shirt) { return condition(*shirt); });
+    };
+    const auto keeper = shirtWhere([](auto& shirt) { return shirt.visible && shirt.listNumber == 0; });
+    const auto defender = shirtWhere([](auto& shirt) { return shirt.visible && shirt.listNumber == 2; });
+    const auto empty = shirtWhere([](auto& shirt) { return !shirt.visible; });
+    const auto drag = [](const auto& from, const auto& to) {
+        Game_GlobalVar::selectedObject_init = from->object().child("Tactics_Circle");
+        Game_GlobalVar::selectedObject = to->object().child("Tactics_Circle");
+        driver::step();
+    };
+    const Tactic::Lengths& runs = Tactic::of(Soccer::saveData.formation).formation_length_attack;
+
+    drag(defender, empty);
+    EXPECT_EQ(runs[2], empty->length);
+
+    empty->listNumber = 2; // As it is left by another formation.
+    drag(empty, keeper);
+    EXPECT_EQ(runs[2], empty->length);
+
+    drag(keeper, empty);
+    EXPECT_EQ(runs[0], Pitch_Length::NONE);
+    drag(defender, defender);
+    EXPECT_EQ(runs[2], Pitch_Length::NONE);
+}
+
+TEST_F(ScreenManager, PreMatchMarksTheUsersSideAndShowsAnUnknownOpponentByItsId)
+{
+    Fixture& fixture = usersFixture();
+    fixture.teamHome = "ATLANTIS";
+    fixture.teamAway = Soccer::teamPlayer->team;
+    drive({"tap Button_Bottom_Match", "wait 1", "expect text ATLANTIS", "expect not shown Image_NoFixtureToday"});
+
+    EXPECT_TRUE(Soccer::FixtureToday);
+    EXPECT_EQ(Soccer::nextFixture.teamHome, "ATLANTIS");
+    EXPECT_EQ(gui_Screen_Match_Away->object().parent()->get<ui::Image>()->color, Game_GlobalVar::ColorHighlight);
+    EXPECT_EQ(gui_Screen_Match_Home->object().parent()->get<ui::Image>()->color, Game_GlobalVar::ColorPrimary);
+}
+
+TEST_F(ScreenManager, AFreeWeekGoesStraightToTheResults)
+{
+    Fixture& fixture = usersFixture();
+    fixture.teamHome = Soccer::teamPlayer->team;
+    fixture.teamAway = byeTeam;
+    drive({"tap Button_Bottom_Match", "wait 1", "expect shown Image_NoFixtureToday", "tap Button_MatchProceed",
+           "until SHOW_RESULTS 10"});
+}
+
+}
