@@ -58,6 +58,7 @@ void drawnFrame(benchmark::State& state)
 {
     screen::resize({720, 1280});
     driver::staging::startFreshMatch(1);
+    Soccer::saveSettings.setting_FPS_Check = true;
     GUI_OnSlider::OnSlider_Setting_DrawQuality(static_cast<float>(state.range(0)));
 
     std::vector<double> frames, barePasses, triangles;

@@ -24,7 +24,7 @@ constexpr Vec2 goalArea{8.5f, 5}; // Half its width, and its depth.
 
 // The grass sprite lies over these and softens them.
 constexpr Color lightStripe = Color::bytes(76, 176, 84), darkStripe = Color::bytes(30, 138, 66);
-constexpr Color track = Color::bytes(214, 150, 122), soil = Color::bytes(168, 124, 98);
+constexpr Color apron = Color::bytes(74, 138, 112), soil = Color::bytes(168, 124, 98);
 
 /// The markings as strips three lines wide, whose texture fades their edges: smooth from any distance, and far
 /// cheaper to draw than a picture as large as the pitch.
@@ -150,7 +150,7 @@ gfx::MeshRef groundMesh()
         return std::vector<Vec3>{
             {-half.x, 0, -half.y}, {-half.x, 0, half.y}, {half.x, 0, half.y}, {half.x, 0, -half.y}};
     };
-    kit.color(track).loft(rim(halfApron), rim(halfTurf));
+    kit.color(apron).loft(rim(halfApron), rim(halfTurf));
     kit.color(soil).box({0, -thickness / 2, 0}, {2 * halfApron.x, thickness, 2 * halfApron.y},
                         MeshKit::Top | MeshKit::Bottom);
     return kit.build();

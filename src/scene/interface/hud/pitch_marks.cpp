@@ -14,12 +14,14 @@ constexpr Color glass = theme::deepSlate.withAlpha(0.85f);
 
 ui::RawImage& vignette(Object& canvas, std::string name, Color edge, float opacity)
 {
-    const gfx::SpriteRef glow = gfx::paintSprite({96, 96}, [edge](Vec2 share) {
+    const gfx::Picture glow = gfx::Picture::paint({96, 96}, [edge](Vec2 share) {
         const Vec2 fromCentre = abs(share * 2.0f - 1.0f);
         const float reach = std::cbrt(dot(fromCentre * fromCentre, fromCentre));
         return edge.withAlpha(edge.a * glm::smoothstep(0.62f, 1.25f, reach));
     });
-    return holder(&canvas, std::move(name)).add<ui::RawImage>(glow->texture, colors::white.withAlpha(opacity));
+    // Not a sprite: mipmaps would double the cost of a picture that covers the whole screen.
+    const auto texture = std::make_shared<gfx::Texture>(glow);
+    return holder(&canvas, std::move(name)).add<ui::RawImage>(texture, colors::white.withAlpha(opacity));
 }
 
 void ratingPopUp(Object& canvas)
