@@ -11,7 +11,7 @@ class Blur : public Component {};
 /// Darkens the corners and splits their colours, as a cheap lens does.
 class Vignette : public Component {
 public:
-    float darkening = 0.1f;  ///< In the corners, from 0 to 1.
+    float darkening = 0.1f;   ///< In the corners, from 0 to 1.
     float fringing = 0.0013f; ///< How far red and blue part in the corners, as a share of the picture.
 };
 
