@@ -7,6 +7,10 @@
 #include "shell/game_state.h"
 #include "shell/global_vars.h"
 #include "shell/save/save_data.h"
+#include "squad/member.h"
+#include "squad/position.h"
+#include "squad/tactic.h"
+#include "squad/team.h"
 
 #include <fmt/format.h>
 
@@ -25,6 +29,26 @@ std::string spelt(const Value& value)
     return fmt::format("{}", value);
 }
 
+std::string shirtNumbers(const std::vector<Position>& eleven)
+{
+    std::vector<int> numbers;
+    for (const Position& slot : eleven)
+        numbers.push_back(slot.member ? slot.member->squadNum : 0);
+    return fmt::format("{}", fmt::join(numbers, ","));
+}
+
+std::string attackingRuns()
+{
+    const Tactic& tactic = Tactic::of(Soccer::saveData.formation);
+    std::vector<std::string> runs;
+    for (int slot = 0; slot < Tactic::slots; ++slot) {
+        if (tactic.formation_across_attack[slot] != Football::Pitch_Across::NONE)
+            runs.push_back(fmt::format("{}:{}_{}", slot, tactic.formation_length_attack[slot],
+                                       tactic.formation_across_attack[slot]));
+    }
+    return runs.empty() ? "none" : fmt::format("{}", fmt::join(runs, ","));
+}
+
 const Reading readings[] = {
     {"state", [] { return spelt(Soccer::State); }},
     {"screen", [] { return spelt(Game_GlobalVar::currentGameState); }},
@@ -35,6 +59,10 @@ const Reading readings[] = {
     {"season", [] { return spelt(Soccer::saveData.seasonNum); }},
     {"week", [] { return spelt(Soccer::saveData.weekNum); }},
     {"cash", [] { return spelt(Soccer::saveData.cash); }},
+    {"squad", [] { return spelt(Soccer::teamPlayer ? Soccer::teamPlayer->NumberValidPlayers() : 0); }},
+    {"eleven", [] { return shirtNumbers(Soccer::positionsList); }},
+    {"playing", [] { return shirtNumbers(Soccer::positionsList_MatchOnly); }},
+    {"runs", attackingRuns},
     {"drinks", [] { return spelt(Soccer::saveData.drinks); }},
 };
 

@@ -169,8 +169,12 @@ void MatchOverInit()
 
 void ShowRatings()
 {
-    if (!takeContinue())
+    if (!takeContinue()) {
+        // Drawing the ratings again, or the back key, clears the screens and takes the button with them.
+        if (!GUI_Manager::Button_Continue->object().isActive())
+            GUI_Manager::Button_Continue_Move->Move(true);
         return;
+    }
 
     post(Game_State::SHOW_RESULTS);
     GUI_Manager::screen_Results();

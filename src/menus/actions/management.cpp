@@ -50,6 +50,12 @@ int numberOf(const GUIButton_Script& button)
     return text.size() == 1 && text[0] >= '1' && text[0] <= '9' ? text[0] - '0' : 0;
 }
 
+/// A panel on its way out counts as closed, so that its button brings it back.
+bool isOpen(const Ref<GUIMove_Script>& panel)
+{
+    return isShown(panel) && !isLeaving(panel);
+}
+
 void explain(std::string_view helpKey, AbilityIcon icon)
 {
     constexpr float readingSeconds = 3;
@@ -170,7 +176,7 @@ void OnClick_Player_Attribute(GUIButton_Script& button)
 void OnClick_Tactics_Formation()
 {
     Clicked();
-    if (isShown(gui_Bar_Formation))
+    if (isOpen(gui_Formation_Move))
         slideOut(gui_Formation_Move);
     else
         slideIn(gui_Formation_Move);
@@ -183,7 +189,7 @@ void OnClick_Tactics_Formation()
 void OnClick_Tactics_Formation_Back()
 {
     Clicked();
-    if (isShown(gui_Bar_Formation))
+    if (isOpen(gui_Formation_Move))
         slideOut(gui_Formation_Move);
 }
 
@@ -223,7 +229,7 @@ void OnClick_TransferButton()
 
     if (const std::string_view obstacle = isOwn(*member) ? "" : obstacleToBuying(*member); !obstacle.empty()) {
         message_Warning(obstacle);
-    } else if (isShown(GUIDialogBox_Transfers)) {
+    } else if (isOpen(GUIDialogBox_Transfers_Move)) {
         slideOut(GUIDialogBox_Transfers_Move);
     } else {
         GUIDialogBox_Transfers_TextMain->text =

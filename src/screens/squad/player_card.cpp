@@ -108,7 +108,7 @@ void fillKit(const Member& member, const Team& team)
     gui_Screen_Player_Shirt_Pattern->color = team.color_A02;
     gui_Screen_Player_Shirt_Pattern->shirt_type = team.shirt;
     gui_Screen_Player_Shirt_Text->text = member.squadNum < 1 ? "" : std::to_string(member.squadNum);
-    dressFigure(*PlayerRig_RenderTexture, member, team, member.position_primary == Football::Position::GK);
+    dressFigure(*PlayerRig_RenderTexture, member, team, false);
 }
 
 void fillAttributes(Member& member)

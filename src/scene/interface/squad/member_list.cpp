@@ -18,7 +18,7 @@ struct Insets {
     /// On the root: the whole width of the screen, within the margins.
     Place page() const { return Place().cutLeft(-left).cutRight(-right).inset(theme::margin, theme::grid); }
     /// On the viewport.
-    Place content(float height) const { return Place().top(height).cutLeft(left - 24).cutRight(right - 40); }
+    Place content(float height) const { return Place().top(height, 2).cutLeft(left - 24).cutRight(right - 40); }
 };
 
 // In landscape the rows use only part of the content's width, so the content is wider than the screen.

@@ -10,6 +10,7 @@
 #include "scene/layers.h"
 #include "scene/models/footballer.h"
 #include "screens/squad/ability_icons.h"
+#include "shell/global_vars.h"
 
 namespace scene {
 namespace {
@@ -75,16 +76,28 @@ void portrait(Parent card, const Placing& placing)
     ui::Image& frame = panel(card, "Portrait", placing, theme::sky);
     frame.tintBelow = Color{0.62f, 0.7f, 0.72f};
     patch(frame, "Turf", Place().bottom(88), turf);
-    holder(&frame.object(), "Figure", Place().bottom(300, 8).width(225))
+    holder(&frame.object(), "Figure", {Place().bottom(300, 8).width(225), Place().bottom(360, 8).width(270)})
         .add<ui::RawImage>(figurePicture())
         .keepsAspect = true;
 
     const Place kitPlace = Place().inset(6).top(76).left(76);
     picture(frame, "Player_Shirt_Shadow", kitPlace.moved(2, -3), shirts::outline()).color = theme::groove;
-    picture(frame, "Player_Shirt", kitPlace, shirts::outline());
+    picture(frame, "Player_Shirt", kitPlace, shirts::outline()).outline = {true, theme::deepSlate, 2};
     picture(frame, "Player_Shirt_Pattern", kitPlace, shirts::outline()).object().add<Shirt>();
     label(frame, "Lumatype_Text_Player_Shirt", kitPlace.inset(16), theme::heading.outlined());
     picture(frame, "Image_Nationality", Place().inset(10).top(40).right(52));
+}
+
+int factsShown()
+{
+    return Game_GlobalVar::gameZenithMode ? 4 : 6;
+}
+
+/// The tournament shows wage and potential only in the debug mode, squeezed in at the foot.
+Place factLine(int index)
+{
+    const Place sheet = Place().inset(theme::margin, theme::grid);
+    return index < factsShown() ? sheet.cell(index, 1, factsShown()) : sheet.bottom(24, -4).cell(index % 2, 2, 1, 8);
 }
 
 void facts(Parent card, const Placing& placing)
@@ -93,11 +106,13 @@ void facts(Parent card, const Placing& placing)
 
     ui::Image& sheet = kit::card(card, "Facts", placing);
     for (int i = 0; const std::string_view name : names) {
-        const Place line = Place().inset(theme::margin, theme::grid).cell(i++, 1, std::size(names));
+        const Place line = factLine(i);
+        if (i++ > 0 && i <= factsShown())
+            patch(sheet, "Rule", line.top(1), theme::groove, 0);
         keyedLabel(sheet, fmt::format("Lumatype_Text_Player_{}_L", name), line.across(0, 0.48f),
                    theme::body.sized(24).left().in(theme::slate), fmt::format("S_Player_{}", name));
         if (name == "Potential")
-            stars(sheet, "BarStar_Potential", line.right(120).height(24));
+            stars(sheet, "BarStar_Potential", line.across(0.56f, 1).height(24));
         else
             label(sheet, fmt::format("Lumatype_Text_Player_{}", name), line.across(0.48f, 1),
                   theme::heading.sized(32).right());
@@ -163,7 +178,8 @@ void abilities(Parent card, const Placing& placing)
         GUIButton_Script& ability = button(place, fmt::format("Button_Special_0{}", slot), {},
                                            {.color = theme::offWhite, .identifier = number}, OnClick_Player_Ability);
         ability.textMesh->box().setPlace(Place().inset(4, 2).cutLeft(44));
-        ability.textMesh->style.size = 26;
+        ability.textMesh->style.size = 25;
+        ability.textMesh->style.fit = TextFit::Wrap;
 
         ui::Image& ground = patch(ability, fmt::format("Icon_Special_0{}_bkg", slot), Place().left(38, 6).height(38),
                                   theme::olive, theme::grid);

@@ -64,7 +64,7 @@ void authorTactics(Parent canvas)
     keyedLabel(hint, "Text", Place().inset(12, 4).cutLeft(50), theme::caption.wrapped().left(), "S_Tactics_Hint");
 
     const Place corner = betweenBars.inset(theme::margin).bottom(80);
-    button(canvas, "Button_Tactics_Formation", {corner.left(280), Place().inset(theme::margin).bottom(80).right(260)},
+    button(canvas, "Button_Tactics_Formation", {corner.left(280), corner.right(232)},
            {.key = "S_Tactics_Formation", .icon = "apps", .color = theme::olive}, OnClick_Tactics_Formation);
     formationBar(canvas);
 }

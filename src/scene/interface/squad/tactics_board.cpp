@@ -17,9 +17,9 @@ using Football::Pitch_Length;
 
 // The places' centres on the pitch.
 constexpr float columnX[] = {-25, -12.5f, 0, 12.5f, 25};
-constexpr float rowZ[] = {-42, -26, -11, 4, 19, 34};
+constexpr float rowZ[] = {-44, -26, -10, 6, 22, 38};
 
-constexpr float shirtSize = 7.5f;
+constexpr float shirtSize = 7;
 constexpr float circleSize = 11;
 /// The board's camera shows about seven canvas units in one of the world's.
 constexpr float unitsPerPoint = 1 / 7.1f;
@@ -84,12 +84,13 @@ void addPlace(Object& board, Pitch_Length row, Pitch_Across column)
     pattern.add<Shirt>();
 
     text(place, "Tactics_Text_Number", {0, -0.2f}, 28, colors::white, true);
-    text(place, "Tactics_Text_Pos", {0, 5}, 20, theme::yellow, true);
-    text(place, "Tactics_Text_FirstName", {0, -4.8f}, 17, theme::mist, false);
-    text(place, "Tactics_Text_Surname", {0, -7.4f}, 23, colors::white, true);
+    text(place, "Tactics_Text_Pos", {5, -1.4f}, 20, theme::yellow, true);
+    text(place, "Tactics_Text_FirstName", {0, -4.4f}, 17, theme::mist, false);
+    text(place, "Tactics_Text_Surname", {0, -6.9f}, 23, colors::white, true);
 
-    Object& figure = part(place, "Player_Tactics", {-5.2f, 1.2f}, 2.6f);
+    Object& figure = part(place, "Player_Tactics", {-5, 0.9f}, 2.4f);
     addFootballerFigure(figure).setLocalEuler({0, 160, 0});
+    figure.getBelow<gfx::Renderer>()->castsShadows = false;
 
     auto& shirt = place.add<Tactics_Screen_Pos_Shirt_Script>();
     shirt.length = row;
