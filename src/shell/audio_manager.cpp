@@ -111,10 +111,13 @@ void AudioManager::start()
         source = stage::findIn<audio::Source>(*soundFX, name);
 
     // The lower draw qualities switch the moving scenery off, perhaps before this runs.
+    constexpr std::string_view propellerName = "Vehicle_Plane_Propellor_Yellow";
     for (const Object* root : stage::roots()) {
         if (!plane_propeller)
-            plane_propeller = root->tryDescendant("Vehicle_Plane_Propellor_Yellow");
+            plane_propeller = root->tryDescendant(propellerName);
     }
+    if (!plane_propeller)
+        stage::reportMissing(propellerName);
 }
 
 void AudioManager::update()

@@ -1,0 +1,154 @@
+#include "driver/hands.h"
+#include "driver/staging.h"
+#include "engine/core/frame.h"
+#include "engine/core/stage.h"
+#include "engine/system/host.h"
+#include "match/match.h"
+#include "shell/bootstrap.h"
+#include "shell/game_state.h"
+#include "shell/global_vars.h"
+#include "shell/loading_screen.h"
+#include "shell/save/analytics.h"
+#include "shell/save/archive.h"
+#include "shell/save/backups.h"
+#include "shell/save/export.h"
+#include "shell/save/record.h"
+#include "shell/save/save_data.h"
+#include "shell/save/save_settings.h"
+#include "squad/member.h"
+#include "squad/position.h"
+#include "squad/team.h"
+#include "support/log_capture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using Football::Game_State;
+using Game_GlobalVar::saveFile;
+using Soccer::saveSettings;
+
+namespace {
+
+/// The whole game, on the practice hub of a new tournament career.
+class RunningGame : public testing::Test {
+protected:
+    void SetUp() override { driver::staging::openHub(1); }
+
+    /// Runs the bootstrap again over the saves as they are, and says whether the career went on.
+    static bool reopen()
+    {
+        Soccer::Restart("", true);
+        return awaitCareer();
+    }
+
+    static bool awaitCareer()
+    {
+        driver::waitUntil([] { return Soccer::State == Game_State::PRACTICE || Soccer::isChoosingNation(); }, 5);
+        return Soccer::State == Game_State::PRACTICE;
+    }
+
+    LogCapture log;
+};
+
+TEST_F(RunningGame, ANewCareerIsTenEncryptedRecordsThatAnotherReaderOpens)
+{
+    const auto unzip = [](std::string_view password) {
+        return std::system(fmt::format("cd '{}' && unzip -o -P '{}' SAVE_GAME.sav -d out >/dev/null 2>&1",
+                                       host::dataFolder().string(), password)
+                               .c_str());
+    };
+    const auto extracted = [] {
+        return std::distance(std::filesystem::directory_iterator(host::dataFolder() / "out"), {});
+    };
+
+    EXPECT_NE(unzip("!4182067593!"), 0);
+    ASSERT_EQ(unzip("!7305918264!"), 0);
+    EXPECT_EQ(extracted(), 10);
+    EXPECT_EQ(storage::read(host::dataFolder() / "out/SQUAD.xml"), xml::toText(Team::Load()));
+
+    EXPECT_FALSE(stage::tryFind(loadingCoverName));
+    EXPECT_GT(Game_GlobalVar::screenSize_inches, 4);
+    EXPECT_THAT(storage::read(host::dataFolder() / "Debug.log"), testing::Not(testing::HasSubstr("7305918264")));
+}
+
+TEST_F(RunningGame, LesserRecordsAreMadeAnewAndAnEssentialOneEndsTheCareer)
+{
+    const std::string team = Soccer::saveData.playerTeam;
+    for (const char* entry : {"POSITIONS.xml", "TACTICS.xml", "HISTORY.xml", "TRANSFERS.xml"})
+        saveFile.write(entry, "<broken");
+    storage::write(save::analytics.path(), "<broken");
+    ASSERT_TRUE(reopen());
+    EXPECT_EQ(Soccer::teamPlayer->team, team);
+    EXPECT_EQ(Position::Load().size(), 11u);
+    EXPECT_NO_THROW(xml::fromText<Analytics>(storage::read(save::analytics.path())));
+
+    saveFile.write("SQUAD.xml", "<broken");
+    EXPECT_FALSE(reopen());
+    EXPECT_EQ(log.count("squad load error! - RESTARTING"), 1);
+    EXPECT_FALSE(storage::exists(saveFile.path()) || storage::exists(saveFile.backupPath()));
+}
+
+TEST_F(RunningGame, AnExportedCareerComesBackByImport)
+{
+    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
+    const std::filesystem::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    std::filesystem::rename(std::filesystem::directory_iterator(downloads)->path(), downloads / "SAVE_GAME.sav");
+    const int cash = std::exchange(Soccer::saveData.cash, -1);
+    Soccer::saveData.Save();
+
+    Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
+    ASSERT_TRUE(awaitCareer());
+    EXPECT_EQ(Soccer::saveData.cash, cash);
+}
+
+TEST_F(RunningGame, PausingSavesTheCountersAndRebuildsADamagedArchive)
+{
+    storage::write(saveFile.path(), "not an archive");
+    stage::pause(true);
+    stage::pause(false);
+    EXPECT_TRUE(Game_GlobalFunc::ValidateZip());
+    EXPECT_EQ(Soccer::analytics.numberSessions, 1);
+
+    ASSERT_TRUE(reopen());
+    EXPECT_EQ(Soccer::analytics.numberAppStarted, 1);
+}
+
+TEST_F(RunningGame, DrawQualityClimbsOnAFastDeviceAndThenSettles)
+{
+    driver::wait(7);
+    EXPECT_EQ(saveSettings.setting_DrawQuality, 5);
+    driver::wait(14);
+    EXPECT_FALSE(saveSettings.setting_FPS_Check);
+    driver::wait(4);
+    EXPECT_TRUE(Save_Settings::Load().setting_FPS_Check);
+}
+
+TEST_F(RunningGame, DrawQualityThatFlickersStaysAtTheLowerLevel)
+{
+    for (int frames = 0; frames < 1000 && !saveSettings.setting_FPS_Check; ++frames)
+        frame::run(saveSettings.setting_DrawQuality > 3 ? 1.0f / 20 : 1.0f / 30);
+    EXPECT_EQ(Save_Settings::Load().setting_DrawQuality, 3);
+    EXPECT_EQ(log.count(": valid timeRun"), 4);
+}
+
+TEST_F(RunningGame, DebugKeysActOnlyInTheDebugMode)
+{
+    using input::Key;
+    driver::staging::kickOff();
+    driver::press(Key::F10);
+    EXPECT_EQ(Soccer::matchCurrent->score_teamPlayer, 0);
+
+    Game_GlobalVar::debug = Game_GlobalVar::debugInfo = true;
+    driver::waitUntil([] { return Soccer::State == Game_State::IN_PROGRESS; }, 10);
+    for (const Key key : {Key::F1, Key::F2, Key::F3, Key::F5, Key::F6, Key::F9, Key::F10, Key::F11, Key::F11, Key::F12})
+        driver::press(key);
+    EXPECT_EQ(Soccer::matchCurrent->score_teamPlayer, 1);
+    EXPECT_EQ(Soccer::matchCurrent->deadBall, Football::DeadBall::CORNER);
+    EXPECT_GT(Soccer::teamPlayer->SolvariBonus(), 1);
+
+    Soccer::Restart("");
+    for (const Key key : {Key::F1, Key::F2, Key::F3, Key::F4, Key::F7, Key::F12})
+        driver::press(key);
+}
+
+}

@@ -1,0 +1,45 @@
+#include "engine/storage/files.h"
+#include "engine/system/host.h"
+#include "shell/save/save_settings.h"
+#include "shell/strings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+/// Runs the tool, which is built beside this program, in the data folder.
+bool join(std::string_view arguments)
+{
+    const auto tool = std::filesystem::canonical("/proc/self/exe").replace_filename("join-texts");
+    return std::system(fmt::format("cd '{}' && '{}' {} 2>faults", host::dataFolder().string(), tool.string(), arguments)
+                           .c_str()) == 0;
+}
+
+TEST(JoinTexts, FillsGapsFromEnglishOrNamesThemWhenStrict)
+{
+    storage::write(host::dataFolder() / "in/english.tsv", "# note\nA\tone\\ntwo\nB\tbee\nA\tagain\nC\t\n");
+    storage::write(host::dataFolder() / "in/german.tsv", "A\teins\r\n");
+    ASSERT_TRUE(join("table in out"));
+    Strings::load(storage::read(host::dataFolder() / "out"));
+    EXPECT_EQ(Strings::getString("A"), "one\ntwo");
+    Soccer::saveSettings.setting_Language = g_Localization::GERMAN;
+    EXPECT_EQ(Strings::getString("A") + Strings::getString("B"), "einsbee");
+
+    EXPECT_FALSE(join("table in out --strict"));
+    EXPECT_THAT(storage::read(host::dataFolder() / "faults"),
+                testing::AllOf(HasSubstr("english.tsv: A is repeated"), HasSubstr("english.tsv: C is empty"),
+                               HasSubstr("german.tsv: B is missing"), HasSubstr("thai.tsv is missing")));
+}
+
+TEST(JoinTexts, NumbersEachHalfOfAPoolFromOne)
+{
+    storage::write(host::dataFolder() / "in/ENG.txt", "Al\nBo\n\nCole\n");
+    ASSERT_TRUE(join("names in out"));
+    EXPECT_EQ(storage::read(host::dataFolder() / "out"), "S_NameFirst_NULL,---\nS_NameFirst_ENG_1000001,Al\nS_"
+                                                         "NameFirst_ENG_1000002,Bo\nS_NameSurname_ENG_1000001,Cole\n");
+}
+
+}
