@@ -116,8 +116,6 @@ void AudioManager::start()
         if (!plane_propeller)
             plane_propeller = root->tryDescendant(propellerName);
     }
-    if (!plane_propeller)
-        stage::reportMissing(propellerName);
 }
 
 void AudioManager::update()
