@@ -17,6 +17,7 @@
 #include "shell/game_state.h"
 #include "shell/global_vars.h"
 #include "squad/team.h"
+#include "driver/guest_bot.h"
 
 namespace driver {
 namespace {
@@ -155,8 +156,21 @@ bool isOver()
 
 }
 
+void swipeOnPitch(Vec2 direction, float power)
+{
+    swipe({direction, power});
+}
+
+void tapOnPitch()
+{
+    tap(screenCentre());
+}
+
 void play(std::optional<float> seconds)
 {
+    if (Soccer::State == Game_State::MP_JOIN)
+        return playAsGuest(seconds.value_or(longestMatch));
+
     Bot bot;
     const float end = clocks::now() + seconds.value_or(longestMatch);
     while (!isOver() && clocks::now() < end)

@@ -8,6 +8,7 @@
 #include "driver/lessons.h"
 #include "engine/system/host.h"
 #include "shell/football.h"
+#include "driver/monkey.h"
 
 #include <fstream>
 
@@ -85,6 +86,11 @@ void turnDevice(const Line& line)
     resize(*size);
 }
 
+void choosePace(const Line& line)
+{
+    setPace(line.word(1) == "real" ? 1 : line.word(1) == "fast" ? 0 : line.number(1));
+}
+
 /// Flips the byte in the middle of a file of the data folder.
 void damage(const Line& line)
 {
@@ -125,8 +131,11 @@ const Command commands[] = {
     {"play", [](const Line& line) { play(line.count() > 0 ? std::optional(line.number(1)) : std::nullopt); }},
     {"shot", [](const Line& line) { saveScreenshot(line.word(1)); }},
     {"dump", [](const Line& line) { saveDump(line.word(1)); }},
-    {"pace", [](const Line& line) { setRealPace(line.word(1) == "real"); }},
     {"skip-lessons", [](const Line&) { skipLessons(); }},
+    {"monkey", [](const Line& line) { monkey(line.number(1)); }},
+    {"home", [](const Line&) { goHome(); }},
+    {"pace", choosePace},
+    {"vanish", [](const Line&) { std::_Exit(EXIT_SUCCESS); }},
     {"damage", damage},
     {"remove", removeFile},
 };

@@ -11,6 +11,8 @@
 #include "squad/position.h"
 #include "squad/tactic.h"
 #include "squad/team.h"
+#include "network/mp_match.h"
+#include "network/session.h"
 
 #include <fmt/format.h>
 
@@ -51,6 +53,7 @@ std::string attackingRuns()
 
 const Reading readings[] = {
     {"state", [] { return spelt(Soccer::State); }},
+    {"host", [] { return Soccer::match_MP ? spelt(Soccer::match_MP->Game_State) : "NONE"; }},
     {"screen", [] { return spelt(Game_GlobalVar::currentGameState); }},
     {"paused", [] { return spelt(Game_GlobalVar::gamePaused); }},
     {"team", [] { return Soccer::saveData.playerTeam; }},

@@ -10,7 +10,8 @@
 namespace driver {
 namespace {
 
-std::optional<Pacer> pacer;
+Pacer pacer;
+float pace = 0;
 
 int framesIn(float seconds)
 {
@@ -63,8 +64,8 @@ void failOnDefects()
 
 void step()
 {
-    if (pacer)
-        pacer->awaitFrame(framesIn(1));
+    if (pace > 0)
+        pacer.awaitFrame(std::max(framesIn(pace), 1));
     frame::run();
     failOnDefects();
 }
@@ -85,9 +86,9 @@ bool waitUntil(const std::function<bool()>& condition, float seconds)
     return true;
 }
 
-void setRealPace(bool real)
+void setPace(float timesRealTime)
 {
-    pacer = real ? std::optional(Pacer()) : std::nullopt;
+    pace = timesRealTime;
 }
 
 void tap(Vec2 pixel)

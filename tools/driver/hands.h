@@ -20,8 +20,8 @@ void step();
 void wait(float seconds);
 /// Runs frames until `condition` holds, for `seconds` at most; returns whether it came to hold.
 bool waitUntil(const std::function<bool()>& condition, float seconds);
-/// Makes frames take their real time, for a game that talks to another process.
-void setRealPace(bool real);
+/// Holds the game to that many times real time, for a game that talks to another process; 0 lets it run free.
+void setPace(float timesRealTime);
 
 void tap(Vec2 pixel);
 /// `bow` bends the path by that many pixels at its middle, positive to the right of the way it goes.

@@ -7,6 +7,7 @@
 #include "engine/system/host.h"
 #include "shell/game_state.h"
 #include "shell/global_vars.h"
+#include "driver/monkey.h"
 
 #include <algorithm>
 #include <span>
@@ -40,6 +41,7 @@ struct Launch {
         if (seed.empty() || seed.size() > 18 || seed.find_first_not_of("0123456789") != seed.npos)
             throw driver::Failure("--seed takes a whole number");
         rng::seed(std::stoull(seed) + number);
+        driver::seedMonkey(~std::stoull(seed) + number);
         app::configure(options);
         app::launch();
 
@@ -56,22 +58,9 @@ struct Launch {
     }
 };
 
-int drive(const std::vector<std::string>& arguments)
+/// Plays the lines through, in a new process after each `relaunch`.
+int playLaunches(Launch launch, std::span<const Line> lines)
 {
-    Launch launch;
-    std::string file;
-    if (!launch.parse(arguments, &file))
-        return EXIT_SUCCESS;
-
-    const std::vector<Line> script = driver::readScript(file);
-    std::span<const Line> lines = script;
-    if (!lines.empty() && lines.front().command() == "options") {
-        launch.parse(lines.front());
-        launch.parse(arguments, &file); // The command line has the last word.
-        lines = lines.subspan(1);
-    }
-    host::dataFolder(); // Made here, a temporary folder lasts through every launch.
-
     for (;; ++launch.number) {
         const auto relaunch = std::ranges::find(lines, "relaunch", &Line::command);
         if (relaunch == lines.end())
@@ -81,6 +70,41 @@ int drive(const std::vector<std::string>& arguments)
         launch.parse(*relaunch);
         lines = {relaunch + 1, lines.end()};
     }
+}
+
+bool beginsWith(std::span<const Line> lines, std::string_view command)
+{
+    return !lines.empty() && lines.front().command() == command;
+}
+
+int drive(const std::vector<std::string>& arguments)
+{
+    Launch launch;
+    std::string file;
+    if (!launch.parse(arguments, &file))
+        return EXIT_SUCCESS;
+
+    const std::vector<Line> script = driver::readScript(file);
+    std::span<const Line> lines = script;
+    if (beginsWith(lines, "options")) {
+        launch.parse(lines.front());
+        launch.parse(arguments, &file); // The command line has the last word.
+        lines = lines.subspan(1);
+    }
+
+    std::vector<pid_t> partners;
+    for (; beginsWith(lines, "alongside"); lines = lines.subspan(1)) {
+        if (partners.empty())
+            driver::usePrivatePorts();
+        const std::string partnersScript = std::filesystem::path(file).parent_path() / lines.front().word(1);
+        partners.push_back(driver::spawn([&] { return drive({partnersScript}); }));
+    }
+
+    host::dataFolder(); // Made here, a temporary folder lasts through every launch.
+    if (partners.empty())
+        return playLaunches(launch, lines);
+    partners.push_back(driver::spawn([&] { return playLaunches(launch, lines); }));
+    return std::ranges::count_if(partners, driver::succeeded) == std::ssize(partners) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "app/launch.h"
 #include "driver/hands.h"
+#include "engine/system/config.h"
 
 #include <csignal>
 #include <cstring>
@@ -32,6 +33,13 @@ bool succeeded(pid_t process)
     if (WIFSIGNALED(status))
         fmt::print(stderr, "zorvane-drive: the game was ended by a signal: {}\n", strsignal(WTERMSIG(status)));
     return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+void usePrivatePorts()
+{
+    // Below the ports that the system hands out by itself.
+    const int port = 10000 + getpid() % 10000 * 2;
+    config::overrideFromText(fmt::format("network = {{game_port = {}, discovery_port = {}}}", port, port + 1), "ports");
 }
 
 }

@@ -11,4 +11,7 @@ pid_t spawn(const std::function<int()>& body);
 /// Waits for that process and returns whether it ended well. A crash is told on the console.
 bool succeeded(pid_t process);
 
+/// Moves the two-player match to ports that go by this process's id, so that runs side by side do not find each other.
+void usePrivatePorts();
+
 }
