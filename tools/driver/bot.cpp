@@ -2,6 +2,7 @@
 
 #include "ai/player.h"
 #include "driver/bot_tactics.h"
+#include "driver/guest_bot.h"
 #include "driver/hands.h"
 #include "engine/core/clocks.h"
 #include "engine/core/random.h"
@@ -17,7 +18,6 @@
 #include "shell/game_state.h"
 #include "shell/global_vars.h"
 #include "squad/team.h"
-#include "driver/guest_bot.h"
 
 namespace driver {
 namespace {

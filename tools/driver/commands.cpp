@@ -6,9 +6,9 @@
 #include "driver/eyes.h"
 #include "driver/hands.h"
 #include "driver/lessons.h"
+#include "driver/monkey.h"
 #include "engine/system/host.h"
 #include "shell/football.h"
-#include "driver/monkey.h"
 
 #include <fstream>
 

@@ -4,6 +4,8 @@
 #include "driver/hands.h"
 #include "driver/lessons.h"
 #include "engine/system/host.h"
+#include "network/mp_match.h"
+#include "network/session.h"
 #include "shell/game_state.h"
 #include "shell/global_vars.h"
 #include "shell/save/save_data.h"

@@ -1,5 +1,6 @@
 #include "driver/hands.h"
 
+#include "driver/lockstep.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/system/pacer.h"
@@ -66,6 +67,7 @@ void step()
 {
     if (pace > 0)
         pacer.awaitFrame(std::max(framesIn(pace), 1));
+    keepStep();
     frame::run();
     failOnDefects();
 }

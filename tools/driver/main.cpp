@@ -1,13 +1,14 @@
 #include "app/launch.h"
 #include "driver/commands.h"
 #include "driver/hands.h"
+#include "driver/lockstep.h"
+#include "driver/monkey.h"
 #include "driver/process.h"
 #include "engine/core/random.h"
 #include "engine/core/stage.h"
 #include "engine/system/host.h"
 #include "shell/game_state.h"
 #include "shell/global_vars.h"
-#include "driver/monkey.h"
 
 #include <algorithm>
 #include <span>
@@ -92,19 +93,19 @@ int drive(const std::vector<std::string>& arguments)
         lines = lines.subspan(1);
     }
 
-    std::vector<pid_t> partners;
-    for (; beginsWith(lines, "alongside"); lines = lines.subspan(1)) {
-        if (partners.empty())
-            driver::usePrivatePorts();
-        const std::string partnersScript = std::filesystem::path(file).parent_path() / lines.front().word(1);
-        partners.push_back(driver::spawn([&] { return drive({partnersScript}); }));
-    }
-
-    host::dataFolder(); // Made here, a temporary folder lasts through every launch.
-    if (partners.empty())
+    std::vector<std::function<int()>> games{[&] {
+        host::dataFolder(); // Made here, a temporary folder lasts through every launch.
         return playLaunches(launch, lines);
-    partners.push_back(driver::spawn([&] { return playLaunches(launch, lines); }));
-    return std::ranges::count_if(partners, driver::succeeded) == std::ssize(partners) ? EXIT_SUCCESS : EXIT_FAILURE;
+    }};
+    for (; beginsWith(lines, "alongside"); lines = lines.subspan(1)) {
+        const std::string partner = std::filesystem::path(file).parent_path() / lines.front().word(1);
+        games.emplace_back([partner] { return drive({partner}); });
+    }
+    if (games.size() == 1)
+        return games.front()();
+
+    driver::usePrivatePorts();
+    return driver::runInLockstep(games) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }

@@ -69,15 +69,17 @@ void pressAnyKey()
 
 void typeAnything()
 {
-    constexpr std::string_view texts[] = {"Ada",      " ",        "<b>&\"'</color>", "../..", "Żółć Ñandú", "Иван",
-                                          "{0}%s\\n", "น้ำ ทีม", "足球队",          "😀",    "a very long name, indeed"};
+    constexpr std::string_view texts[] = {
+        "Ada",    " ", "<b>&\"'</color>",         "../..", "Żółć Ñandú", "Иван", "{0}%s\\n", "น้ำ ทีม",
+        "足球队", "😀", "a very long name, indeed"};
     type(anyOf(texts));
     press(input::Key::Return);
 }
 
 void turnDevice()
 {
-    constexpr Size sizes[] = {{720, 1280}, {1280, 720}, {720, 1280}, {1280, 720}, {1080, 2340}, {1024, 768}, {800, 800}};
+    constexpr Size sizes[] = {{720, 1280},  {1280, 720}, {720, 1280}, {1280, 720},
+                              {1080, 2340}, {1024, 768}, {800, 800}};
     resize(anyOf(sizes));
 }
 
@@ -94,9 +96,10 @@ bool tapIfReachable(std::string_view pattern)
 bool takeWayOn()
 {
     constexpr std::string_view waysOn[] = {
-        "Button_SendErrorReport_No", "Button_QuitNo",           "Button_RestartNo",     "Button_RateLater",
-        "Button_AdvertSkip",         "Button_AdsNo",            "Button_Continue",      "Button_Continue_High",
-        "Button_Continue_Restart",   "Button_Continue_Tutorial", "Button_StartSeason"};
+        "Button_SendErrorReport_No", "Button_QuitNo",        "Button_RestartNo",
+        "Button_RateLater",          "Button_AdvertSkip",    "Button_AdsNo",
+        "Button_Continue",           "Button_Continue_High", "Button_Continue_Restart",
+        "Button_Continue_Tutorial",  "Button_StartSeason"};
     return std::ranges::any_of(waysOn, tapIfReachable);
 }
 
