@@ -13,8 +13,6 @@
 #include "squad/position.h"
 #include "squad/tactic.h"
 #include "squad/team.h"
-#include "network/mp_match.h"
-#include "network/session.h"
 
 #include <fmt/format.h>
 

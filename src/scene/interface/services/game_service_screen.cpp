@@ -28,7 +28,7 @@ public:
         Game_GlobalFunc::GameState(g_GameState::SHOP);
         GUI_Manager::show(GUI_Manager::gui_Screen_GameService);
         screen_.child("GUITitle/Lumatype_Text")->get<ui::Text>()->text = Strings::getString(titleKey);
-        screen_.child("GUITitle/Icon")->get<ui::Image>()->sprite = sprites::icon(iconName);
+        screen_.child("GUITitle/Badge/Icon")->get<ui::Image>()->sprite = sprites::icon(iconName);
         screen_.getBelow<ui::ScrollBar>()->setValue(1);
         for (Object* old : content_.children()) {
             old->setActive(false);
