@@ -33,7 +33,7 @@ constexpr Viewpoint viewpoints[] = {
     {"Camera Behind", 140, 34, 0, 60, {0, 0, -8}},
     {"Camera Corner", 76, 23, -36, 70},
     {"Camera World", 330, 19, -24, 55, {0, 4, 0}},
-    {"Camera Penalty", 22, 22, 0, 58, {0, 0.5f, 38.5f}},
+    {"Camera Penalty", 25, 33, 0, 60, {0, 0.5f, 39.5f}},
 };
 
 constexpr float overheadHeight = 110;
