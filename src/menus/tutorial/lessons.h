@@ -10,6 +10,9 @@ namespace Tutorial_Manager {
 /// The setting that says a lesson is done.
 using Flag = bool Save_Settings::*;
 
+/// The text of a key, with the words that it stresses in the highlight colour.
+std::string wording(std::string_view key);
+
 /// Switches the record's object on and asks it to start.
 void startRecord(const Record& record);
 /// Marks a lesson as done, and saves that at once.

@@ -8,7 +8,6 @@
 #include "menus/widgets/move.h"
 #include "screens/tutorial_panels.h"
 #include "screens/visibility.h"
-#include "shell/strings.h"
 
 namespace Tutorial_Manager {
 namespace {
@@ -98,7 +97,7 @@ void MenuLesson::show(const Page& page) const
     if (isStarsPage(page)) {
         gui_Screen_Tutorial_Stars_Move->Move(true);
     } else {
-        gui_Screen_Tutorial_Text->text = page.text ? page.text() : Strings::getString(page.key);
+        gui_Screen_Tutorial_Text->text = page.text ? page.text() : wording(page.key);
         gui_Screen_Tutorial_ScreenText_Move->Move(true);
     }
     Button_Continue_Tutorial_Move->Move(true, readingSeconds);

@@ -59,7 +59,7 @@ std::string drinkText()
     using enum g_Device;
     const g_Device device = Game_GlobalVar::device;
     const bool isHandheld = device == NONE || device == IOS || device == ANDROID;
-    return Strings::getString(isHandheld ? "S_Tutorial_Fitness" : "S_Tutorial_Fitness_PC");
+    return wording(isHandheld ? "S_Tutorial_Fitness" : "S_Tutorial_Fitness_PC");
 }
 
 std::string colorsText()

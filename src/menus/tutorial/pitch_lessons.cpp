@@ -15,7 +15,6 @@
 #include "shell/game_state.h"
 #include "shell/global_vars.h"
 #include "shell/save/save_data.h"
-#include "shell/strings.h"
 #include "squad/team.h"
 
 namespace Tutorial_Manager {
@@ -62,7 +61,7 @@ bool isCalmFor(float seconds)
 void begin(const Record& record, std::string_view textKey)
 {
     startRecord(record);
-    gui_Screen_Tutorial_NoBkg_Text->text = Strings::getString(textKey);
+    gui_Screen_Tutorial_NoBkg_Text->text = wording(textKey);
     gui_Screen_Tutorial_NoBkg_ScreenText_Move->Move(true);
     tutorial_testControlsWhilstPaused = true;
 }

@@ -1,5 +1,6 @@
 #include "engine/core/clocks.h"
 #include "engine/core/stage.h"
+#include "engine/text/markup.h"
 #include "engine/ui/image.h"
 #include "menus/tutorial/hand.h"
 #include "menus/tutorial/lessons.h"
@@ -7,6 +8,7 @@
 #include "screens/visibility.h"
 #include "shell/game_state.h"
 #include "shell/save/save_data.h"
+#include "shell/strings.h"
 
 namespace Tutorial_Manager {
 namespace {
@@ -53,6 +55,14 @@ void Controller::start()
     }
     hide(gui_Screen_Tutorial_Tactics_Shirt, gui_Screen_Tutorial_Tactics_Circle, gui_Screen_Tutorial_Squad_SwapButton,
          gui_Screen_Tutorial_Squad_FitnessButton);
+}
+
+std::string wording(std::string_view key)
+{
+    std::string text;
+    for (const MarkedText& piece : readMarkup(Strings::getString(key)))
+        text += piece.emphasis.isBold ? fmt::format("<b><color=yellow>{}</color></b>", piece.text) : piece.text;
+    return text;
 }
 
 g_TutorialState stateOf(const Record& record)

@@ -1,6 +1,7 @@
 #include "presentation/camera/camera_effects.h"
 
 #include "engine/core/object.h"
+#include "menus/tutorial/tutorial.h"
 #include "presentation/camera/camera_shake.h"
 #include "presentation/settings/draw_quality.h"
 #include "shell/global_vars.h"
@@ -25,8 +26,10 @@ void UpdateCameraEffects()
         GUI_OnSlider::SetCameraEffects();
         Camera_Main_prev = camera;
     }
-    if (effectBlur && effectBlur->isEnabled() != Game_GlobalVar::screenBlur)
-        effectBlur->setEnabled(Game_GlobalVar::screenBlur);
+    // A lesson pauses the game too, but the user has to see the pitch that it talks about.
+    const bool isBlurred = Game_GlobalVar::screenBlur && !Tutorial_Manager::isAnyTutorialShowing();
+    if (effectBlur && effectBlur->isEnabled() != isBlurred)
+        effectBlur->setEnabled(isBlurred);
 }
 
 }

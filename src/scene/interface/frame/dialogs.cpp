@@ -18,13 +18,13 @@ Place lifted(float gap)
     return Place().bottom(80, gap).width(320);
 }
 
-void continueButton(Object& canvas, std::string name, const Placing& placing, Face face, Action action)
+GUIMove_Script& continueButton(Object& canvas, std::string name, const Placing& placing, Face face, Action action)
 {
     face.color = theme::olive;
     face.labelName = "Text";
     GUIButton_Script& widget = button(canvas, std::move(name), placing, face, std::move(action));
     widget.textMesh->style.size = theme::title.size;
-    slides(widget, g_ScreenSide::BOTTOM);
+    return slides(widget, g_ScreenSide::BOTTOM);
 }
 
 ui::Image& question(Object& canvas, std::string name, std::string_view titleKey, std::string_view iconName,
@@ -44,8 +44,10 @@ void authorContinueButtons(Object& canvas)
     continueButton(canvas, "Button_Continue_Restart", lifted(theme::margin), {"S_Restart", "replay"},
                    OnClick_Continue_Restart);
     continueButton(canvas, "Button_Continue_High", lifted(128), {"S_Continue", "arrow_forward"}, OnClick_Continue_High);
+    // It travels with the lesson's card, and like it keeps clear of the bottom bar, whose taps it would swallow.
     continueButton(canvas, "Button_Continue_Tutorial", {lifted(232), lifted(120)}, {"S_Continue", "arrow_forward"},
-                   OnClick_Continue_Tutorial);
+                   OnClick_Continue_Tutorial)
+        .screenSide = g_ScreenSide::RIGHT;
 }
 
 void authorQuestions(Object& canvas)

@@ -104,7 +104,7 @@ void overlays(Object& canvas)
 
 ui::Image& lessonCard(Object& canvas, std::string name)
 {
-    ui::Image& card = slidingPanel(canvas, std::move(name), cardPlace, g_ScreenSide::BOTTOM, theme::deepSlate);
+    ui::Image& card = slidingPanel(canvas, std::move(name), cardPlace, g_ScreenSide::RIGHT, theme::deepSlate);
     card.cornerRadius = 20;
     card.shadow = 20;
     patch(card, "Rim", {}, theme::sky, card.cornerRadius).stroke = 3;
