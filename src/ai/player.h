@@ -182,8 +182,7 @@ private:
     void updateDebugDisplay();
     void feedRig(float velocity, Vec3 facing, Vec3 movement);
     void paintKit(Color color);
-    void paintPointer(Color color);
 
-    Color colorPlayer = colors::clear, colorPointer = colors::clear;
+    Color colorPlayer = colors::clear, colorPointer = colors::white;
     bool drawsShortsBoots = true;
 };

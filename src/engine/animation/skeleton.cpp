@@ -6,11 +6,11 @@ namespace {
 
 constexpr float neckYawDegrees = 100, neckPitchDegrees = 50;
 
-// The shortest turn from one direction to another.
-Quat turnBetween(Vec3 from, Vec3 to)
+// The shortest turn from one direction to another; about `hinge` when they are in line.
+Quat turnBetween(Vec3 from, Vec3 to, Vec3 hinge)
 {
     const Vec3 axis = maths::normalized(cross(from, to));
-    return axis == Vec3{} ? maths::noRotation : maths::aboutAxis(maths::angleBetween(from, to), axis);
+    return maths::aboutAxis(maths::angleBetween(from, to), axis == Vec3{} ? hinge : axis);
 }
 
 }
@@ -86,8 +86,10 @@ void PosedSkeleton::reach(const Limb& limb, Vec3 point, float weight)
     const float alongBy = (span * span + upper * upper - lower * lower) / (2 * span);
     const Vec3 middle = root + along * alongBy + aside * std::sqrt(std::max(upper * upper - alongBy * alongBy, 0.0f));
 
-    const auto aim = [this](int bone, int tip, Vec3 at) {
-        orient(bone, turnBetween(joints_[tip] - joints_[bone], at - joints_[bone]) * rotations_[bone], 1);
+    const auto aim = [&](int bone, int tip, Vec3 at) {
+        orient(bone,
+               turnBetween(joints_[tip] - joints_[bone], at - joints_[bone], cross(along, aside)) * rotations_[bone],
+               1);
     };
     aim(limb.upper, limb.lower, middle);
     aim(limb.lower, limb.end, goal);

@@ -72,19 +72,13 @@ void Player::paintKit(Color color)
     mesh->setColor(drawsShortsBoots ? colors::white : color, FootballerBody::ShortsAndBoots);
 }
 
-void Player::paintPointer(Color color)
-{
-    if (std::exchange(colorPointer, color) != color)
-        pointer->setColor(color);
-}
-
 void Player::resetColor()
 {
     if (Game_GlobalVar::debug)
         return;
 
     paintKit(isGoalkeeper() ? Game_GlobalVar::ColorGK : kitColor(*this));
-    paintPointer(sideColor(*this));
+    colorPointer = sideColor(*this);
 }
 
 void Player::resetColor_MPClient()
@@ -100,7 +94,7 @@ void Player::resetColor_MPClient()
         paintKit(Game_GlobalVar::ColorGK);
     } else if (team == Soccer::teamPlayer || team == Soccer::teamOpponent) {
         paintKit(kitColor(*this));
-        paintPointer(sideColor(*this));
+        colorPointer = sideColor(*this);
     }
 }
 
@@ -159,6 +153,8 @@ void Player::lateUpdate()
 {
     updateShadows();
     layOnGround(pointer->object(), position(), playerRotation->forward());
+    // Under a body the pointer is only a hint; without one it stands for the man.
+    pointer->setColor(colorPointer.withAlpha(mesh->isEnabled() ? 0.4f : 1));
 
     // The rules lower a sliding footballer all at once, while his body has its own way down.
     const float lift = position().y == slidingHeight ? standingHeight - slidingHeight : 0;

@@ -46,9 +46,9 @@ gfx::SpriteRef pointerSprite()
         const float inNose = (0.96f - point.y - std::abs(point.x)) * 0.7071f;
         const float inside = point.y > std::abs(point.x) ? inNose : 0.68f - length(point);
         const float rim = maths::inverseLerp(0.16f, 0.12f, inside);
-        return colors::white.withAlpha(maths::clamp01(inside * pixels / 2) * maths::lerp(0.55f, 0.95f, rim));
+        return colors::white.shaded(maths::lerp(1.0f, 0.6f, rim)).withAlpha(maths::clamp01(inside * pixels / 2));
     };
-    return gfx::paintSprite(Size{pixels}, colorAt, 2);
+    return gfx::paintSprite(Size{pixels}, colorAt, 2.3f);
 }
 
 // It starts at his feet and runs down the picture, which is turned towards the sun.
@@ -145,7 +145,7 @@ Object& addFootballerFigure(Object& parent)
     auto& skin = body.add<gfx::SkinnedMeshRenderer>(variants.front().near,
                                                     std::vector{kit, Soccer::mat_PlayerSkin[0], gfx::plainMaterial()});
     skin.distantMesh = variants.front().far;
-    skin.distantBelow = 16;
+    skin.distantBelow = 24;
     skin.beforeDrawing = [animator, renderer = Ref(skin)] {
         const std::span<const Mat4> bones = animator->skinMatrices();
         renderer->bones.assign(bones.begin(), bones.end());

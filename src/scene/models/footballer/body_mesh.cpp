@@ -18,7 +18,7 @@ constexpr Cloth socks{FootballerBody::Kit, colors::white.shaded(0.9f)};
 constexpr Cloth skin{FootballerBody::Skin, colors::white};
 constexpr Cloth nose{FootballerBody::Skin, {1, 0.88f, 0.84f}};
 constexpr Cloth eyes{FootballerBody::Skin, {0.12f, 0.12f, 0.16f}};
-constexpr Cloth lips{FootballerBody::Skin, {0.62f, 0.32f, 0.32f}};
+constexpr Cloth lips{FootballerBody::Skin, {0.45f, 0.28f, 0.26f}};
 constexpr Cloth trim{FootballerBody::ShortsAndBoots, Color::bytes(250, 250, 246)};
 
 /// Hair is a shade of the skin's material, so a dark man is never blond.
@@ -118,8 +118,7 @@ private:
     {
         const std::size_t first = kit_.mesh().vertices.size();
         tube(0, 8,
-             {{-0.6f, 0.16f, 0.14f, trim, true},
-              {-0.5f, 0.37f, 0.25f, trim},
+             {{-0.58f, 0.3f, 0.16f, trim},
               {-0.31f, 0.36f, 0.26f, shirt},
               {-0.08f, 0.35f, 0.25f, shirt, true},
               {0.24f, 0.42f, 0.29f, shirt},
@@ -129,7 +128,7 @@ private:
         bendAt(first, waistY, Chest, Hips);
 
         if (isDetailed_)
-            wear(trim).bone(Chest).triangle({-0.1f, 0.2f, 0.292f}, {-0.14f, 0.1f, 0.28f}, {-0.17f, 0.2f, 0.292f});
+            wear(trim).bone(Chest).triangle({-0.06f, 0.2f, 0.295f}, {-0.17f, 0.2f, 0.295f}, {-0.115f, 0.08f, 0.28f});
     }
 
     void head()
@@ -167,12 +166,13 @@ private:
             wear(cloth).quad(corner(1, -1), corner(1, 1), corner(-1, 1), corner(-1, -1));
         };
         for (const float side : {-1.0f, 1.0f}) {
-            patch(eyes, {side * 0.105f, 0.74f}, {0.032f, 0.052f}, front);
-            patch({FootballerBody::Skin, look_.hair.shaded(0.8f)}, {side * 0.105f, 0.835f}, {0.052f, 0.014f}, front);
-            wear(nose).box({side * 0.33f, 0.69f, 0.04f}, {0.08f, 0.13f, 0.08f},
-                           side < 0 ? MeshKit::Right : MeshKit::Left);
+            patch(trim, {side * 0.1f, 0.74f}, {0.05f, 0.045f}, front - 0.002f);
+            patch(eyes, {side * 0.088f, 0.74f}, {0.032f, 0.047f}, front + 0.002f);
+            patch({FootballerBody::Skin, look_.hair.shaded(0.8f)}, {side * 0.1f, 0.825f}, {0.052f, 0.014f}, front);
+            wear(nose).cylinder({side * 0.31f, 0.68f, 0.04f}, {side * 0.39f, 0.71f, 0.02f}, 0.08f, 0, 4, false);
         }
-        wear(lips).triangle({0.08f, 0.6f, 0.324f}, {-0.08f, 0.6f, 0.324f}, {0, 0.555f, 0.318f});
+        wear(lips).quad({0.095f, 0.605f, 0.326f}, {-0.095f, 0.605f, 0.326f}, {-0.05f, 0.565f, 0.32f},
+                        {0.05f, 0.565f, 0.32f});
         wear(nose).taperedBox({0, 0.64f, 0.335f}, {0.09f, 0.1f}, {0.05f, 0}, 0.09f, MeshKit::Back);
     }
 
@@ -182,11 +182,10 @@ private:
         tube(armX, 5,
              {{isDetailed_ ? wristY : wristY - 0.18f, 0.08f, 0.08f, skin},
               {elbowY, 0.1f, 0.1f, skin},
-              {0.02f, 0.105f, 0.105f, trim, true},
-              {0.021f, 0.135f, 0.135f, trim, true},
-              {0.07f, 0.138f, 0.138f, shirt},
-              {0.3f, 0.14f, 0.15f, shirt, true},
-              {0.385f, 0.08f, 0.1f, shirt}});
+              {0.01f, 0.105f, 0.105f, trim, true},
+              {0.06f, 0.14f, 0.14f, shirt},
+              {0.27f, 0.14f, 0.15f, shirt, true},
+              {0.36f, 0.07f, 0.09f, shirt}});
         bendAt(first, elbowY, upper, upper + 1);
         if (isDetailed_)
             wear(skin).bone(upper + 2).ball({armX, wristY - 0.07f, 0}, {0.125f, 0.14f, 0.135f});
@@ -200,9 +199,9 @@ private:
               {-1.07f, 0.135f, 0.14f, trim, true, -0.01f},
               {-1, 0.135f, 0.135f, skin},
               {kneeY, 0.13f, 0.14f, skin, true, 0.01f},
-              {-0.76f, 0.15f, 0.15f, trim, true},
-              {-0.759f, 0.18f, 0.19f, trim},
-              {hipY + 0.04f, 0.16f, 0.2f, trim}});
+              {-0.78f, 0.15f, 0.15f, trim, true},
+              {-0.76f, 0.18f, 0.19f, trim},
+              {hipY + 0.08f, 0.15f, 0.22f, trim}});
         bendAt(first, kneeY, thigh, thigh + 1);
     }
 

@@ -89,7 +89,7 @@ anim::Clip onHisKnees()
 anim::Clip scuffTheGrass()
 {
     const auto moping = [](Stance::Leg leg, float sway) {
-        return Stance{{3, sway}, {20, sway}, {32, -2 * sway}, {20 - sway, 8, 3}, {20 + sway, 8, 3}, {3, 8, 2}, leg};
+        return Stance{{10, sway}, {28, sway}, {36, -2 * sway}, {36 - sway, 8, 3}, {36 + sway, 8, 3}, {3, 8, 2}, leg};
     };
     return keyed({{0, moping({3, 8}, -4)},
                   {0.3f, moping({3, 10}, 6)},

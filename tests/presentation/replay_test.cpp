@@ -1,0 +1,91 @@
+#include "engine/core/clocks.h"
+#include "engine/ui/image.h"
+#include "menus/actions/continue_buttons.h"
+#include "presentation/footballer/rig.h"
+#include "presentation/replay/replay.h"
+#include "screens/hud/scoreboard.h"
+#include "shell/global_vars.h"
+#include "shell/save/record.h"
+#include "shell/save/save_settings.h"
+#include "support/pitch_fixture.h"
+
+#include <set>
+
+using Football::Game_State;
+
+namespace {
+
+class Replay : public PitchFixture {
+protected:
+    /// Plays for a while, then has the user's forward score into an empty net.
+    void SetUp() override
+    {
+        PitchFixture::SetUp();
+        driver::staging::kickOff();
+        driver::wait(5);
+        for (int slot = 0; slot < Team::firstEleven; ++slot)
+            Soccer::SetPlayerCoords(&rival(slot), 25, 0, 0);
+        const int forward = own(10).team->match_Var.pitchHalf == Football::Pitch_Half::UP ? 1 : -1;
+        own(10).match_Var.noPossession_Timer = Soccer::ball_InPossession_Timer = 0;
+        giveBall(own(10), 0, 40 * forward);
+        ASSERT_EQ(match().playerInPossession, &own(10));
+        kick({0, forward}, 620);
+        ASSERT_TRUE(reaches(Game_State::REPLAY));
+    }
+
+    static bool isSymbolShown() { return GUI_Manager::gui_Symbol_Replay->object().isActiveSelf(); }
+
+    static void expectUndone()
+    {
+        EXPECT_EQ(Soccer::saveSettings.setting_Camera, usersCamera);
+        EXPECT_TRUE(ball().rigid_body->usesGravity);
+        EXPECT_FALSE(isSymbolShown());
+        EXPECT_NE(Game_GlobalVar::gameDebugPaused, 1);
+    }
+
+    static inline const int usersCamera = Save_Settings{}.setting_Camera;
+};
+
+TEST_F(Replay, ShowsTheRecordedPosesAtHalfSpeedThroughChangingCameras)
+{
+    std::set<int> cameras;
+    std::set<std::string_view> scorersStates;
+    int frames = 0;
+    EXPECT_TRUE(isSymbolShown());
+    for (; Soccer::State == Game_State::REPLAY && frames < 1000; ++frames) {
+        cameras.insert(Soccer::saveSettings.setting_Camera);
+        scorersStates.insert(own(10).playerRigScript->anim_Name);
+        driver::step();
+    }
+
+    // Two match minutes are four seconds of play; the three seconds after the goal follow at full speed.
+    EXPECT_NEAR(frames, (2 * 4 + 3) * 30, 10);
+    EXPECT_GT(cameras.size(), 1u);
+    EXPECT_TRUE(scorersStates.contains("Kick_Jog") || scorersStates.contains("Kick_Idle"))
+        << testing::PrintToString(scorersStates);
+    EXPECT_EQ(Soccer::State, Game_State::KICK_OFF);
+    expectUndone();
+}
+
+TEST_F(Replay, CanBeSkippedAfterItsFirstFrames)
+{
+    GUI_OnClick::OnClick_Continue_Screen();
+    EXPECT_EQ(Soccer::State, Game_State::REPLAY);
+
+    driver::wait(1.5f);
+    GUI_OnClick::OnClick_Continue_Screen();
+    EXPECT_EQ(Soccer::State, Game_State::KICK_OFF);
+    expectUndone();
+}
+
+TEST_F(Replay, NeverSavesItsCameraAndIsUndoneHoweverItIsLeft)
+{
+    Soccer::saveSettings.setting_Camera = usersCamera + 1;
+    Soccer::saveSettings.Save();
+    EXPECT_EQ(Save_Settings::Load().setting_Camera, usersCamera);
+
+    Soccer::post(Game_State::PRACTICE_INIT);
+    expectUndone();
+}
+
+}
