@@ -3,6 +3,7 @@
 #include "engine/storage/files.h"
 #include "engine/system/config.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -88,7 +89,7 @@ gfx::Picture readPicture(const std::filesystem::path& file)
 /// Paints a design onto Japan's flag, which is the bare plate but for the disc in its middle.
 gfx::Picture paintOver(gfx::Picture japan, Design design)
 {
-    constexpr float discRadius = 62;
+    constexpr float discRadius = 67;
     constexpr Vec2 subSamples[] = {{0.375f, 0.125f}, {0.875f, 0.375f}, {0.625f, 0.875f}, {0.125f, 0.625f}};
     for (int y = 0; y < pictureSize.y; ++y) {
         for (int x = 0; x < pictureSize.x; ++x) {

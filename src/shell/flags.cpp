@@ -6,6 +6,8 @@
 #include "shell/strings.h"
 #include "squad/team.h"
 
+#include <algorithm>
+
 namespace Game_GlobalFunc {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "squad/member.h"
 #include "squad/tactic.h"
 
+#include <algorithm>
+
 namespace Football {
 namespace {
 

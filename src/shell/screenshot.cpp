@@ -8,6 +8,8 @@
 #include "presentation/camera/cameras.h"
 #include "shell/debug_log.h"
 
+#include <algorithm>
+
 namespace Game_GlobalFunc {
 namespace {
 

@@ -8,6 +8,7 @@
 #include "shell/helpers/data_text.h"
 #include "shell/save/save_settings.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 using Game_GlobalFunc::split;

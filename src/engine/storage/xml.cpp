@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 

@@ -19,6 +19,8 @@
 #include "squad/member.h"
 #include "squad/team.h"
 
+#include <algorithm>
+
 namespace Debug_script {
 namespace {
 

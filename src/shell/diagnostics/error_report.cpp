@@ -15,6 +15,8 @@
 #include "shell/identity.h"
 #include "shell/save/save_data.h"
 
+#include <algorithm>
+
 using Game_GlobalFunc::replaceAll;
 
 namespace {

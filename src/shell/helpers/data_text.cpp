@@ -2,6 +2,8 @@
 
 #include "shell/debug_log.h"
 
+#include <algorithm>
+
 namespace Game_GlobalFunc {
 
 std::vector<std::string_view> split(std::string_view text, char separator)

@@ -3,6 +3,7 @@
 #include "engine/core/maths.h"
 #include "engine/text/unicode.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace Game_GlobalFunc {

@@ -6,6 +6,8 @@
 #include "engine/system/screen.h"
 #include "shell/debug_log.h"
 
+#include <algorithm>
+
 namespace Game_GlobalFunc {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "screens/notices.h"
 #include "shell/global_vars.h"
 
+#include <algorithm>
+
 namespace Game_GlobalFunc {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "shell/debug_log.h"
 #include "shell/save/batch.h"
 
+#include <algorithm>
+
 namespace save {
 
 std::filesystem::path keepFolder()

@@ -9,6 +9,8 @@
 #include "shell/save/archive.h"
 #include "shell/save/record.h"
 
+#include <algorithm>
+
 using Debug_Log::ORANGE;
 using Debug_Log::RED;
 
