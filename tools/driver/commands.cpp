@@ -96,9 +96,10 @@ void damage(const Line& line)
 {
     const std::filesystem::path path = host::dataFolder() / line.word(1);
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    const auto middle = file ? std::filesystem::file_size(path) / 2 : 0;
-    const int byte = file.seekg(middle).get();
-    if (!file.seekp(middle).put(static_cast<char>(~byte)).flush())
+    // Inside an archive's first entry: a byte further on could fall into a header that nothing checks.
+    const auto place = file ? std::min<std::uintmax_t>(100, std::filesystem::file_size(path) / 2) : 0;
+    const int byte = file.seekg(place).get();
+    if (!file.seekp(place).put(static_cast<char>(~byte)).flush())
         throw Failure("cannot change " + path.string());
 }
 
