@@ -41,3 +41,13 @@ void GUISwitch::update()
                            travel * clocks::frameTime() / switchSeconds);
     track_->color = maths::lerp(Game_GlobalVar::ColorBlack, Game_GlobalVar::ColorQuaternary, x / travel);
 }
+
+void GUIChosenMark::start()
+{
+    button_ = object().get<GUIButton_Script>();
+}
+
+void GUIChosenMark::lateUpdate()
+{
+    mark->setActive(button_->state == g_ButtonState::HIGHLIGHTED);
+}

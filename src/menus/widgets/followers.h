@@ -23,6 +23,18 @@ private:
     float fullAlpha_ = 0;
 };
 
+/// Shows `mark` while the button on the same object is highlighted: for buttons that may be yellow anyway.
+class GUIChosenMark : public Component {
+public:
+    Ref<Object> mark;
+
+    void start() override;
+    void lateUpdate() override;
+
+private:
+    Ref<GUIButton_Script> button_;
+};
+
 /// Shows a button's `ON` or `OFF` as a knob at one end of a track. It sits on the track's image.
 class GUISwitch : public Component {
 public:

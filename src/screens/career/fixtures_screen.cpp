@@ -24,6 +24,15 @@ namespace {
 
 constexpr int fixtureRows = 12;
 
+/// A row's height and the step to the next, as shares of the list; and that step in canvas units, upright and turned.
+struct Spacing {
+    float height, step;
+    float uprightPitch, turnedPitch;
+};
+
+constexpr Spacing fixtureSpacing{0.055f, 0.07f, 80, 56};
+constexpr Spacing resultSpacing{0.035f, 0.04f, 76, 50};
+
 int seasonLength()
 {
     if (Game_GlobalVar::gameZenithMode || !Soccer::currentLeague)
@@ -39,11 +48,29 @@ void openScreen()
     Screen_RenderTexture::CheckRenderTexture();
 }
 
-void drawWeek(list_screen::Cursor cursor)
+/// In a week too long for the screen, brings the user's match into view.
+void scrollToUsersMatch(const std::vector<Fixture>& matches, const Spacing& spacing)
+{
+    ui::ScrollView& view = *gui_Screen_Fixtures_ScrollRect;
+    view.setValue(1);
+
+    const auto users = std::ranges::find_if(matches, [](const Fixture& match) { return match.involves(Soccer::saveData.playerTeam); });
+    if (users == matches.end())
+        return;
+    const float pitch = Game_GlobalVar::screenPortrait ? spacing.uprightPitch : spacing.turnedPitch;
+    const float lowerEdge = static_cast<float>(users - matches.begin() + 1) * pitch;
+    view.scrollBy(std::max(lowerEdge - view.viewport->size().y, 0.0f));
+}
+
+void drawWeek(const Spacing& spacing)
 {
     const std::string_view titleKey = Game_GlobalVar::gameZenithMode ? "S_Fixtures_Match" : "S_Fixtures_Week";
     gui_Screen_Fixtures_Title->text = fmt::format("{}: {}", Strings::getString(titleKey), weekFixture);
-    gui_Screen_Fixtures_ScrollRect->setValue(1);
+    
+    ui::Box& content = gui_Screen_Fixtures_Content->box();
+    content.setPlace(ui::Place().top(spacing.uprightPitch / spacing.step));
+    content.landscape = ui::Place().top(spacing.turnedPitch / spacing.step);
+    list_screen::Cursor cursor(1 - spacing.height, 1, spacing.step);
 
     std::vector<Fixture> matches = Fixtures::weeklyFixtureList(weekFixture);
     std::erase_if(matches, [](const Fixture& fixture) { return fixture.isBye(); });
@@ -55,6 +82,7 @@ void drawWeek(list_screen::Cursor cursor)
         else
             row.dismiss();
     }
+    scrollToUsersMatch(matches, spacing);
 }
 
 }
@@ -74,7 +102,7 @@ void screen_Fixtures(int weekNum, bool update)
         gui_Screen_Fixtures_scrollBar->setValueSilently(1 -
                                                         static_cast<float>(weekFixture) / static_cast<float>(weeks));
     }
-    drawWeek({0.945f, 1, 0.07f});
+    drawWeek(fixtureSpacing);
 }
 
 void screen_Results()
@@ -82,7 +110,7 @@ void screen_Results()
     clearScreens(true);
     openScreen();
     weekFixture = Soccer::saveData.weekNum - 1;
-    drawWeek({0.965f, 1, 0.04f});
+    drawWeek(resultSpacing);
 }
 
 void init_screen_Fixtures_Rows()

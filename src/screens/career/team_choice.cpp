@@ -52,10 +52,24 @@ const Grid& gridFor(std::size_t teams)
         {10, 1, 10},
         {20, 2, 10},
         {32, 4, 8, false, Place().top(45, 9).width(60), Place().bottom(34, 3).inset(6, 0)},
-        {nationButtons, 5, 11, true, Place().left(40, 8).height(30), Place().cutLeft(48).inset(4, 2)},
+        {nationButtons, 5, 11, true, Place().left(48, 8).height(36), Place().cutLeft(56).inset(4, 2)},
     };
     const auto fitting = std::ranges::find_if(grids, [teams](const Grid& grid) { return teams <= grid.mostTeams; });
     return fitting != std::end(grids) ? *fitting : *std::rbegin(grids);
+}
+
+void layOut(GUIButton_Script& button, int index, const Grid& grid)
+{
+    button.Layout(index, grid.columns, grid.rows, nationGridSide, nationGridSide, nationGridBottom, nationGridTop, 0.05f,
+                  0.01f);
+    button.icon_sprite->box().setPlace(grid.flag);
+    button.textMesh->box().setPlace(grid.name);
+
+    // On a turned screen a short list keeps to the right of the globe.
+    ui::Box& box = button.image->box();
+    box.landscape.reset();
+    if (grid.columns == 1)
+        box.landscape = ui::Place{box.anchorMin, box.anchorMax}.across(0.59f, 1);
 }
 
 std::string formationName(const Team& team)
@@ -214,8 +228,7 @@ void show_ChooseTeam_Team_ZN_Buttons(const std::vector<std::string>& teams)
     const Grid& grid = gridFor(teams.size());
     for (std::size_t i = 0; i < gui_Screen_ChooseTeam_Team_ZN_Buttons.size(); ++i) {
         GUIButton_Script& button = *gui_Screen_ChooseTeam_Team_ZN_Buttons[i];
-        button.Layout(static_cast<int>(i), grid.columns, grid.rows, nationGridSide, nationGridSide, nationGridBottom,
-                      nationGridTop, 0.05f, 0.01f);
+        layOut(button, static_cast<int>(i), grid);
 
         const TeamPtr team = i < teams.size() ? Tournament::findTeam(teams[i]) : nullptr;
         button.identifier = team ? team->team : "";
@@ -225,9 +238,9 @@ void show_ChooseTeam_Team_ZN_Buttons(const std::vector<std::string>& teams)
             continue;
 
         button.textMesh->text = grid.abbreviates ? team->t_abbrv : Game_GlobalFunc::getClubOrCountry(*team);
-        button.textMesh->box().setPlace(grid.name);
+        
         button.icon_sprite->sprite = Game_GlobalFunc::getFlag(team->team);
-        button.icon_sprite->box().setPlace(grid.flag);
+        
         wearKit(button, *team);
     }
 }
@@ -236,6 +249,7 @@ void describeNationalTeam(const Team* team)
 {
     setActive(gui_Screen_ChooseTeam_Team_ZN_BarStar, team != nullptr);
     setActive(gui_Screen_ChooseTeam_Team_ZN_Text, team != nullptr);
+    setActive(gui_Screen_ChooseTeam_Team_ZN->object().child("Bar_Team_Info/Hint"), team == nullptr);
     if (!team)
         return;
 

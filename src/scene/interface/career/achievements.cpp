@@ -20,7 +20,7 @@ void medal(Parent row, std::string name, Color color, std::string_view iconName)
 Object& authorRow()
 {
     Object& root = holder(nullptr, "Row_Achievement");
-    root.add<ui::Image>(theme::offWhite).cornerRadius = theme::grid;
+    root.add<ui::Image>(colors::white).cornerRadius = theme::grid;
     root.add<ui::Group>();
 
     medal(root, "Medal_Locked", theme::slate, "lock");
@@ -43,7 +43,9 @@ void authorAchievements(Object& canvas)
           Place().inset(theme::margin, 0), theme::heading.sized(28));
 
     // Half-faded rows stay readable only on a light ground.
-    list(screen, "Screen_Achievement_Scrollbar", belowTitle, {3400, 1700}).ground.color = theme::slate;
+    const List rows = list(screen, "Screen_Achievement_Scrollbar", belowTitle, {3400, 1700});
+    rows.ground.color = theme::mist;
+    rows.bar.handle->object().get<ui::Image>()->color = theme::slate;
     GUI_Manager::Prefab_Row_Achievement = authorRow();
 }
 

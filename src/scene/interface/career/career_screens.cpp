@@ -1,5 +1,7 @@
 #include "scene/interface/career/career_screens.h"
 
+#include "menus/widgets/button.h"
+#include "menus/widgets/followers.h"
 #include "scene/interface/screens.h"
 
 using namespace scene::kit;
@@ -36,9 +38,19 @@ ui::Image& choiceScreen(Object& canvas, std::string name, std::string_view iconN
     return root;
 }
 
+void markWhenChosen(GUIButton_Script& button)
+{
+    ui::Image& rim = patch(button, "Chosen", Place().inset(-5), colors::white, theme::radius + 5);
+    rim.stroke = 5;
+    icon(patch(rim, "Tick", Place().top(32, -6).right(32, -6), theme::nearBlack, fullyRound), "Icon", Place().inset(4),
+         "check", theme::yellow);
+    rim.object().setActive(false);
+    button.object().add<GUIChosenMark>().mark = rim.object();
+}
+
 void makeSeeThrough(const List& list)
 {
-    list.ground.color.a = 0.6f;
+    list.ground.color.a = 0.72f;
     list.ground.shadow = 0;
 }
 

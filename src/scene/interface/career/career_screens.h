@@ -26,6 +26,8 @@ inline const ui::Place backButtonPlace =
     ui::Place().inset(theme::margin).top(theme::touchTarget).right(theme::touchTarget);
 inline const ui::Place choiceRoom = ui::Place().inset(theme::margin, 0).cutTop(theme::touchTarget + 2 * theme::margin);
 
+/// Gives a button in a team's colours a rim and a tick while it is the choice.
+void markWhenChosen(GUIButton_Script& button);
 /// Lets the globe show through a list's ground.
 void makeSeeThrough(const kit::List& list);
 /// The place for a nation's flag or a club's two colours.

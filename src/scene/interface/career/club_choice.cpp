@@ -55,7 +55,7 @@ void authorLeagues(Parent content)
         const std::string number = std::to_string(tier);
         const Place room = Place().inset(theme::grid);
         GUIButton_Script& widget = menuButton(
-            panel, "Button_ChooseLeague_" + number, {room.line(tier - 1, 132, gap), room.line(tier - 1, 84, gap)},
+            panel, "Button_ChooseLeague_" + number, {room.line(tier - 1, 188, gap), room.line(tier - 1, 84, gap)},
             {.color = theme::offWhite, .identifier = number, .labelName = "Text"}, OnClick_ChooseLeague);
         widget.textMesh->box().setPlace(Place().cutLeft(112).cutRight(theme::margin));
         widget.textMesh->style.size = theme::title.size;
@@ -75,10 +75,11 @@ void authorClubs(Parent content)
         widget.textMesh->box().setPlace(Place().cutLeft(20).cutRight(176));
         widget.textMesh->style.size = 38;
 
-        ui::Image& plate = patch(widget, "Plate", figures, theme::slate, theme::grid);
-        stars(widget, "GUIBar_Star_ChooseTeam_Quality", figures.top(28, 7).width(140));
+        ui::Image& plate = patch(widget, "Plate", figures, theme::deepSlate, theme::grid);
+        stars(widget, "GUIBar_Star_ChooseTeam_Quality", figures.top(28, 7).width(140)).GoldSilverBronze = false;
         label(widget, "Text_ChooseTeam_Formation", figures.bottom(30, 2).inset(6, 0), theme::body.sized(22))
             .readableOn = plate;
+        markWhenChosen(widget);
     }
 }
 

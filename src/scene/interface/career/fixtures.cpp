@@ -42,12 +42,15 @@ Object& authorRow()
 void authorFixtures(Object& canvas)
 {
     ui::Image& screen = narrowScreen(canvas, "Screen_Fixture", "", "event");
-    const List week = list(screen, "Screen_Fixture_Scrollbar", belowTitle, {1700, 1250});
+    const List week = list(screen, "Screen_Fixture_Scrollbar", belowTitle, {1000});
     makeSeeThrough(week);
 
     // The bar turns the weeks; a long week is scrolled by dragging its rows.
     week.view.bar = nullptr;
     week.bar.handleShare = 0.12f;
+    const Place aboveBar = Place().top(theme::titleHeight, -theme::titleHeight - 2 * theme::grid);
+    icon(week.bar, "Icon", aboveBar.right(36, 2).height(36), "unfold_more", theme::sky);
+    keyedLabel(week.bar, "Hint", aboveBar.right(300, 42), theme::caption.right(), "S_Fixtures_BarHint");
 
     GUI_Manager::Prefab_Row_Fixture_Script = authorRow();
 }

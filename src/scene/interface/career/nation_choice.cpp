@@ -15,6 +15,8 @@ namespace {
 
 constexpr float buttonHeight = 88;
 constexpr float infoHeight = 56;
+/// How far a nation's button reaches into the wide gaps of its grid, on each side.
+constexpr float nationOverhang = 12;
 
 /// Upright, the globe has the top and the choices the bottom; turned, the choices stand at its right.
 const Place uprightChoices = choiceRoom.inset(theme::margin, 0);
@@ -87,7 +89,7 @@ void authorContinents(Parent screen)
         group(screen, "Continent_ZN", {uprightChoices.bottom(3 * buttonHeight + 8), turnedChoices.top(248, 240)});
     int index = 0;
     for (const auto& [name, key] : continents)
-        button(panel, std::string(name), Place().cell(index++, 2, 3, 12), {key}, OnClick_ChooseTeam_Continent);
+        button(panel, std::string(name), Place().cell(index++, 2, 3, 12), {.key = key, .color = theme::deepSlate}, OnClick_ChooseTeam_Continent);
 }
 
 /// The panel whose grid of buttons, within its fixed borders, covers exactly `grid`.
@@ -104,9 +106,10 @@ void authorNations(Parent screen)
     using namespace GUI_Manager;
     const float titleRoom = theme::touchTarget + theme::margin;
     const float infoRoom = infoHeight + theme::margin;
-    ui::Image& panel = group(screen, "Team_ZN", {panelAround(choiceRoom.cutTop(infoRoom)), panelAround(choiceRoom)});
+    const Place room = choiceRoom.inset(nationOverhang, 0);
+    ui::Image& panel = group(screen, "Team_ZN", {panelAround(room.cutTop(infoRoom)), panelAround(room)});
 
-    const Place grid = Place().across(nationGridSide, 1 - nationGridSide).down(nationGridTop, 1 - nationGridBottom);
+    const Place grid = Place().across(nationGridSide, 1 - nationGridSide).inset(-nationOverhang, 0).down(nationGridTop, 1 - nationGridBottom);
     const Place uprightTitle = grid.top(theme::touchTarget, -titleRoom - infoRoom);
     const Place turnedTitle = grid.top(theme::touchTarget, -titleRoom);
     backButton(panel, "Team", {uprightTitle.right(theme::touchTarget), turnedTitle.right(theme::touchTarget)});
@@ -115,12 +118,15 @@ void authorNations(Parent screen)
         patch(panel, "Bar_Team_Info",
               {grid.top(infoHeight, -infoRoom), turnedTitle.right(440, titleRoom).height(infoHeight)}, theme::slate);
     const Place line = Place().inset(theme::margin, 0);
-    stars(info, "GUIBar_Star_ChooseTeam_Quality", line.left(200).height(40));
+    keyedLabel(info, "Hint", line, theme::body.sized(24), "S_ChooseTeam_Hint");
+    stars(info, "GUIBar_Star_ChooseTeam_Quality", line.left(200).height(40)).GoldSilverBronze = false;
     label(info, "Text_ChooseTeam_Formation", line.cutLeft(208), theme::heading.right());
 
     GUIButton_Script& nation =
         flagButton(holder(nullptr, "Nations"), "Button_TeamZN", {}, {}, OnClick_ChooseTeam_Team_ZN);
-    nation.textMesh->style.size = 30;
+    nation.textMesh->style.size = 32;
+    nation.image->box().sizeOffset.x = 2 * nationOverhang;
+    markWhenChosen(nation);
     nation.icon_sprite->box().landscape = Place().inset(0, 4).left(52, 8);
     nation.textMesh->box().landscape = Place().cutLeft(62).inset(6, 0);
     Prefab_Button_TeamZN = nation.object();
