@@ -64,6 +64,7 @@ void authorInterface()
     authorPreMatch(canvas);
     authorOptions(canvas);
     authorCredits(canvas);
+    authorSeasonScreens(canvas);
     authorGameServiceScreen(canvas);
     fadeLayer(canvas, "Screen_Inner_Fade", theme::deepSlate);
 

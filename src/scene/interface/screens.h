@@ -18,6 +18,8 @@ void authorSquadScreens(Object& canvas, Object& filmed);
 void authorPreMatch(Object& canvas);
 void authorOptions(Object& canvas);
 void authorCredits(Object& canvas);
+/// Last of the screens: the start of a season stays up over any other until it is answered.
+void authorSeasonScreens(Object& canvas);
 
 // Over the screens.
 void authorSlidingMenus(Object& canvas);

@@ -18,7 +18,6 @@ void scene::authorCareerScreens(Object& canvas, Object& filmed)
     authorFinances(canvas);
     authorHistory(canvas);
     authorStageMessage(canvas);
-    authorSeasonScreens(canvas);
 }
 
 namespace scene::career {

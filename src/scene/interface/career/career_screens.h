@@ -15,7 +15,6 @@ void authorAchievements(Object& canvas);
 void authorFinances(Object& canvas);
 void authorHistory(Object& canvas);
 void authorStageMessage(Object& canvas);
-void authorSeasonScreens(Object& canvas);
 
 /// A `kit::screen` that keeps to a readable width when the device is turned.
 ui::Image& narrowScreen(Object& canvas, std::string name, std::string_view titleKey, std::string_view iconName);

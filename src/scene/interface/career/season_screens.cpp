@@ -1,38 +1,43 @@
 #include "menus/actions/match_flow.h"
-#include "scene/interface/career/career_screens.h"
+#include "menus/widgets/button.h"
+#include "engine/ui/text.h"
+#include "scene/interface/kit_lists.h"
+#include "scene/interface/screens.h"
 
 using namespace scene::kit;
 
-namespace scene::career {
+namespace scene {
 namespace {
 
 struct SeasonScreen {
     std::string_view name, titleKey, icon, buttonKey;
     void (*proceed)();
-    float height; ///< Upright; turned, it takes all there is.
+    float height; ///< Of title, lines and button together, where the screen has that much room.
 };
 
 void author(Object& canvas, const SeasonScreen& season)
 {
-    ui::Image& screen = kit::screen(canvas, fmt::format("Screen_Match_{}", season.name), season.titleKey, season.icon);
-    screen.box().setPlace(betweenBars.height(season.height));
-    screen.box().landscape = betweenBars.centre(760, std::min(season.height, 504.0f));
-    screen.catchesTouches = true;
+    ui::Image& screen = backdrop(canvas, fmt::format("Screen_Match_{}", season.name));
+    const Placing sheet{betweenBars.height(season.height), betweenBars.centre(760, std::min(season.height, 504.0f))};
+    const Placing room = within(sheet, [](Place whole) { return whole.inset(theme::margin, theme::grid); });
 
-    scrollList(screen, fmt::format("ScrollList_{}", season.name), belowTitle.cutBottom(96));
-    slides(button(screen, fmt::format("Button_{}", season.name), belowTitle.bottom(80).width(400),
-                  {season.buttonKey, "arrow_forward", theme::olive}, season.proceed),
-           g_ScreenSide::BOTTOM);
+    title(screen, within(room, [](Place all) { return all.top(theme::titleHeight); }), season.titleKey, season.icon);
+    scrollList(screen, fmt::format("ScrollList_{}", season.name),
+               within(room, [](Place all) { return all.cutTop(theme::titleHeight + theme::grid).cutBottom(96); }));
+    GUIButton_Script& proceed = button(screen, fmt::format("Button_{}", season.name),
+                                       within(room, [](Place all) { return all.bottom(80).width(400); }),
+                                       {season.buttonKey, "arrow_forward", theme::olive}, season.proceed);
+    proceed.textMesh->style.size = theme::title.size;
+    slides(proceed, g_ScreenSide::BOTTOM);
 }
 
 }
 
 void authorSeasonScreens(Object& canvas)
 {
-    author(canvas,
-           {"EndSeason", "S_Season_Review", "assessment", "S_Season_Finish", GUI_OnClick::OnClick_MatchEndSeason, 360});
-    author(canvas, {"StartSeason", "S_Season_Preview", "wb_sunny", "S_Season_Begin",
-                    GUI_OnClick::OnClick_MatchStartSeason, 600});
+    using namespace GUI_OnClick;
+    author(canvas, {"EndSeason", "S_Season_Review", "assessment", "S_Season_Finish", OnClick_MatchEndSeason, 360});
+    author(canvas, {"StartSeason", "S_Season_Preview", "wb_sunny", "S_Season_Begin", OnClick_MatchStartSeason, 600});
 }
 
 }

@@ -13,11 +13,11 @@ namespace {
 
 constexpr Column columns[] = {
     {0, 0.05f, "", TextAlign::Right},
-    {0.135f, 0.5f, "S_Table_Team", TextAlign::Left},
-    {0.5f, 0.555f, "S_Table_Played", TextAlign::Right},
-    {0.555f, 0.61f, "S_Table_Won", TextAlign::Right},
-    {0.61f, 0.665f, "S_Table_Drawn", TextAlign::Right},
-    {0.665f, 0.72f, "S_Table_Lost", TextAlign::Right},
+    {0.135f, 0.48f, "S_Table_Team", TextAlign::Left},
+    {0.48f, 0.54f, "S_Table_Played", TextAlign::Right},
+    {0.54f, 0.6f, "S_Table_Won", TextAlign::Right},
+    {0.6f, 0.66f, "S_Table_Drawn", TextAlign::Right},
+    {0.66f, 0.72f, "S_Table_Lost", TextAlign::Right},
     {0.72f, 0.785f, "S_Table_For", TextAlign::Right},
     {0.785f, 0.85f, "S_Table_Against", TextAlign::Right},
     {0.85f, 0.92f, "S_Table_Difference", TextAlign::Right},
