@@ -75,7 +75,7 @@ void authorClubs(Parent content)
         widget.textMesh->box().setPlace(Place().cutLeft(20).cutRight(176));
         widget.textMesh->style.size = 38;
 
-        ui::Image& plate = patch(widget, "Plate", figures, theme::deepSlate, theme::grid);
+        ui::Image& plate = patch(widget, "Plate", figures, theme::slate, theme::grid);
         stars(widget, "GUIBar_Star_ChooseTeam_Quality", figures.top(28, 7).width(140)).GoldSilverBronze = false;
         label(widget, "Text_ChooseTeam_Formation", figures.bottom(30, 2).inset(6, 0), theme::body.sized(22))
             .readableOn = plate;

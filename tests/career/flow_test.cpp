@@ -1,0 +1,101 @@
+// The career's state handlers and screens, in the running game.
+
+#include "career/achievements.h"
+#include "career/fixtures.h"
+#include "career/league.h"
+#include "career/week.h"
+#include "engine/core/frame.h"
+#include "engine/ui/scroll_view.h"
+#include "match/match.h"
+#include "menus/rows/fixture_row.h"
+#include "screens/career/fixtures_screen.h"
+#include "screens/career/stage_screens.h"
+#include "shell/game_state.h"
+#include "shell/global_vars.h"
+#include "shell/save/save_data.h"
+#include "squad/team.h"
+#include "staging.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Football::Game_State;
+using Soccer::saveData;
+
+class CareerFlow : public testing::Test {
+protected:
+    void SetUp() override { driver::staging::openHub(5); }
+
+    static bool reaches(Game_State state)
+    {
+        for (int frames = 0; frames < 600 && Soccer::State != state; ++frames)
+            frame::run();
+        return Soccer::State == state;
+    }
+};
+
+TEST_F(CareerFlow, AFriendlyLeavesCalendarTableAndWeekAlone)
+{
+    driver::staging::kickOff();
+    Soccer::matchCurrent->type = Football::Match_Type::FRIENDLY;
+    Soccer::matchCurrent->score_teamPlayer = 3;
+    Soccer::post(Game_State::MATCH_OVER_INIT);
+    ASSERT_TRUE(reaches(Game_State::SHOW_RATINGS));
+
+    EXPECT_EQ(Save_Data::Load().weekNum, 1);
+    for (const Fixture& fixture : Fixtures::Load().fixtureList)
+        EXPECT_EQ(fixture.goalsScoredHome + fixture.goalsScoredAway, 0);
+    for (const TeamPtr& team : League::Load())
+        EXPECT_EQ(team->played, 0);
+}
+
+TEST_F(CareerFlow, TheBonusIsSavedAfterAWatchedAdvertToo)
+{
+    const int cash = saveData.cash;
+    Soccer::teamPlayer->match_Var.bonus = 700;
+    Game_GlobalVar::AdWatched = Game_GlobalVar::AdStarted = true;
+    Soccer::ShowAds();
+
+    EXPECT_EQ(Save_Data::Load().cash, cash + 700);
+}
+
+TEST_F(CareerFlow, ACareerResumedAfterFailingToQualifyEnds)
+{
+    saveData.TournamentState = Football::TournamentState::QUALIFY_FAIL;
+    Soccer::post(Game_State::END_FINALS_INIT_ZN);
+    ASSERT_TRUE(reaches(Game_State::END_FINALS_ZN));
+
+    Game_GlobalVar::gameContinue = true;
+    EXPECT_TRUE(reaches(Game_State::CHOOSE_QUICK_START_ZN));
+    EXPECT_FALSE(Game_GlobalVar::gameContinue);
+}
+
+TEST_F(CareerFlow, ReopeningTheSeasonsEndPaysAndCountsNothingMore)
+{
+    Soccer::currentLeague->country = s_Country::SPAIN;
+    Soccer::currentLeague->league = 1;
+    Soccer::teamPlayer->points = 99;
+    GUI_Manager::screen_Match_EndSeason();
+    EXPECT_TRUE(std::exchange(Soccer::achievements.Won_Spain, false));
+
+    const int cash = saveData.cash;
+    GUI_Manager::screen_Match_EndSeason();
+    EXPECT_FALSE(Soccer::achievements.Won_Spain);
+    EXPECT_EQ(saveData.cash, cash);
+}
+
+TEST_F(CareerFlow, TheFixturesBarTurnsTheWeeksAndAnEmptyWeekHasNoRows)
+{
+    using namespace GUI_Manager;
+    screen_Fixtures(0, false);
+    EXPECT_EQ(weekFixture, 1);
+    gui_Screen_Fixtures_scrollBar->setValue(0);
+    EXPECT_EQ(weekFixture, Fixtures::GetLastFixture().weekNum);
+    EXPECT_TRUE(gui_Screen_FixturesRow.at(1)->isShown());
+
+    screen_Fixtures(99, true);
+    EXPECT_FALSE(gui_Screen_FixturesRow.at(1)->isShown());
+}
+
+}
