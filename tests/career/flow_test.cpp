@@ -4,6 +4,7 @@
 #include "career/fixtures.h"
 #include "career/league.h"
 #include "career/week.h"
+#include "driver/staging.h"
 #include "engine/core/frame.h"
 #include "engine/ui/scroll_view.h"
 #include "match/match.h"
@@ -14,7 +15,6 @@
 #include "shell/global_vars.h"
 #include "shell/save/save_data.h"
 #include "squad/team.h"
-#include "staging.h"
 
 #include <gtest/gtest.h>
 

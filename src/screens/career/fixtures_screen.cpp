@@ -54,7 +54,8 @@ void scrollToUsersMatch(const std::vector<Fixture>& matches, const Spacing& spac
     ui::ScrollView& view = *gui_Screen_Fixtures_ScrollRect;
     view.setValue(1);
 
-    const auto users = std::ranges::find_if(matches, [](const Fixture& match) { return match.involves(Soccer::saveData.playerTeam); });
+    const auto users =
+        std::ranges::find_if(matches, [](const Fixture& match) { return match.involves(Soccer::saveData.playerTeam); });
     if (users == matches.end())
         return;
     const float pitch = Game_GlobalVar::screenPortrait ? spacing.uprightPitch : spacing.turnedPitch;
@@ -66,7 +67,7 @@ void drawWeek(const Spacing& spacing)
 {
     const std::string_view titleKey = Game_GlobalVar::gameZenithMode ? "S_Fixtures_Match" : "S_Fixtures_Week";
     gui_Screen_Fixtures_Title->text = fmt::format("{}: {}", Strings::getString(titleKey), weekFixture);
-    
+
     ui::Box& content = gui_Screen_Fixtures_Content->box();
     content.setPlace(ui::Place().top(spacing.uprightPitch / spacing.step));
     content.landscape = ui::Place().top(spacing.turnedPitch / spacing.step);

@@ -60,8 +60,8 @@ const Grid& gridFor(std::size_t teams)
 
 void layOut(GUIButton_Script& button, int index, const Grid& grid)
 {
-    button.Layout(index, grid.columns, grid.rows, nationGridSide, nationGridSide, nationGridBottom, nationGridTop, 0.05f,
-                  0.01f);
+    button.Layout(index, grid.columns, grid.rows, nationGridSide, nationGridSide, nationGridBottom, nationGridTop,
+                  0.05f, 0.01f);
     button.icon_sprite->box().setPlace(grid.flag);
     button.textMesh->box().setPlace(grid.name);
 
@@ -238,9 +238,9 @@ void show_ChooseTeam_Team_ZN_Buttons(const std::vector<std::string>& teams)
             continue;
 
         button.textMesh->text = grid.abbreviates ? team->t_abbrv : Game_GlobalFunc::getClubOrCountry(*team);
-        
+
         button.icon_sprite->sprite = Game_GlobalFunc::getFlag(team->team);
-        
+
         wearKit(button, *team);
     }
 }

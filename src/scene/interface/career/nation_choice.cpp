@@ -89,7 +89,8 @@ void authorContinents(Parent screen)
         group(screen, "Continent_ZN", {uprightChoices.bottom(3 * buttonHeight + 8), turnedChoices.top(248, 240)});
     int index = 0;
     for (const auto& [name, key] : continents)
-        button(panel, std::string(name), Place().cell(index++, 2, 3, 12), {.key = key, .color = theme::deepSlate}, OnClick_ChooseTeam_Continent);
+        button(panel, std::string(name), Place().cell(index++, 2, 3, 12), {.key = key, .color = theme::deepSlate},
+               OnClick_ChooseTeam_Continent);
 }
 
 /// The panel whose grid of buttons, within its fixed borders, covers exactly `grid`.
@@ -109,7 +110,10 @@ void authorNations(Parent screen)
     const Place room = choiceRoom.inset(nationOverhang, 0);
     ui::Image& panel = group(screen, "Team_ZN", {panelAround(room.cutTop(infoRoom)), panelAround(room)});
 
-    const Place grid = Place().across(nationGridSide, 1 - nationGridSide).inset(-nationOverhang, 0).down(nationGridTop, 1 - nationGridBottom);
+    const Place grid = Place()
+                           .across(nationGridSide, 1 - nationGridSide)
+                           .inset(-nationOverhang, 0)
+                           .down(nationGridTop, 1 - nationGridBottom);
     const Place uprightTitle = grid.top(theme::touchTarget, -titleRoom - infoRoom);
     const Place turnedTitle = grid.top(theme::touchTarget, -titleRoom);
     backButton(panel, "Team", {uprightTitle.right(theme::touchTarget), turnedTitle.right(theme::touchTarget)});

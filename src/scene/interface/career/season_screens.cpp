@@ -1,6 +1,6 @@
+#include "engine/ui/text.h"
 #include "menus/actions/match_flow.h"
 #include "menus/widgets/button.h"
-#include "engine/ui/text.h"
 #include "scene/interface/kit_lists.h"
 #include "scene/interface/screens.h"
 

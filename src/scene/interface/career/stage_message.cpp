@@ -18,7 +18,8 @@ void authorStageMessage(Object& canvas)
     for (int step = 0; step < 3; ++step) {
         const float size = 64 - 12.0f * step, distance = 132 + 60.0f * step;
         for (const float side : {-1.0f, 1.0f})
-            icon(laurels, "Star", Place().centre(size, size).moved(side * distance, -32), "star", theme::yellow);
+            icon(laurels, "Star", Place().centre(size, size).moved(side * distance, -32), "star", theme::yellow)
+                .readableOn = card;
     }
 
     // A message that names the next match is four lines long; one that ends the career makes room for the score.
