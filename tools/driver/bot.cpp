@@ -171,7 +171,7 @@ void play(std::optional<float> seconds)
     if (Soccer::State == Game_State::MP_JOIN)
         return playAsGuest(seconds.value_or(longestMatch));
 
-    Bot bot;
+    static Bot bot;
     const float end = clocks::now() + seconds.value_or(longestMatch);
     while (!isOver() && clocks::now() < end)
         bot.act();

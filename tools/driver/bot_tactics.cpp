@@ -13,8 +13,8 @@ using Football::DeadBall;
 constexpr float goalLine = Football::pitchBounds.yMax();
 /// Far enough inside a post for a stroke that is a little off.
 constexpr float corner = 3.2f;
-constexpr float shootingRange = 19;
-constexpr float shotPower = 800;
+constexpr float shootingRange = 25;
+constexpr float shotPower = 850;
 /// An opponent this near is about to tackle.
 constexpr float pressure = 5;
 /// A footballer takes a ball that passes within about this of him.
@@ -59,7 +59,7 @@ float roomAlong(const Player& player, Vec2 from, Vec2 to)
 /// What it is worth to have the ball there: the nearer the goal and the more room, the better.
 float worthOf(const Player& player, Vec2 point)
 {
-    return 1.5f * roomAlong(player, point, point) - distance(point, goalOf(player));
+    return roomAlong(player, point, point) - distance(point, goalOf(player));
 }
 
 Stroke aim(const Player& kicker, Vec2 target, float power)
@@ -123,10 +123,10 @@ std::optional<Stroke> chooseKick(const Player& carrier)
         return shoot(carrier);
 
     const bool isCornered = std::abs(toGoal.y) < 7;
-    const float mustGain = isPressed || isCornered ? -12 : 6;
+    const float mustGain = isPressed || isCornered ? -6 : 5;
     if (const Player* mate = bestReceiver(carrier, worthOf(carrier, point) + mustGain))
         return passTo(carrier, *mate);
-    if (isCornered || (isPressed && length(toGoal) > 60))
+    if (isCornered || carrier.isGoalkeeper())
         return launch(carrier);
     return std::nullopt;
 }
