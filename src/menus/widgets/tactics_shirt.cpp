@@ -59,6 +59,8 @@ void Tactics_Screen_Pos_Shirt_Script::update()
         GUI_Manager::setActive(part, visible);
     if (visible)
         showHolder(*member, *Soccer::teamPlayer);
+    else
+        Arrow->setEnabled(false);
 
     faceCamera();
     Circle->setEnabled(isDraggingRun());

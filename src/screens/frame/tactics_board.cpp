@@ -22,6 +22,7 @@ using Football::Pitch_Across;
 using Football::Pitch_Length;
 
 constexpr float runLineWidth = 0.2f;
+constexpr int runLineDashes = 14;
 constexpr int goalkeeperSlot = 0;
 
 struct CameraPose {
@@ -134,6 +135,7 @@ void makeTacticsLines()
         line->type = ShapeDashed_Script::shapeType::DASHED_LINE;
         line->color = colors::white;
         line->widthOfLine = runLineWidth;
+        line->numberDashes = runLineDashes;
     }
 }
 

@@ -73,6 +73,8 @@ void fillNameBar(const Member& member, const Team& team)
     gui_Bar_Player_Flag->sprite = Game_GlobalFunc::getFlag(member.nationality);
     gui_Bar_Player_Club_Flag->sprite =
         Game_GlobalVar::gameZenithMode ? Game_GlobalFunc::getFlag(team.team) : Game_GlobalFunc::getFlagClub(team);
+    // A club has no flag of its own, and the plain badge that stands in for one takes the kit's colour.
+    gui_Bar_Player_Club_Flag->color = Game_GlobalVar::gameZenithMode ? colors::white : team.color_A02;
 }
 
 void fillQuality(const Member& member)

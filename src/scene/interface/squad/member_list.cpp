@@ -25,10 +25,10 @@ struct Insets {
 constexpr Insets upright{14, 30};
 constexpr Insets turned{-52, 3};
 
-const Place slotPlace = Place().left(54, 6);
-const Place numberPlace = Place().left(40, 62);
-const Place drinkPlace = Place().right(72, 76);
-const Place swapPlace = Place().right(66, 5);
+const Place slotPlace = between(6, 60);
+const Place numberPlace = between(62, 102);
+const Place drinkPlace = between(508, 580);
+const Place swapPlace = between(585, 651);
 
 }
 
@@ -107,22 +107,31 @@ ui::Text& column(Parent row, int number, const Placing& placing, const theme::Ty
     return text;
 }
 
-Placing figurePlacing(Place place)
+Place between(float left, float right)
 {
-    return {place, place.down(0.48f, 0.95f)};
+    constexpr float measuredWidth = 656;
+    return Place().across(left / measuredWidth, right / measuredWidth);
 }
 
-void lineUpParts(Parent row, float figuresWidth, Action drink, Action swap)
+Place upperLine(Place column)
+{
+    return column.down(0.05f, 0.53f);
+}
+
+Place lowerLine(Place column)
+{
+    return column.down(0.5f, 0.95f);
+}
+
+void lineUpParts(Parent row, float nameEnd, Action drink, Action swap)
 {
     ui::Image& slot = patch(row, "Formation", slotPlace.inset(0, 7), theme::slate, 6);
     label(slot, "Lumatype_Text", Place().inset(3), theme::heading.sized(26));
     column(row, 1, numberPlace, theme::heading);
 
-    const Place upper = lineUpMiddle.down(0.05f, 0.53f);
-    const Place lower = lineUpMiddle.down(0.5f, 0.95f);
-    column(row, 2, {upper.cutRight(figuresWidth), upper}, theme::body.sized(24).left());
-    column(row, 3, lower.left(46), theme::body.sized(21).left());
-    stars(row, "GUIBar_Star", lower.left(100, 48).height(20));
+    column(row, 2, upperLine(between(108, nameEnd)), theme::body.sized(24).left());
+    column(row, 3, lowerLine(between(108, 154)), theme::body.sized(21).left());
+    stars(row, "GUIBar_Star", lowerLine(between(156, 260)).height(20));
 
     GUIButton_Script& fitness = button(row, "Button_Fitness", drinkPlace.inset(0, 6), {}, std::move(drink));
     fitness.textMesh->style.size = 28;
@@ -140,7 +149,7 @@ void lineUpHeadings(Parent strip)
 {
     heading(strip, slotPlace, "S_Column_Slot", TextAlign::Centre);
     heading(strip, numberPlace, "S_Column_Number", TextAlign::Centre);
-    heading(strip, lineUpMiddle.left(150), "S_Column_Name", TextAlign::Left);
+    heading(strip, between(108, 260), "S_Column_Name", TextAlign::Left);
     heading(strip, drinkPlace, "S_Column_Fitness", TextAlign::Centre);
     heading(strip, swapPlace, "S_Column_Swap", TextAlign::Centre);
 }

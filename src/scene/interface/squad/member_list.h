@@ -41,12 +41,13 @@ ui::Image& row(std::string name, kit::Action select);
 /// "Lumatype_Text_01" and so on.
 ui::Text& column(kit::Parent row, int number, const kit::Placing& placing, const theme::Type& type);
 
-/// The room of a row's figures, and of their headings: all between the shirt number and the buttons.
-inline const Place lineUpMiddle = Place().cutLeft(108).cutRight(156);
-/// A figure there. In landscape, where rows are narrower, it makes way for the name above it.
-kit::Placing figurePlacing(Place place);
+/// A column of a row or of its headings, measured on a row 656 wide; on a narrower row all columns narrow alike.
+Place between(float left, float right);
+/// The upper and the lower of a column's two lines.
+Place upperLine(Place column);
+Place lowerLine(Place column);
 /// Adds what the user's own members have: slot, number, name, position, stars, and the drink and swap buttons.
-void lineUpParts(kit::Parent row, float figuresWidth, kit::Action drink, kit::Action swap);
+void lineUpParts(kit::Parent row, float nameEnd, kit::Action drink, kit::Action swap);
 void lineUpHeadings(kit::Parent strip);
 
 /// Tones a pure signal colour, which code sets, down to the pastels round it.

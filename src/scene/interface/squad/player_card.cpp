@@ -36,8 +36,8 @@ void titleBar(Parent card)
     landscapeOnly(*bar.object().child("GUITitle"));
     button(bar, "Button_PlayerBack", Place().left(140),
            {.key = "S_Player_Back", .icon = "arrow_back", .color = theme::deepSlate}, OnClick_PlayerBack);
-    button(bar, "Button_Player_Transfer", Place().right(220), {.icon = "payments", .color = theme::olive},
-           OnClick_TransferButton);
+    button(bar, "Button_Player_Transfer", {Place().across(0.69f, 1), Place().right(220)},
+           {.icon = "payments", .color = theme::olive}, OnClick_TransferButton);
 }
 
 void nameBar(Parent card, const Placing& placing)
@@ -76,7 +76,7 @@ void portrait(Parent card, const Placing& placing)
     ui::Image& frame = panel(card, "Portrait", placing, theme::sky);
     frame.tintBelow = Color{0.62f, 0.7f, 0.72f};
     patch(frame, "Turf", Place().bottom(88), turf);
-    holder(&frame.object(), "Figure", {Place().bottom(300, 8).width(225), Place().bottom(360, 8).width(270)})
+    holder(&frame.object(), "Figure", {Place().inset(-4, 8).cutTop(16), Place().inset(-10, 8).down(0.3f, 1)})
         .add<ui::RawImage>(figurePicture())
         .keepsAspect = true;
 
@@ -135,7 +135,7 @@ void positions(Parent card, const Placing& placing)
         const Football::Position position = rows[i / 3][i % 3];
         if (position == NONE)
             continue;
-        const Place place = Place().inset(10).cell(i, 3, std::size(rows)).centre(44, 34);
+        const Place place = Place().inset(10).cell(i, 3, std::size(rows)).inset(2, 0).down(0.14f, 0.86f);
         ui::Image& disc = patch(pitch, fmt::format("Circle_{}", position), place, theme::slate, fullyRound);
         label(disc, "Text", Place().inset(2), theme::heading.sized(22), std::string(enumName(position)));
         auto& circle = disc.object().add<Player_Screen_Pos_Circle_Script>();
@@ -203,7 +203,8 @@ void season(Parent card, const Placing& placing)
 
 void helpPanel(Parent canvas)
 {
-    ui::Image& help = slidingPanel(canvas, "Message_Special_Ability", betweenBars.bottom(128, theme::grid).width(688),
+    const Place foot = betweenBars.bottom(128, theme::grid);
+    ui::Image& help = slidingPanel(canvas, "Message_Special_Ability", {foot.inset(theme::margin, 0), foot.width(688)},
                                    g_ScreenSide::BOTTOM, theme::deepSlate);
     patch(help, "Rim", {}, theme::sky).stroke = 3;
     icon(help, "Icon", Place().left(64, 24).height(64), "help", theme::sky);
@@ -237,12 +238,12 @@ void authorPlayerCard(Parent canvas)
 
     nameBar(card, {page.top(104), middle.top(96)});
     qualityBar(card, {page.top(56, 112), middle.top(52, 104)});
-    portrait(card, {about.left(220), page.left(220)});
-    facts(card, {about.cutLeft(228).cutRight(176), middle.cutTop(164).cutRight(176)});
-    positions(card, {about.right(168), middle.cutTop(164).right(168)});
-    attributes(card, {page.bottom(284, 252), last.cutBottom(228)});
-    abilities(card, {page.bottom(148, 96), last.bottom(132, 88)});
-    season(card, {page.bottom(88), last.bottom(80)});
+    portrait(card, {about.across(0, 0.325f).cutRight(4), page.left(220)});
+    facts(card, {about.across(0.325f, 0.75f).inset(4, 0), middle.cutTop(164).cutRight(176)});
+    positions(card, {about.across(0.75f, 1).cutLeft(4), middle.cutTop(164).right(168)});
+    attributes(card, {page.bottom(284, 252), last.down(0, 0.54f).cutBottom(4)});
+    abilities(card, {page.bottom(148, 96), last.down(0.54f, 0.825f).inset(0, 4)});
+    season(card, {page.bottom(88), last.down(0.825f, 1).cutTop(4)});
 
     helpPanel(canvas);
     transferDialog(canvas);

@@ -10,17 +10,15 @@ using namespace member_list;
 
 constexpr float subsLineHeight = 48;
 
-const Place goals = lineUpMiddle.right(52, 64);
-const Place rating = lineUpMiddle.right(60);
+const Place goals = between(384, 436);
+const Place rating = between(440, 500);
 
 Object& rowTemplate()
 {
     using Row = Row_Squad_Ratings_Script;
     ui::Image& line = row("Row_Squad_Ratings", onRow(&Row::OnClick_Button));
-    lineUpParts(line, 116, onRow(&Row::OnClick_FitnessDrink), onRow(&Row::OnClick_Swap));
-    line.object().child("Lumatype_Text_02")->get<ui::Box>()->landscape.reset();
-    kit::icon(line, "Image_ManOfMatch", lineUpMiddle.down(0.5f, 0.95f).left(26, 154).height(26), "emoji_events",
-              theme::nearBlack);
+    lineUpParts(line, 384, onRow(&Row::OnClick_FitnessDrink), onRow(&Row::OnClick_Swap));
+    kit::icon(line, "Image_ManOfMatch", lowerLine(between(264, 292)).height(26), "emoji_events", theme::nearBlack);
 
     column(line, 4, goals, theme::body);
     column(line, 5, rating, theme::heading.sized(40));

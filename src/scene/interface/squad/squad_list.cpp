@@ -8,20 +8,20 @@ namespace {
 
 using namespace member_list;
 
-const Place age = lineUpMiddle.right(36, 136);
-const Place value = lineUpMiddle.right(76, 54);
-const Place rating = lineUpMiddle.right(46, 2);
+const Place age = between(324, 358);
+const Place value = between(370, 446);
+const Place rating = between(452, 498);
 
 Object& rowTemplate()
 {
     ui::Image& line = row("Row_Squad", onRow(&Row_Squad_Script::OnClick_Button));
-    lineUpParts(line, 174, onRow(&Row_Squad_Script::OnClick_FitnessDrink), onRow(&Row_Squad_Script::OnClick_Swap));
-    kit::arrow(line, "GUIArrow_Progress", lineUpMiddle.down(0.5f, 0.95f).left(22, 150).height(22));
+    lineUpParts(line, 324, onRow(&Row_Squad_Script::OnClick_FitnessDrink), onRow(&Row_Squad_Script::OnClick_Swap));
+    kit::arrow(line, "GUIArrow_Progress", lowerLine(between(262, 286)).height(22));
 
     const theme::Type figure = theme::body.sized(21).right();
-    column(line, 4, figurePlacing(value), figure);
-    column(line, 5, figurePlacing(age), figure);
-    column(line, 6, figurePlacing(rating), figure);
+    column(line, 4, value, figure);
+    column(line, 5, age, figure);
+    column(line, 6, rating, figure);
     line.object().add<Row_Squad_Script>();
     return line.object();
 }

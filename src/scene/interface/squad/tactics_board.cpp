@@ -26,7 +26,7 @@ constexpr float unitsPerPoint = 1 / 7.1f;
 /// How far towards the camera the parts stand, clear of the grass and the goals.
 constexpr float lift = 14;
 
-enum Order { CircleOrder = 1, ArrowOrder, RimOrder, ShirtOrder, PatternOrder, TextOrder };
+enum Order { CircleOrder = 1, RimOrder, ShirtOrder, PatternOrder, TextOrder, ArrowOrder };
 
 /// A part of a place. `offset` is to the right and up as the camera sees it, once the shirt has turned it that way.
 Object& part(Object& place, std::string name, Vec2 offset, float scale)
@@ -66,14 +66,23 @@ void addCircle(Object& place)
     circle.add<physics::Collider>(physics::Shape::sphere(0.5f), 0, false);
 }
 
+/// It stops short of the place that it points at, where a shirt may stand.
+const gfx::SpriteRef& arrowHead()
+{
+    static const gfx::SpriteRef head = [] {
+        gfx::Sprite sprite = *gfx::makeSprite(sprites::iconPicture("navigation", 64), 5);
+        sprite.pivot.y = 1.1f;
+        return std::make_shared<const gfx::Sprite>(std::move(sprite));
+    }();
+    return head;
+}
+
 void addPlace(Object& board, Pitch_Length row, Pitch_Across column)
 {
-    static const gfx::SpriteRef arrowHead = gfx::makeSprite(sprites::iconPicture("navigation", 64), 5);
-
     Object& place = board.addChild(fmt::format("Tactics_Position_{}_{}", row, column));
     place.setLocalPosition({columnX[static_cast<int>(column)], -0.4f, rowZ[static_cast<int>(row)]});
     addCircle(place);
-    place.addChild("Tactics_Arrow").add<gfx::SpriteRenderer>(arrowHead, theme::yellow, ArrowOrder).setEnabled(false);
+    place.addChild("Tactics_Arrow").add<gfx::SpriteRenderer>(arrowHead(), theme::yellow, ArrowOrder).setEnabled(false);
 
     part(place, "Tactics_Shirt_Rim", {0, 0}, shirtSize * 1.1f)
         .add<gfx::SpriteRenderer>(shirts::outline(), theme::deepSlate, RimOrder);
@@ -83,8 +92,8 @@ void addPlace(Object& board, Pitch_Length row, Pitch_Across column)
     pattern.add<gfx::SpriteRenderer>(nullptr, colors::white, PatternOrder);
     pattern.add<Shirt>();
 
-    text(place, "Tactics_Text_Number", {0, -0.2f}, 28, colors::white, true);
-    text(place, "Tactics_Text_Pos", {5, -1.4f}, 20, theme::yellow, true);
+    text(place, "Tactics_Text_Number", {0, -0.6f}, 28, colors::white, true);
+    text(place, "Tactics_Text_Pos", {0, 3.7f}, 20, theme::yellow, true);
     text(place, "Tactics_Text_FirstName", {0, -4.4f}, 17, theme::mist, false);
     text(place, "Tactics_Text_Surname", {0, -6.9f}, 23, colors::white, true);
 

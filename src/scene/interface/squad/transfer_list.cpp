@@ -9,24 +9,24 @@ namespace {
 
 using namespace member_list;
 
-const Place week = Place().left(64);
-const Place who = Place().cutLeft(68).cutRight(326);
-const Place position = Place().right(58, 264);
-const Place age = Place().right(54, 206);
-const Place value = Place().right(84, 118);
-const Place quality = Place().right(114);
+const Place week = between(0, 64);
+const Place who = between(68, 330);
+const Place position = between(334, 392);
+const Place age = between(396, 450);
+const Place value = between(454, 538);
+const Place quality = between(542, 656);
 
 Object& rowTemplate()
 {
     ui::Image& line = row("Row_Transfers", onRow(&Row_Transfers_Script::OnClick_Button));
     const theme::Type figure = theme::body.sized(23);
     kit::label(line, "Lumatype_Text_Week", week, figure.in(theme::nearBlack));
-    column(line, 1, who.down(0.5f, 0.95f), theme::body.sized(20).left());
-    column(line, 2, who.down(0.05f, 0.53f), theme::body.sized(24).left());
+    column(line, 1, lowerLine(who), theme::body.sized(20).left());
+    column(line, 2, upperLine(who), theme::body.sized(24).left());
     column(line, 3, position, theme::heading.sized(28));
     column(line, 4, age, figure);
     column(line, 5, value.cutRight(6), figure.right());
-    kit::stars(line, "GUIBar_Star", quality.centre(100, 20));
+    kit::stars(line, "GUIBar_Star", quality.inset(6, 0).height(20));
     line.object().add<Row_Transfers_Script>();
     return line.object();
 }
