@@ -46,7 +46,9 @@ Halo::Halo(float radius, Color tint) : radius(radius)
 
 void Halo::submit(DrawList& list)
 {
-    list.add(*this, unitSquare(), list.view.facing(object().position(), 2 * radius));
+    // A little nearer than the object, so that the glow also lies over the body at its centre.
+    const Vec3 centre = object().position() - list.view.directionTo(object().position()) * (radius / 4);
+    list.add(*this, unitSquare(), list.view.facing(centre, 2 * radius));
 }
 
 LensFlare::LensFlare(Color tint)
