@@ -13,6 +13,7 @@ namespace {
 
 Pacer pacer;
 float pace = 0;
+bool ignoresDefects = false;
 
 int framesIn(float seconds)
 {
@@ -44,7 +45,7 @@ void lift(Vec2 pixel)
 void failOnDefects()
 {
     const std::vector<std::string> defects = logging::takeDefects();
-    if (defects.empty())
+    if (defects.empty() || ignoresDefects)
         return;
 
     // For looking round a game that is known to be incomplete.
@@ -70,6 +71,11 @@ void step()
     keepStep();
     frame::run();
     failOnDefects();
+}
+
+void forgiveDefects()
+{
+    ignoresDefects = true;
 }
 
 void wait(float seconds)

@@ -1,0 +1,79 @@
+#include "app/launch.h"
+#include "driver/hands.h"
+#include "driver/process.h"
+#include "engine/system/host.h"
+#include "soak/trials.h"
+
+#include <algorithm>
+#include <deque>
+#include <unistd.h>
+
+namespace {
+
+/// No trial takes this many seconds of real time unless the game hangs.
+constexpr unsigned longestTrial = 900;
+
+struct Kind {
+    std::string_view name;
+    int fullCount;
+    decltype(&soak::killTrial) run;
+};
+
+constexpr Kind kinds[] = {
+    {"monkey", static_cast<int>(10 * 3600 / soak::monkeySeconds), soak::monkeyTrial},
+    {"kills", 500, soak::killTrial},
+    {"damage", 1000, soak::damageTrial},
+};
+
+/// Returns the number of trials that failed.
+int runTrials(const Kind& kind, int firstSeed, int count, std::size_t jobs)
+{
+    const std::filesystem::path folder = host::dataFolder();
+    const std::vector<soak::Snapshot> snapshots = soak::takeSnapshots(folder);
+    std::deque<std::pair<int, pid_t>> running;
+    int failures = 0;
+
+    for (int seed = firstSeed; seed < firstSeed + count || !running.empty();) {
+        if (seed < firstSeed + count && running.size() < jobs) {
+            running.emplace_back(seed, driver::spawn([&] {
+                                     const auto scratch = folder / std::to_string(seed);
+                                     alarm(longestTrial);
+                                     kind.run(seed, scratch, snapshots);
+                                     std::filesystem::remove_all(scratch);
+                                     return EXIT_SUCCESS;
+                                 }));
+            ++seed;
+            continue;
+        }
+        if (!driver::succeeded(running.front().second)) {
+            fmt::print(stderr, "FAILED: zorvane-soak {} --seed {} --count 1\n", kind.name, running.front().first);
+            ++failures;
+        }
+        running.pop_front();
+    }
+    return failures;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    return app::runProgram("zorvane-soak", [&] {
+        app::Options unused;
+        std::string name, seed = "1", count, jobs = "1";
+        if (!app::parseOptions("zorvane-soak", "Tries to break Zorvane.", {argv + 1, argv + argc}, unused,
+                               {{"KIND", &name, "monkey, kills or damage"},
+                                {"--seed", &seed, "The first trial's seed"},
+                                {"--count", &count, "How many trials (default: the full soak)"},
+                                {"--jobs", &jobs, "How many at a time"}}))
+            return EXIT_SUCCESS;
+
+        const auto kind = std::ranges::find(kinds, name, &Kind::name);
+        if (kind == std::end(kinds))
+            throw driver::Failure("there is no kind of trial called " + name);
+        const int trials = count.empty() ? kind->fullCount : std::stoi(count);
+        const int failures = runTrials(*kind, std::stoi(seed), trials, std::max(std::stoi(jobs), 1));
+        fmt::print("{}: {} of {} trials failed\n", name, failures, trials);
+        return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    });
+}

@@ -1,0 +1,24 @@
+#include "soak/trials.h"
+
+#include "driver/monkey.h"
+#include "engine/core/stage.h"
+
+namespace soak {
+
+void monkeyTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots)
+{
+    // Half the monkeys are new to the game, in either career; the others take over a career in progress.
+    const bool isLeagueCareer = seed % 4 < 2 ? seed % 2 == 0 : restore(seed, scratch, snapshots).isLeagueCareer;
+
+    for (const bool isSecondHalf : {false, true}) {
+        inNewProcess([&] {
+            resume(scratch, isLeagueCareer, 2 * seed + isSecondHalf);
+            driver::monkey(monkeySeconds / 2);
+            if (isSecondHalf)
+                driver::goHome();
+            stage::quit();
+        });
+    }
+}
+
+}

@@ -1,0 +1,138 @@
+#include "soak/trials.h"
+
+#include "app/launch.h"
+#include "career/fixtures.h"
+#include "career/history.h"
+#include "career/league.h"
+#include "driver/eyes.h"
+#include "driver/hands.h"
+#include "driver/lessons.h"
+#include "driver/monkey.h"
+#include "driver/process.h"
+#include "engine/core/random.h"
+#include "engine/storage/files.h"
+#include "match/match.h"
+#include "shell/game_state.h"
+#include "shell/save/save_data.h"
+#include "shell/save/save_settings.h"
+#include "squad/member.h"
+#include "squad/team.h"
+
+namespace soak {
+namespace {
+
+namespace fs = std::filesystem;
+using Football::Game_State;
+
+const std::string noCareer = "no career";
+const fs::path standingFile = "standing.txt";
+
+fs::path snapshotFolder(const fs::path& folder, bool isLeagueCareer, int number)
+{
+    return folder / fmt::format("{}-{}", isLeagueCareer ? "league" : "zenith", number);
+}
+
+void beginCareer(bool isLeagueCareer)
+{
+    // The American fifth tier has the shortest season.
+    const std::vector<std::string> club{"Button_ChooseCountry_USA", "Button_Continue",     "Button_ChooseLeague_5",
+                                        "Button_Continue",          "Button_ChooseTeam_1", "Button_Continue"};
+    for (const std::string& button : isLeagueCareer ? club : std::vector<std::string>{"Button_QuickStart"})
+        driver::tap(button);
+    driver::waitUntil([] { return Soccer::State == Game_State::PRACTICE; }, 10);
+    Soccer::saveSettings.rate_Never = true;
+    driver::skipLessons();
+    driver::goHome();
+}
+
+void recordCareer(const fs::path& folder, bool isLeagueCareer)
+{
+    const fs::path live = folder / (isLeagueCareer ? "league" : "zenith");
+    resume(live, isLeagueCareer, 1);
+    beginCareer(isLeagueCareer);
+    for (int number = 0;; ++number) {
+        storage::write(live / standingFile, standing());
+        fs::copy(live, snapshotFolder(folder, isLeagueCareer, number), fs::copy_options::recursive);
+        if (standing() == noCareer || Soccer::saveData.seasonNum > 1)
+            return;
+        advanceAWeek();
+    }
+}
+
+}
+
+void inNewProcess(const std::function<void()>& body)
+{
+    const auto run = [&] {
+        body();
+        return EXIT_SUCCESS;
+    };
+    if (!driver::succeeded(driver::spawn(run)))
+        throw driver::Failure("the game's process failed");
+}
+
+void resume(const fs::path& folder, bool isLeagueCareer, std::uint64_t seed)
+{
+    rng::seed(seed);
+    driver::seedMonkey(~seed);
+    driver::usePrivatePorts();
+    app::configure({.dataFolder = folder, .isLeagueCareer = isLeagueCareer});
+    app::launch();
+    driver::goHome();
+}
+
+void advanceAWeek()
+{
+    driver::tap("Button_Bottom_Match");
+    driver::tap(Fixtures::NoUpcomingMatches() ? "Button_EndSeason" : "Button_MatchProceed");
+    if (driver::waitUntil([] { return Soccer::State == Game_State::IN_PROGRESS; }, 2)) {
+        driver::wait(1);
+        Soccer::matchCurrent->score_teamPlayer = 5;
+        Soccer::post(Game_State::MATCH_OVER_INIT);
+    }
+    driver::goHome();
+}
+
+std::string standing()
+{
+    if (Soccer::State != Game_State::PRACTICE)
+        return noCareer;
+
+    const Save_Data& career = Soccer::saveData;
+    const Team& team = *Soccer::teamPlayer;
+    int appearances = 0;
+    for (const MemberPtr& member : team.squad)
+        appearances += member->appearances;
+    const auto isWin = [&](const Fixture& fixture) {
+        return fixture.involves(team.team) && fixture.goalsScoredHome != fixture.goalsScoredAway;
+    };
+    const auto isWages = [](const std::string& line) { return line.ends_with("\tWages"); };
+    return fmt::format(
+        "season {}, week {}, {}, tier {}, {} played, {} results, {} appearances, {} pay days, {} in history",
+        career.seasonNum, career.weekNum, career.TournamentState, career.tournament ? 0 : career.league, team.played,
+        std::ranges::count_if(Soccer::fixtures.fixtureList, isWin), appearances,
+        std::ranges::count_if(career.scoreLog, isWages), Soccer::historyList.size());
+}
+
+std::vector<Snapshot> takeSnapshots(const fs::path& folder)
+{
+    std::vector<Snapshot> snapshots;
+    for (const bool isLeague : {false, true}) {
+        inNewProcess([&] { recordCareer(folder, isLeague); });
+        const auto folderOf = [&](int number) { return snapshotFolder(folder, isLeague, number); };
+        for (int number = 0; fs::exists(folderOf(number + 1)); ++number)
+            snapshots.push_back({folderOf(number), isLeague, storage::read(folderOf(number) / standingFile),
+                                 storage::read(folderOf(number + 1) / standingFile)});
+    }
+    return snapshots;
+}
+
+const Snapshot& restore(std::uint64_t seed, const fs::path& scratch, const std::vector<Snapshot>& all)
+{
+    const Snapshot& snapshot = all[rng::Stream(seed).whole(0, static_cast<int>(all.size()))];
+    fs::remove_all(scratch);
+    fs::copy(snapshot.folder, scratch, fs::copy_options::recursive);
+    return snapshot;
+}
+
+}

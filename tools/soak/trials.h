@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+/// Long runs that try to break the game. Every trial is one seed, runs in a process of its own, and throws or crashes
+/// when it finds a fault.
+namespace soak {
+
+/// The saves of a career as they stood at one visit to the hub.
+struct Snapshot {
+    std::filesystem::path folder;
+    bool isLeagueCareer = false;
+    std::string standing, standingAWeekLater;
+};
+
+/// Plays a tournament to its title and a league season into the next, and keeps each week's saves below `folder`.
+std::vector<Snapshot> takeSnapshots(const std::filesystem::path& folder);
+
+/// Starts the game on that folder in this process, and goes to the hub or the team choice.
+void resume(const std::filesystem::path& folder, bool isLeagueCareer, std::uint64_t seed);
+/// From the hub: wins the next match at once, or ends the season, and goes home again.
+void advanceAWeek();
+/// What each record of the career says about how far it has come. In a mixed career they disagree.
+std::string standing();
+/// Runs `body` in a new process, and throws `driver::Failure` unless that ends well.
+void inNewProcess(const std::function<void()>& body);
+
+inline constexpr float monkeySeconds = 600;
+
+/// Lets the monkey loose, relaunching half way, and must be able to get home from wherever it stops.
+void monkeyTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
+/// Kills the game while it saves; the career must resume at the week before or the week after.
+void killTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
+/// Damages the saves; the game must reach the career, its backup or the team choice, and be playable from there.
+void damageTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
+
+/// Copies one of the snapshots, chosen by the seed, into `scratch`.
+const Snapshot& restore(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& all);
+
+}
