@@ -103,8 +103,6 @@ void tutorial_Start()
 {
     if (saveSettings.tutorial_start)
         return;
-    start->use_horiz_markers = isAnyShown(Soccer::Object_Soccer_Camera_Horizontal,
-                                          Soccer::Camera_Follow_Overhead_Horizontal, Soccer::Camera_Follow_Side);
 
     if (!isPractising() || gamePaused) {
         if (start->state == IN_PROGRESS)
@@ -168,6 +166,8 @@ void tutorialAuto_Tackle()
 
 void stepPitchLessons()
 {
+    start->use_horiz_markers = swipe_kick->use_horiz_markers = no_Flick->use_horiz_markers = isAnyShown(
+        Soccer::Object_Soccer_Camera_Horizontal, Soccer::Camera_Follow_Overhead_Horizontal, Soccer::Camera_Follow_Side);
     tutorial_Start();
     tutorialAuto_Swipe();
     tutorialAuto_Sprint();

@@ -100,7 +100,9 @@ void sidewaysSwipe(Tutorial_Hand_Script& record, const Placing& from, const Plac
 
 void tap(Tutorial_Hand_Script& record, Parent spot, float turn)
 {
-    record.gMarker = point(spot, "Marker", Place().centre(64, 64));
+    // Off the centre, towards the hand, which would otherwise hide the label of what it points at.
+    const Vec3 aside = maths::aboutAxis(turn, maths::forward) * Vec3(0, -26, 0);
+    record.gMarker = point(spot, "Marker", Place().centre(48, 48).moved(aside.x, aside.y));
     record.gMarker_pulse = patch(*record.gMarker, "Ring", {}, theme::yellow, fullyRound);
     record.gMarker_pulse->stroke = 5;
     record.gImage_01 = hand(*record.gMarker, "Hand", turn);

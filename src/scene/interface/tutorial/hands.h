@@ -13,7 +13,7 @@ Tutorial_Hand_Script& record(kit::Parent overlay, std::string name);
 void swipe(Tutorial_Hand_Script& record, const kit::Placing& from, const kit::Placing& to, float seconds = 1);
 /// Another swipe for the cameras that show the pitch lying on its side.
 void sidewaysSwipe(Tutorial_Hand_Script& record, const kit::Placing& from, const kit::Placing& to);
-/// A hand that taps the centre of `spot`. At a turn of 0 degrees it comes from below, at 90 from the right.
+/// A hand that taps on `spot`. At a turn of 0 degrees it comes from below, at 90 from the right.
 void tap(Tutorial_Hand_Script& record, kit::Parent spot, float turn);
 
 /// Follows the first visible object of that name.

@@ -15,7 +15,7 @@ using namespace hands;
 constexpr int belowTheOverlay = -1;
 
 /// Just above the tutorial's continue button, and clear of a list's first row.
-const Placing cardPlace{Place().inset(32, 0).bottom(312, 328), Place().width(760).bottom(204, 212)};
+const Placing cardPlace{Place().inset(32, 0).bottom(288, 328), Place().width(760).bottom(204, 212)};
 
 /// A point this far from the screen's centre.
 Place spot(float rightwards, float upwards)
@@ -29,14 +29,18 @@ void pitchHands()
     canvas.add<ui::Canvas>(belowTheOverlay);
     canvas.add<Tutorial_Manager::Controller>();
 
-    const Placing low{spot(110, -260), spot(-200, -130)};
-    const Placing high{spot(110, 20), spot(80, -130)};
-    Tutorial_Hand_Script& first = record(canvas, "Tutorial_Hand_Start");
-    swipe(first, {spot(0, -220), spot(0, -120)}, {spot(0, 60), spot(0, 140)});
-    sidewaysSwipe(first, spot(-140, -40), spot(140, -40));
-    swipe(record(canvas, "Tutorial_Hand_SwipeKick"), low, high, 1.4f);
-    swipe(record(canvas, "Tutorial_Hand_NoFlick"), low, high, 1.4f);
-    swipe(record(canvas, "Tutorial_Hand_SwipeTackle"), low, {spot(160, -90), spot(-30, -80)});
+    // Beside the footballer with the ball, whom the camera keeps in the middle.
+    const Placing from{spot(110, -260), spot(240, -180)};
+    const Placing farUp{spot(110, 20), spot(240, 90)};
+    const auto kickLesson = [&](std::string name, float seconds) {
+        Tutorial_Hand_Script& lesson = record(canvas, std::move(name));
+        swipe(lesson, from, farUp, seconds);
+        sidewaysSwipe(lesson, spot(-140, -120), spot(140, -120));
+    };
+    kickLesson("Tutorial_Hand_Start", 1);
+    kickLesson("Tutorial_Hand_SwipeKick", 1.4f);
+    kickLesson("Tutorial_Hand_NoFlick", 1.4f);
+    swipe(record(canvas, "Tutorial_Hand_SwipeTackle"), from, {spot(50, -90), spot(100, -70)});
 
     Tutorial_Hand_Script& sprint = record(canvas, "Tutorial_Hand_Tap");
     tap(sprint, holder(sprint.visuals.get(), "Spot", {spot(110, -200), spot(200, -100)}), 25);
@@ -58,7 +62,7 @@ void rowButtonLesson(Parent overlay, std::string name, const std::string& button
 {
     spotlight(overlay, button, button);
     Tutorial_Hand_Script& lesson = record(overlay, std::move(name));
-    tap(lesson, follower(*lesson.visuals, "Target", button), -20);
+    tap(lesson, follower(*lesson.visuals, "Target", button), -150);
 }
 
 void tacticsOverlay(Object& canvas)
@@ -67,7 +71,7 @@ void tacticsOverlay(Object& canvas)
     buttonLesson(overlay, "Tutorial_Hand_Formation", "Button_Tactics_Formation", 160);
 
     // A run is drawn on a scrap of pitch of its own.
-    const Placing scrap{Place().width(440).bottom(280, 664), Place().width(440).bottom(188, 428)};
+    const Placing scrap{Place().width(440).bottom(260, 672), Place().width(440).bottom(188, 428)};
     const Placing from = within(scrap, [](Place whole) { return whole.left(104, 40).height(104).moved(0, 12); });
     const Placing to = within(scrap, [](Place whole) { return whole.right(84, 56).height(84).moved(0, 28); });
     ui::Image& shirt = group(overlay, "Image_Shirt");
@@ -135,7 +139,7 @@ void authorTutorialPanels(Object& canvas)
     overlays(canvas);
 
     const Placing inner{Place().inset(28, 16).cutTop(20), Place().inset(28, 12).cutLeft(20)};
-    label(lessonCard(canvas, "Screen_Tutorial_Text"), "Lumatype_Text", inner, theme::paragraph);
+    label(lessonCard(canvas, "Screen_Tutorial_Text"), "Lumatype_Text", inner, theme::paragraph.sized(33));
     starsCard(canvas, inner);
 
     ui::Image& onPitch = patch(canvas, "Screen_Tutorial_NoBkg_Text",
