@@ -23,7 +23,7 @@ constexpr Effect effects[] = {
     {"Propeller", "propeller", 0.12f, 20},
     {"Fire", "fire", 0.16f, 45},
     {"Cheer", "cheer", 0.4f},
-    {"Slide", "slide", 0.24f},
+    {"Slide", "slide", 0.15f},
     {"Post", "post", 0.34f},
     {"Swish", "swish", 0.26f},
     {"Ground", "ground", 0.2f},
