@@ -51,15 +51,20 @@ void colorScheme()
     Soccer::Camera_Background_Gradient->ColorNight = nightSky;
 }
 
-void setGoalColor()
+Color sideColor(bool isUsers)
 {
     using namespace Game_GlobalVar;
+    if (Soccer::saveSettings.setting_AltPlayerColors)
+        return isUsers ? ColorPlayer_ColorBlind : ColorPlayerOpponent_ColorBlind;
+    return isUsers ? ColorPlayer : ColorPlayerOpponent;
+}
 
-    const bool isAlternative = Soccer::saveSettings.setting_AltPlayerColors;
-    const Color ours = isAlternative ? ColorPlayer_ColorBlind : ColorPlayer;
-    const Color theirs = isAlternative ? ColorPlayerOpponent_ColorBlind : ColorPlayerOpponent;
+void setGoalColor()
+{
+    const Color ours = sideColor(true);
+    const Color theirs = sideColor(false);
     if (!Soccer::teamPlayer)
-        paintGoals(GoalColor, GoalColor);
+        paintGoals(Game_GlobalVar::GoalColor, Game_GlobalVar::GoalColor);
     else if (Soccer::teamPlayer->match_Var.pitchHalf == Football::Pitch_Half::UP)
         paintGoals(theirs, ours);
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "shell/enums.h"
 
 namespace GUI_Manager {
@@ -10,6 +11,8 @@ g_ColorScheme getColorScheme();
 bool isBlockyScheme();
 /// Sets the sky's gradient, which is the same in every scheme.
 void colorScheme();
+/// The colour that the user's side, or the other, wears on the pitch.
+Color sideColor(bool isUsers);
 /// Paints the two goals in the colours of the sides, or white when there is no user's side.
 void setGoalColor();
 

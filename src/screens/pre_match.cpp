@@ -28,6 +28,7 @@ struct Side {
     GUIBar_Star_Script& stars;
     ui::Image& shirt;
     Shirt& pattern;
+    ui::Image& flag;
 };
 
 std::string title()
@@ -58,6 +59,8 @@ void fill(const Side& side, const std::string& teamID)
     side.name.text = Game_GlobalFunc::getClubOrCountry(*team);
     side.name.object().parent()->get<ui::Image>()->color =
         isUsers ? Game_GlobalVar::ColorHighlight : Game_GlobalVar::ColorPrimary;
+    side.flag.sprite =
+        Game_GlobalVar::gameZenithMode ? Game_GlobalFunc::getFlag(teamID) : Game_GlobalFunc::getFlagClub(*team);
     side.shirt.color = team->color_A01;
     side.pattern.color = team->color_A02;
     side.pattern.shirt_type = team->shirt;
@@ -70,10 +73,10 @@ void showFixture(const Fixture& fixture)
     Soccer::teamPlayer->getQuality(false);
     gui_Screen_Match_VS->text = getString("S_Fixtures_Versus");
     fill({*gui_Screen_Match_Home, *gui_Screen_Match_Home_Formation, *gui_BarStar_Home, *gui_Screen_Match_HomeShirt,
-          *gui_Screen_Match_HomeShirt_Pattern},
+          *gui_Screen_Match_HomeShirt_Pattern, *gui_Screen_Match_HomeFlag},
          fixture.teamHome);
     fill({*gui_Screen_Match_Away, *gui_Screen_Match_Away_Formation, *gui_BarStar_Away, *gui_Screen_Match_AwayShirt,
-          *gui_Screen_Match_AwayShirt_Pattern},
+          *gui_Screen_Match_AwayShirt_Pattern, *gui_Screen_Match_AwayFlag},
          fixture.teamAway);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/clocks.h"
 #include "engine/core/object.h"
+#include "engine/ui/box.h"
 #include "engine/ui/image.h"
 #include "menus/widgets/button.h"
 #include "menus/widgets/move.h"
@@ -27,6 +28,11 @@ void GUIVeil::update()
     image_->color.a = maths::moveTowards(image_->color.a, isUp ? fullAlpha_ : 0, step);
     image_->catchesTouches = isUp;
     image_->setEnabled(image_->color.a > 0);
+}
+
+void GUIFillGap::update()
+{
+    object().get<ui::Box>()->position.y = above->isActive() ? 0 : height;
 }
 
 void GUISwitch::start()

@@ -35,6 +35,16 @@ private:
     Ref<GUIButton_Script> button_;
 };
 
+/// Lifts its object into the room of something above it while that is hidden.
+class GUIFillGap : public Component {
+public:
+    Ref<Object> above;
+    /// In canvas units.
+    float height = 0;
+
+    void update() override;
+};
+
 /// Shows a button's `ON` or `OFF` as a knob at one end of a track. It sits on the track's image.
 class GUISwitch : public Component {
 public:

@@ -101,7 +101,7 @@ void authorCredits(Object& canvas)
     ui::Image& credits = screen(canvas, "Screen_Credits", "S_Credits", "favorite");
     closeButton(credits, "Button_CreditsEnd");
 
-    ui::Image& window = patch(credits, "ScrollView_Credits", belowTitle, theme::deepSlate);
+    ui::Image& window = patch(credits, "ScrollView_Credits", belowTitle, theme::deepSlate.withAlpha(0.85f));
     window.catchesTouches = true;
     window.object().add<ui::Mask>();
     ui::Image& content = group(window, "Content", Place().inset(40, 0));

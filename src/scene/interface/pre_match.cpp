@@ -29,9 +29,11 @@ void column(ui::Image& screen, const std::string& side, int index, std::string_v
 
     ui::Image& ground = patch(screen, "Column_" + side, whole, theme::slate);
     ground.tintBelow = {0.8f, 0.8f, 0.8f};
-    const theme::Type venue = theme::heading.sized(24).in(theme::mist);
-    keyedLabel(ground, "Venue", Place().inset(12, 6).top(28), index == 0 ? venue.left() : venue.right(), venueKey);
-    shirt(screen, side, part([](Place p) { return p.cutBottom(152).inset(40, 16); }));
+    const theme::Type venue = theme::heading.sized(26).in(theme::mist);
+    const Place corners = Place().inset(12).top(42);
+    picture(ground, "Flag", index == 0 ? corners.left(56) : corners.right(56));
+    keyedLabel(ground, "Venue", corners.inset(64, 0).top(28), index == 0 ? venue.left() : venue.right(), venueKey);
+    shirt(screen, side, part([](Place p) { return p.cutBottom(152).down(0.06f, 1).inset(40, 6); }));
 
     ui::Image& plate =
         patch(screen, "Text_" + side, part([](Place p) { return p.inset(12, 0).bottom(60, 92); }), theme::offWhite);

@@ -6,6 +6,7 @@
 #include "match/match.h"
 #include "menus/widgets/button.h"
 #include "screens/bars.h"
+#include "screens/color_scheme.h"
 #include "screens/frame/steps.h"
 #include "screens/hud/banners.h"
 #include "screens/hud/scoreboard.h"
@@ -53,29 +54,22 @@ void updateCash()
         Cash_text->text = Game_GlobalVar::gameZenithMode ? FormatNumber(cash) : convertToCurrency(cash, true, false);
 }
 
-void showKit(const Ref<ui::Image>& stripe, const TeamPtr& team)
+void colorKits()
 {
-    setActive(stripe, team != nullptr);
-    if (!team)
-        return;
-    stripe->color = team->color_A01;
-    stripe->object().child("Second")->get<ui::Image>()->color = team->color_A02;
-}
-
-void prepareScoreboard()
-{
-    setActive(Score_Aggregate, Soccer::nextFixture.cupMatch_leg == 2);
-    // A guest is told the sides' names, but not their colours.
-    const Match* match = isState(MP_JOIN) ? nullptr : Soccer::matchCurrent.get();
-    showKit(Score_Home_Kit, match ? match->homeTeam : nullptr);
-    showKit(Score_Away_Kit, match ? match->awayTeam : nullptr);
+    // In a two-player match the host is at home.
+    const bool isUserAtHome =
+        !isState(MP_JOIN) && Soccer::matchCurrent && Soccer::matchCurrent->homeTeam == Soccer::teamPlayer;
+    Score_Home_Kit->color = sideColor(isUserAtHome);
+    Score_Away_Kit->color = sideColor(!isUserAtHome);
 }
 
 void updateScoreboard()
 {
     const bool isWanted = isState(IN_PROGRESS, REPLAY, MP_JOIN) && !isCardOrBoardShown();
     if (isWanted && !isShown(guiBarScoreboard))
-        prepareScoreboard();
+        setActive(Score_Aggregate, Soccer::nextFixture.cupMatch_leg == 2);
+    if (isWanted)
+        colorKits();
     setActive(guiBarScoreboard, isWanted);
     setActive(guiBarTime, isWanted);
 }

@@ -15,7 +15,7 @@ inline Ref<ui::Text> Score_TeamAway_text;
 inline Ref<ui::Image> Score_Aggregate;
 inline Ref<ui::Text> Score_Aggregate_Home_text;
 inline Ref<ui::Text> Score_Aggregate_Away_text;
-/// The stripe in each side's first colour; its child has the second.
+/// A small shirt beside each name, in the colour that the side wears on the pitch.
 inline Ref<ui::Image> Score_Home_Kit;
 inline Ref<ui::Image> Score_Away_Kit;
 

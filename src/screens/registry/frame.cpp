@@ -227,6 +227,8 @@ void bindPreMatch()
     attach(gui_BarStar_Home, "Screen_Match/GUIBar_Star_Home");
     attach(gui_Screen_Match_HomeShirt, "Screen_Match/Image_Home_Shadow/Image_Home");
     attach(gui_Screen_Match_HomeShirt_Pattern, "Screen_Match/Image_Home_Shadow/Image_Pattern");
+    attach(gui_Screen_Match_HomeFlag, "Screen_Match/Column_Home/Flag");
+    attach(gui_Screen_Match_AwayFlag, "Screen_Match/Column_Away/Flag");
     attach(gui_Screen_Match_Away, "Screen_Match/Text_Away/Lumatype_Text");
     attach(gui_Screen_Match_Away_Formation, "Screen_Match/Text_Away_Formation/Lumatype_Text");
     attach(gui_BarStar_Away, "Screen_Match/GUIBar_Star_Away");

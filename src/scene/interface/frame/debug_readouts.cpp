@@ -13,7 +13,7 @@ void authorDebugReadouts()
     constexpr float lineHeight = 52;
     constexpr const char* names[] = {"Build_Text",   "Screen_Text", "Memory_Text", "FrameRate_Text",
                                      "Quality_Text", "Camera_Text", "Power_Text"};
-    const Place sheet = Place().left(520, theme::margin).top(lineHeight * std::size(names), 200);
+    const Place sheet = Place().right(400, 96).top(lineHeight * std::size(names), 104);
     ui::Image& ground = patch(canvas, "Readouts", sheet, theme::veil);
     int index = 0;
     for (const char* name : names)

@@ -1,3 +1,4 @@
+#include "menus/widgets/followers.h"
 #include "scene/interface/screens.h"
 #include "shell/global_vars.h"
 
@@ -9,10 +10,10 @@ namespace {
 
 constexpr float belowTopBar = theme::topBarHeight + theme::grid;
 
-const Placing headline{Place().inset(theme::margin, 0).top(136, belowTopBar), Place().width(832).top(104, belowTopBar)};
+const Placing headline{Place().inset(theme::margin, 0).top(92, belowTopBar), Place().width(832).top(92, belowTopBar)};
 const Placing footnote{Place().inset(theme::margin, 0).bottom(96, 280), Place().width(688).bottom(96, 192)};
 /// On a notice: beside its badge.
-const Place wording = Place().inset(theme::margin, theme::grid).cutLeft(88);
+const Place wording = Place().inset(theme::margin, 4).cutLeft(72);
 
 /// A card with a coloured badge. It lets touches through, since it comes unasked.
 ui::Image& notice(Object& canvas, std::string name, const Placing& placing, g_ScreenSide from,
@@ -21,8 +22,8 @@ ui::Image& notice(Object& canvas, std::string name, const Placing& placing, g_Sc
     ui::Image& ground = slidingPanel(canvas, std::move(name), placing, from, theme::offWhite);
     ground.cornerRadius = 20;
     ground.catchesTouches = false;
-    ui::Image& badge = patch(ground, "Badge", Place().left(72, theme::margin).height(72), accent, fullyRound);
-    icon(badge, "Icon", Place().inset(14), iconName, theme::deepSlate);
+    ui::Image& badge = patch(ground, "Badge", Place().left(60, theme::margin).height(60), accent, fullyRound);
+    icon(badge, "Icon", Place().inset(12), iconName, theme::deepSlate);
     return ground;
 }
 
@@ -30,15 +31,22 @@ void careerNotices(Object& canvas)
 {
     const theme::Type sentence = theme::body.left().wrapped();
 
-    ui::Image& tip = notice(canvas, "Message_Tip", headline, g_ScreenSide::TOP, "lightbulb", theme::sky);
-    label(tip, "Lumatype_Text_01", wording.top(32), theme::heading.sized(30).left().in(theme::slate));
-    label(tip, "Lumatype_Text_02", wording.cutTop(30), sentence);
+    // After a match they take the top bar's room, and leave the ratings free.
+    Object& top = group(canvas, "Headlines").object();
+    GUIFillGap& lift = top.add<GUIFillGap>();
+    lift.above = canvas.child("Bar_Top");
+    lift.height = theme::topBarHeight;
+
+    ui::Image& tip = notice(top, "Message_Tip", headline, g_ScreenSide::TOP, "lightbulb", theme::sky);
+    label(tip, "Lumatype_Text_01", wording.left(72), theme::heading.in(theme::slate));
+    label(tip, "Lumatype_Text_02", wording.cutLeft(76), sentence);
 
     ui::Image& achievement =
-        notice(canvas, "Message_Achievement", headline, g_ScreenSide::TOP, "emoji_events", theme::yellow);
-    label(achievement, "Lumatype_Text_01", wording.top(40).cutRight(72), theme::heading.left());
-    label(achievement, "Lumatype_Text_02", wording.top(40).right(64), theme::heading.right().in(theme::slate));
-    label(achievement, "Lumatype_Text_03", wording.cutTop(38), sentence);
+        notice(top, "Message_Achievement", headline, g_ScreenSide::TOP, "emoji_events", theme::yellow);
+    label(achievement, "Lumatype_Text_01", wording.top(34).cutRight(72), theme::heading.sized(30).left());
+    label(achievement, "Lumatype_Text_02", wording.top(34).right(64),
+          theme::heading.sized(30).right().in(theme::slate));
+    label(achievement, "Lumatype_Text_03", wording.cutTop(32), sentence.sized(22));
 
     ui::Image& plain = notice(canvas, "Message_NoClear", footnote, g_ScreenSide::BOTTOM, "info", theme::sky);
     label(plain, "Lumatype_Text", wording, sentence);
@@ -50,7 +58,7 @@ void careerNotices(Object& canvas)
     label(reward, "Lumatype_Text_Cash", wording.right(136, theme::grid), theme::title.right());
 
     ui::Image& wait =
-        notice(canvas, "Message_Wait", Place().centre(440, 120), g_ScreenSide::BOTTOM, "hourglass_top", theme::sky);
+        notice(canvas, "Message_Wait", Place().centre(360, 104), g_ScreenSide::BOTTOM, "hourglass_top", theme::sky);
     label(wait, "Lumatype_Text", wording, theme::heading.left());
 
     ui::Image& warning = notice(canvas, "Message_Warning", headline, g_ScreenSide::TOP, "priority_high", theme::coral);
@@ -60,8 +68,8 @@ void careerNotices(Object& canvas)
 // These stay up during play, so they are small.
 void networkTag(Object& canvas, std::string name, std::string_view key, std::string_view iconName)
 {
-    const Place corner = Place().right(304, theme::margin);
-    ui::Image& tag = patch(canvas, std::move(name), {corner.bottom(48, 120), corner.top(48, belowTopBar)},
+    const Place corner = Place().right(248, theme::margin);
+    ui::Image& tag = patch(canvas, std::move(name), {corner.bottom(48, 120), corner.bottom(48, 32)},
                            theme::deepSlate.withAlpha(0.85f), fullyRound);
     slides(tag, g_ScreenSide::RIGHT);
     icon(tag, "Icon", Place().left(28, theme::margin).height(28), iconName, theme::sky);

@@ -10,7 +10,7 @@ using enum g_ScreenSide;
 namespace {
 
 // High on the screen and open to touches: play goes on beneath them.
-const Placing bannerPlace{Place().width(440).top(152, 264), Place().width(440).top(136, 216)};
+const Placing bannerPlace{Place().width(440).top(144, 264), Place().width(400).top(112, 200)};
 
 ui::Image& banner(Object& canvas, std::string name, Color accent)
 {
@@ -18,7 +18,7 @@ ui::Image& banner(Object& canvas, std::string name, Color accent)
     ground.shadow = 14;
     slides(ground, LEFT, RIGHT);
     patch(ground, "Rim", Place().inset(7), accent, 18).stroke = 3;
-    label(ground, "Lumatype_Text", Place().inset(40, 10), theme::banner).style.lineSpacing = 0.92f;
+    label(ground, "Lumatype_Text", Place().inset(40, 12), theme::banner.sized(80)).style.lineSpacing = 0.92f;
     return ground;
 }
 
@@ -37,7 +37,7 @@ void scorer(Object& canvas)
 /// Stuck on the banner's left end.
 void emoji(Object& canvas, std::string_view name, gfx::SpriteRef (*frame)(int), g_ScreenSide from)
 {
-    const Placing placing = within(bannerPlace, [](Place p) { return p.left(152, -84).top(152, -24); });
+    const Placing placing = within(bannerPlace, [](Place p) { return p.left(144, -80).height(144); });
     const gfx::SpriteRef first = frame(0);
     ui::Image& face = picture(canvas, fmt::format("GUISwap_Emoji_{}", name), placing, first);
     face.object().setLocalEuler({0, 0, 10});

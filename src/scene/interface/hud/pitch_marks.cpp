@@ -36,8 +36,7 @@ void ratingPopUp(Object& canvas)
 
 void matchBonus(Object& canvas)
 {
-    ui::Image& pill =
-        patch(canvas, "GUIMessage_Top", Place().width(272).top(40, theme::topBarHeight), glass, fullyRound);
+    ui::Image& pill = patch(canvas, "GUIMessage_Top", Place().width(272).top(40, 104), glass, fullyRound);
     const Place inner = Place().inset(20, 0);
     keyedLabel(pill, "Lumatype_Text_MatchBonus", inner.across(0, 0.6f), theme::caption.left(), "S_Finance_MatchBonus");
     label(pill, "Lumatype_Text_MatchBonus_Cash", inner.across(0.6f, 1),
@@ -46,11 +45,11 @@ void matchBonus(Object& canvas)
 
 void bottomMessage(Object& canvas)
 {
-    const Place strip = Place().width(592);
+    const Place strip = Place().width(512);
     ui::Image& pill =
-        patch(canvas, "GUIMessage_Bottom", {strip.bottom(64, 208), strip.bottom(64, 116)}, colors::white, fullyRound);
+        patch(canvas, "GUIMessage_Bottom", {strip.bottom(56, 204), strip.bottom(56, 112)}, colors::white, fullyRound);
     pill.shadow = 8;
-    label(pill, "Lumatype_Text_GUIMessageBottom", Place().inset(40, 4), theme::heading.sized(32));
+    label(pill, "Lumatype_Text_GUIMessageBottom", Place().inset(28, 2), theme::heading.sized(32));
 
     ui::Image& sparkle = group(pill, "GUIMessage_Bottom_ParticleSystem");
     for (const Place& end : {Place().left(56, -12).top(56, -20), Place().right(56, -12).bottom(56, -20)}) {
@@ -86,7 +85,7 @@ void penaltyRow(ui::Image& board, std::string_view row, int line, std::string_vi
 // The rows go by side and not by who is at home.
 void penaltyMarks(Object& canvas)
 {
-    const Placing placing{Place().width(368).top(100, 144), Place().left(368, theme::margin).top(100, 104)};
+    const Placing placing{Place().width(368).top(100, 152), Place().left(368, theme::margin).top(100, 104)};
     ui::Image& board = patch(canvas, "PenaltiesCounter", placing, glass, 20);
     penaltyRow(board, "Away", 0, "S_Penalties_You");
     penaltyRow(board, "Home", 1, "S_Penalties_Opponents");
@@ -104,7 +103,7 @@ void authorVignettes(Object& canvas)
 void authorPitchMarks(Object& canvas)
 {
     ratingPopUp(canvas);
-    powerBar(canvas, "GUIBar_Power_Kick", Place().centre(128, 20)).gameObjectAttachOffset = {0, 72};
+    powerBar(canvas, "GUIBar_Power_Kick", Place().centre(128, 20)).gameObjectAttachOffset = {0, -52};
     matchBonus(canvas);
     penaltyMarks(canvas);
     bottomMessage(canvas);

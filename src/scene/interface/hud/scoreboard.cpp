@@ -1,3 +1,4 @@
+#include "presentation/shapes/shirt_sprites.h"
 #include "scene/interface/screens.h"
 
 namespace scene {
@@ -6,7 +7,7 @@ using namespace kit;
 
 namespace {
 
-constexpr float scoreWidth = 128;
+constexpr float scoreWidth = 112;
 
 // Between the two menu buttons, over the cash bar.
 const Place row = Place().top(80, theme::grid);
@@ -15,8 +16,7 @@ const Placing board{row.inset(112, 0), row.width(640)};
 void side(ui::Image& ground, const std::string& name, const Place& nameRoom, const Place& kit, const Place& goals,
           ui::Image& chip)
 {
-    ui::Image& first = patch(ground, "Kit_" + name, kit, theme::sky, 4);
-    patch(first, "Second", Place().down(0.5f, 1), theme::offWhite, 4);
+    picture(ground, "Kit_" + name, kit, shirts::outline());
     label(ground, "Score_Team" + name, nameRoom, theme::heading).readableOn = nullptr;
     label(ground, "Score_" + name, goals, theme::title.in(theme::nearBlack)).readableOn = chip;
 }
@@ -34,10 +34,10 @@ void authorScoreboard(Object& canvas)
 
     const Place home = Place().across(0, 0.5f).cutRight(scoreWidth / 2).inset(theme::grid, 12);
     const Place away = Place().across(0.5f, 1).cutLeft(scoreWidth / 2).inset(theme::grid, 12);
-    side(ground, "Home", home.cutLeft(20), home.left(12, 2), score.across(0, 0.45f), chip);
-    side(ground, "Away", away.cutRight(20), away.right(12, 2), score.across(0.55f, 1), chip);
+    side(ground, "Home", home.cutLeft(42), home.left(38), score.across(0, 0.45f), chip);
+    side(ground, "Away", away.cutRight(42), away.right(38), score.across(0.55f, 1), chip);
 
-    ui::Image& aggregate = group(bar, "Score_Aggregate", Place().bottom(26, 2).width(scoreWidth + 32));
+    ui::Image& aggregate = group(bar, "Score_Aggregate", Place().bottom(26, 2).width(scoreWidth + 40));
     label(aggregate, "ScoreAgg_Home", Place().left(44), theme::heading.sized(24).in(theme::sky));
     label(aggregate, "ScoreAgg_Away", Place().right(44), theme::heading.sized(24).in(theme::sky));
 
