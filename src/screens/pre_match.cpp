@@ -59,8 +59,7 @@ void fill(const Side& side, const std::string& teamID)
     side.name.text = Game_GlobalFunc::getClubOrCountry(*team);
     side.name.object().parent()->get<ui::Image>()->color =
         isUsers ? Game_GlobalVar::ColorHighlight : Game_GlobalVar::ColorPrimary;
-    side.flag.sprite =
-        Game_GlobalVar::gameZenithMode ? Game_GlobalFunc::getFlag(teamID) : Game_GlobalFunc::getFlagClub(*team);
+    side.flag.sprite = Game_GlobalFunc::getFlag(teamID);
     side.shirt.color = team->color_A01;
     side.pattern.color = team->color_A02;
     side.pattern.shirt_type = team->shirt;

@@ -177,6 +177,8 @@ void Init_GUI()
 
 void Restart(std::string_view reason, bool import)
 {
+    // Only the match lifts the half-time pause, and there will be no match to do so.
+    Game_GlobalVar::gamePaused_Override = false;
     if (MP_Manager::isHostingOrJoining())
         LeaveFriendly();
     cameraOverride(false);

@@ -12,7 +12,10 @@ std::vector<Ref<Canvas>> shownCanvases;
 Area Canvas::areaFor(Vec2 referenceSize)
 {
     const Vec2 pixels = screen::size();
-    const float scale = std::max(pixels.x, pixels.y) / std::max(referenceSize.x, referenceSize.y);
+    const float byLongSide = std::max(pixels.x, pixels.y) / std::max(referenceSize.x, referenceSize.y);
+    // A screen that is slimmer than the reference gains length rather than losing width.
+    const float byShortSide = std::min(pixels.x, pixels.y) / std::min(referenceSize.x, referenceSize.y);
+    const float scale = std::min(byLongSide, byShortSide);
     return {pixels / scale, {0, 0}, {scale, 0}, {0, scale}};
 }
 

@@ -11,7 +11,7 @@ class Canvas : public Component {
 public:
     static constexpr Vec2 usualReference{720, 1280};
 
-    /// The screen's longer side is as many canvas units as the longer side of this.
+    /// In canvas units: turned like the screen, this just fits into it.
     Vec2 referenceSize = usualReference;
     /// A higher canvas is drawn later and touched first.
     int order = 0;

@@ -8,7 +8,6 @@
 #include "screens/options.h"
 #include "screens/switching.h"
 #include "shell/bootstrap.h"
-#include "shell/global_vars.h"
 #include "shell/save/club_names.h"
 #include "shell/save/save_settings.h"
 
@@ -74,8 +73,6 @@ void OnClick_RestartYes()
 
     Clicked();
     slideOut(GUIDialogBox_Restart_Move);
-    // Only the match lifts the half-time pause, and there will be no match to do so.
-    Game_GlobalVar::gamePaused_Override = false;
     Soccer::Restart("GUI_OnClick.OnClick_RestartYes: Player Initiated - RESTARTING", false);
 }
 

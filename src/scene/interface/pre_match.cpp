@@ -3,6 +3,7 @@
 #include "presentation/shapes/shirt_sprites.h"
 #include "scene/interface/kit_lists.h"
 #include "scene/interface/screens.h"
+#include "shell/global_vars.h"
 
 namespace scene {
 
@@ -31,8 +32,10 @@ void column(ui::Image& screen, const std::string& side, int index, std::string_v
     ground.tintBelow = {0.8f, 0.8f, 0.8f};
     const theme::Type venue = theme::heading.sized(26).in(theme::mist);
     const Place corners = Place().inset(12).top(42);
-    picture(ground, "Flag", index == 0 ? corners.left(56) : corners.right(56));
-    keyedLabel(ground, "Venue", corners.inset(64, 0).top(28), index == 0 ? venue.left() : venue.right(), venueKey);
+    const bool isNation = Game_GlobalVar::gameZenithMode;
+    picture(ground, "Flag", index == 0 ? corners.left(56) : corners.right(56)).setEnabled(isNation);
+    keyedLabel(ground, "Venue", corners.inset(isNation ? 64 : 4, 0).top(28), index == 0 ? venue.left() : venue.right(),
+               venueKey);
     shirt(screen, side, part([](Place p) { return p.cutBottom(152).down(0.06f, 1).inset(40, 6); }));
 
     ui::Image& plate =

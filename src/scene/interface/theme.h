@@ -3,7 +3,7 @@
 #include "engine/core/color.h"
 #include "engine/text/text_style.h"
 
-/// The interface's palette, measures and type. Lengths are canvas units: the screen's longer side is 1280.
+/// The interface's palette, measures and type. Lengths are canvas units: the screen is 720 x 1280 or more.
 namespace scene::theme {
 
 inline constexpr Color offWhite = Color::bytes(239, 239, 239);
