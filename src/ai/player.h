@@ -177,6 +177,7 @@ private:
     void takePart();
     void measureSituation();
     void chooseHaircut();
+    void carryBody();
     void updateShadows();
     void updateLabel();
     void updateDebugDisplay();
@@ -185,4 +186,5 @@ private:
 
     Color colorPlayer = colors::clear, colorPointer = colors::white;
     bool drawsShortsBoots = true;
+    bool wasDiving = false, divesToHisLeft = true;
 };

@@ -55,6 +55,14 @@ void layOnGround(Object& decal, Vec3 at, Vec3 heading)
     decal.setRotation(maths::lookRotation({heading.x, 0, heading.z}) * faceUp);
 }
 
+// How far beside that point, in x, the ball will pass.
+float offsetOfShot(Vec3 point)
+{
+    const Vec3 offset = Soccer::ball->getPos() - point;
+    const Vec3 velocity = Soccer::ball->rigid_body->velocity;
+    return velocity.z == 0 ? offset.x : offset.x - velocity.x * offset.z / velocity.z;
+}
+
 FootballerBody& bodyOf(const Player& player)
 {
     return *player.mesh->object().get<FootballerBody>();
@@ -154,12 +162,31 @@ void Player::lateUpdate()
     updateShadows();
     layOnGround(pointer->object(), position(), playerRotation->forward());
     // Under a body the pointer is only a hint; without one it stands for the man.
-    pointer->setColor(colorPointer.withAlpha(mesh->isEnabled() ? 0.4f : 1));
+    pointer->setColor(colorPointer.withAlpha(mesh->isEnabled() ? 0.6f : 1));
 
-    // The rules lower a sliding footballer all at once, while his body has its own way down.
+    carryBody();
+}
+
+// The rules drop a slider all at once, and roll a diver onto his left side wherever the ball is. His body goes down in
+// its own time, and dives head first for the ball with its face to the pitch.
+void Player::carryBody()
+{
+
     const float lift = position().y == slidingHeight ? standingHeight - slidingHeight : 0;
-    if (Object& body = playerRigScript->object(); body.localPosition().y != lift)
+    Object& body = playerRigScript->object();
+    if (body.localPosition().y != lift)
         body.setLocalPosition({0, lift, 0});
+    if (match_Var.index != 0)
+        return;
+
+    const float upfield = position().z < 0 ? 1 : -1;
+    if (match_Var.gk_Dive_AttemptMade && !wasDiving && Soccer::ball)
+        divesToHisLeft = offsetOfShot(position()) * upfield < 0;
+    wasDiving = match_Var.gk_Dive_AttemptMade;
+
+    const float tilt = maths::angleBetween(playerRotation->up(), maths::up);
+    const float yaw = maths::lerpAngle(playerRotation->euler().y, upfield > 0 ? 0 : 180, tilt / 45);
+    body.setEuler({0, yaw, divesToHisLeft ? tilt : -tilt});
 }
 
 void Player::updateShadows()

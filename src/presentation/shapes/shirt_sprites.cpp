@@ -46,7 +46,7 @@ float depthInPattern(s_Shirt shirt, Vec2 point)
 {
     const float inBody = bodyHalfWidth - std::abs(point.x);
     switch (shirt) {
-    case s_Shirt::STRIPES: return std::min(bands(point.x, 0.1f), inBody);
+    case s_Shirt::STRIPES: return std::min(bands(point.x, 0.072f), inBody);
     case s_Shirt::HOOPS: return bands(point.y - 0.125f, 0.15f);
     case s_Shirt::HALF: return point.x;
     case s_Shirt::SLEEVES: return std::min(-inBody, point.y - 0.45f);
