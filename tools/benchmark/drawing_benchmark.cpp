@@ -81,7 +81,7 @@ void drawnFrame(benchmark::State& state)
 
 BENCHMARK(drawnFrame)
     ->ArgName("level")
-    ->DenseRange(3, 5)
+    ->DenseRange(0, 5)
     ->Iterations(100)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

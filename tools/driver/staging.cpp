@@ -1,7 +1,10 @@
 #include "driver/staging.h"
 
 #include "career/fixtures.h"
+#include "driver/eyes.h"
 #include "driver/hands.h"
+#include "driver/lessons.h"
+#include "driver/monkey.h"
 #include "engine/core/clocks.h"
 #include "engine/core/random.h"
 #include "engine/core/stage.h"
@@ -25,16 +28,6 @@ void runTo(Game_State state)
         throw Failure(fmt::format("the game stays in {} instead of going on to {}", Soccer::State, state));
 }
 
-void skipLessons()
-{
-    Save_Settings& s = Soccer::saveSettings;
-    for (bool* isDone :
-         {&s.tutorial_start, &s.tutorial_swipe_kick, &s.tutorial_swipe_tackle, &s.tutorial_tap_sprint,
-          &s.tutorial_practice, &s.tutorial_match, &s.tutorial_settings, &s.tutorial_tactics, &s.tutorial_squad,
-          &s.tutorial_fitness, &s.tutorial_transfers, &s.tutorial_help, &s.tutorial_controls, &s.tutorial_no_flick})
-        *isDone = true;
-}
-
 }
 
 void openHub(std::uint64_t seed)
@@ -49,6 +42,19 @@ void openHub(std::uint64_t seed)
     skipLessons();
     GUI_Manager::ChooseQuickStart = 0;
     runTo(Game_State::PRACTICE);
+}
+
+void chooseClub(std::string_view country, int tier)
+{
+    for (const std::string& choice :
+         {fmt::format("Country_{}", country), fmt::format("League_{}", tier), std::string("Team_1")}) {
+        tap("Button_Choose" + choice);
+        tap("Button_Continue");
+    }
+    runTo(Game_State::PRACTICE);
+    Soccer::saveSettings.rate_Never = true;
+    skipLessons();
+    goHome();
 }
 
 void kickOff(const Tie& tie)

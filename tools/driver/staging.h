@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 /// Short cuts past the menus, for tests and measurements that are about the match alone. Unlike the rest of the
 /// driver, these set the game's state directly.
@@ -9,6 +10,10 @@ namespace driver::staging {
 
 /// Starts the game with a new tournament career and every lesson done, and runs it to the practice hub.
 void openHub(std::uint64_t seed);
+
+/// From the league career's first choice, takes that tier's first club by taps and goes to its hub, with every lesson
+/// done and the rate prompt declined. The country is spelt as in its button's name.
+void chooseClub(std::string_view country, int tier);
 
 /// A match of the user's team against another of its group.
 struct Tie {

@@ -9,6 +9,7 @@
 #include "driver/lessons.h"
 #include "driver/monkey.h"
 #include "driver/process.h"
+#include "driver/staging.h"
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "match/match.h"
@@ -35,10 +36,10 @@ fs::path snapshotFolder(const fs::path& folder, bool isLeagueCareer, int number)
 void beginCareer(bool isLeagueCareer)
 {
     // The American fifth tier has the shortest season.
-    const std::vector<std::string> club{"Button_ChooseCountry_USA", "Button_Continue",     "Button_ChooseLeague_5",
-                                        "Button_Continue",          "Button_ChooseTeam_1", "Button_Continue"};
-    for (const std::string& button : isLeagueCareer ? club : std::vector<std::string>{"Button_QuickStart"})
-        driver::tap(button);
+    if (isLeagueCareer)
+        return driver::staging::chooseClub("USA", 5);
+
+    driver::tap("Button_QuickStart");
     driver::waitUntil([] { return Soccer::State == Game_State::PRACTICE; }, 10);
     Soccer::saveSettings.rate_Never = true;
     driver::skipLessons();
