@@ -162,7 +162,7 @@ void Player::lateUpdate()
     updateShadows();
     layOnGround(pointer->object(), position(), playerRotation->forward());
     // Under a body the pointer is only a hint; without one it stands for the man.
-    pointer->setColor(colorPointer.withAlpha(mesh->isEnabled() ? 0.6f : 1));
+    pointer->setColor(colorPointer.withAlpha(mesh->isEnabled() ? 0.45f : 1));
 
     carryBody();
 }

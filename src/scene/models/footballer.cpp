@@ -48,7 +48,7 @@ gfx::SpriteRef pointerSprite()
         const float rim = maths::inverseLerp(0.16f, 0.12f, inside);
         return colors::white.shaded(maths::lerp(1.0f, 0.78f, rim)).withAlpha(maths::clamp01(inside * pixels / 2));
     };
-    return gfx::paintSprite(Size{pixels}, colorAt, 2.3f);
+    return gfx::paintSprite(Size{pixels}, colorAt, 2);
 }
 
 // It starts at his feet and runs down the picture, which is turned towards the sun.
@@ -186,14 +186,14 @@ Object& shapeTemplate()
     auto& line = root.add<gfx::LineRenderer>();
     line.liesFlat = true;
     line.sortingOrder = MarkerOrder;
-    root.add<Shape_Script>().widthOfLine = 0.3f;
+    root.add<Shape_Script>().widthOfLine = 0.35f;
     return root;
 }
 
 Object& dashedShapeTemplate()
 {
     Object& root = stage::createTemplate("ShapeDashed");
-    root.add<ShapeDashed_Script>().widthOfLine = 0.35f;
+    root.add<ShapeDashed_Script>();
     return root;
 }
 
