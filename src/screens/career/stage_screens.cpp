@@ -158,8 +158,10 @@ void screen_Match_EndSeason()
 
     const int position = League::getTeamPosition();
     Soccer::moneyPrize = Soccer::currentLeague->Money_Prize(position);
-    lines.AddString(fmt::format("{} {}{} {}: {}", getString("S_Message_PrizeMoney_01"), position,
-                                Game_GlobalFunc::getOrdinalSuffix(position), getString("S_Message_PrizeMoney_02"),
+    const std::string ordinal =
+        fmt::format(fmt::runtime(getString("S_Ordinal")), position, Game_GlobalFunc::getOrdinalSuffix(position));
+    lines.AddString(fmt::format("{} {} {}: {}", getString("S_Message_PrizeMoney_01"), ordinal,
+                                getString("S_Message_PrizeMoney_02"),
                                 convertToCurrency(Soccer::moneyPrize, true, true)));
 
     const int wages = summerWages();
