@@ -5,13 +5,14 @@
 #include "engine/render/particles.h"
 #include "engine/render/texture.h"
 #include "match/ball/ball.h"
+#include "presentation/camera/cameras.h"
 #include "scene/models/mesh_kit.h"
 
 namespace scene {
 namespace {
 
 /// A little larger than the body that bounces, so that it can be followed from the high cameras.
-constexpr float drawnRadius = 0.32f;
+constexpr float drawnRadius = 0.36f;
 constexpr Color leather = Color::bytes(255, 255, 255);
 constexpr Color patch = Color::bytes(51, 51, 51);
 
@@ -48,6 +49,20 @@ gfx::MeshRef footballMesh()
     return kit.build();
 }
 
+// Seen from behind, a carrier hides the ball at his feet; this lets it show faintly through him.
+void addGhost(Object& ball, gfx::MeshRef mesh)
+{
+    const gfx::MaterialRef seeThrough =
+        gfx::makeMaterial({.name = "Ball_Ghost", .blend = gfx::Blend::Alpha, .ignoresDepth = true});
+    auto& ghost = ball.addChild("Ghost").add<gfx::MeshRenderer>(std::move(mesh), seeThrough);
+    ghost.castsShadows = ghost.receivesShadows = false;
+    ghost.sortingOrder = 6;
+    // From as near as the penalty camera it would seem to be stuck to his shorts.
+    ghost.beforeDrawing = [self = Ref(ghost)] {
+        self->setColor(colors::white.withAlpha(Soccer::Camera_Penalty->isEnabled() ? 0 : 0.55f));
+    };
+}
+
 void addTrail(Object& ball, std::string name, Color color, float width, float seconds)
 {
     auto& trail = ball.addChild(std::move(name)).add<gfx::TrailRenderer>();
@@ -67,7 +82,7 @@ void addFlames(Object& ball)
     fire.startSize = 0.7f;
     fire.startColor = Color::bytes(255, 214, 80);
     fire.endColor = Color::bytes(236, 76, 38, 60);
-    fire.sortingOrder = 1;
+    fire.sortingOrder = 7;
 
     auto& smoke = ball.addChild("Ball_Smoke_ParticleSystem").add<gfx::ParticleSystem>();
     smoke.rate = 18;
@@ -89,7 +104,9 @@ Color softShadow(Vec2 point)
 Object& makeBallTemplate()
 {
     Object& ball = stage::createTemplate("Ball");
-    ball.add<gfx::MeshRenderer>(footballMesh()).castsShadows = false;
+    const gfx::MeshRef mesh = footballMesh();
+    ball.add<gfx::MeshRenderer>(mesh).castsShadows = false;
+    addGhost(ball, mesh);
     ball.add<physics::RigidBody>();
     ball.add<Ball>();
 

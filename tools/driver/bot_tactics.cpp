@@ -19,8 +19,10 @@ constexpr float shotPower = 850;
 constexpr float pressure = 5;
 /// A footballer takes a ball that passes within about this of him.
 constexpr float reach = 2.5f;
-/// Nobody can touch a pass over its first stretch.
-constexpr float safeStretch = 6;
+/// Nobody can touch a ball for half a second after a kick, which takes it about this far for each unit of power.
+constexpr float safeStretchPerPower = 0.017f;
+constexpr float passingRange = 24;
+constexpr float longBallRange = 40;
 
 Vec2 pointOf(const Player& player)
 {
@@ -59,7 +61,7 @@ float roomAlong(const Player& player, Vec2 from, Vec2 to)
 /// What it is worth to have the ball there: the nearer the goal and the more room, the better.
 float worthOf(const Player& player, Vec2 point)
 {
-    return roomAlong(player, point, point) - distance(point, goalOf(player));
+    return 0.6f * roomAlong(player, point, point) - distance(point, goalOf(player));
 }
 
 Stroke aim(const Player& kicker, Vec2 target, float power)
@@ -67,11 +69,16 @@ Stroke aim(const Player& kicker, Vec2 target, float power)
     return {maths::normalized(target - pointOf(kicker)), power};
 }
 
-/// Hard enough to arrive at a comfortable pace, and soft enough to count as a pass.
+/// Hard enough to arrive at a comfortable pace. Within a pass's range it stays soft enough to count as one.
+float powerFor(float range)
+{
+    const float power = 260 + 19 * range;
+    return range < passingRange ? std::min(power, Ball::liftPower - 35) : power;
+}
+
 Stroke passTo(const Player& passer, const Player& mate)
 {
-    const float power = 200 + 19 * distance(pointOf(passer), pointOf(mate));
-    return aim(passer, pointOf(mate), std::min(power, Ball::liftPower - 30));
+    return aim(passer, pointOf(mate), powerFor(distance(pointOf(passer), pointOf(mate))));
 }
 
 /// The team-mate with a free lane who is best placed, if he is worth more than `least`.
@@ -82,8 +89,9 @@ const Player* bestReceiver(const Player& passer, float least)
     for (const Ref<Player>& mate : passer.team->match_Var.players) {
         const Vec2 to = pointOf(*mate);
         const float range = distance(from, to);
-        if (!mate->match_Var.onPitch || mate->match_Var.isOffside || mate->isGoalkeeper() || range < safeStretch ||
-            range > 26 || roomAlong(passer, from + (to - from) * (safeStretch / range), to) < reach)
+        const float untouchable = powerFor(range) * safeStretchPerPower;
+        if (!mate->match_Var.onPitch || mate->match_Var.isOffside || mate->isGoalkeeper() || range < untouchable ||
+            range > longBallRange || roomAlong(passer, from + (to - from) * (untouchable / range), to) < reach)
             continue;
 
         if (const float worth = worthOf(passer, to); worth > least) {
@@ -119,11 +127,11 @@ std::optional<Stroke> chooseKick(const Player& carrier)
     const Vec2 toGoal = goalOf(carrier) - point;
     const bool isPressed = roomAlong(carrier, point, point) < pressure || carrier.isGoalkeeper();
     const bool hasAngle = std::abs(toGoal.x) < 1.3f * std::abs(toGoal.y) + corner;
-    if (hasAngle && length(toGoal) < (isPressed ? shootingRange : shootingRange - 5))
+    if (hasAngle && length(toGoal) < shootingRange)
         return shoot(carrier);
 
     const bool isCornered = std::abs(toGoal.y) < 7;
-    const float mustGain = isPressed || isCornered ? -6 : 5;
+    const float mustGain = isPressed || isCornered ? -9 : 5;
     if (const Player* mate = bestReceiver(carrier, worthOf(carrier, point) + mustGain))
         return passTo(carrier, *mate);
     if (isCornered || carrier.isGoalkeeper())
