@@ -2,6 +2,8 @@
 
 #include "engine/core/object.h"
 
+#include <array>
+
 namespace gfx {
 class Camera;
 }
@@ -17,17 +19,27 @@ public:
     /// Where the globe is heading: it jumps to the two high places and glides to any other.
     Vec3 Earth_posTarget;
     Vec3 Earth_posInit, Earth_posHigh, Earth_posHigh_horiz, Earth_posZoomed, Earth_posZoomedHigh;
+    /// The size that the globe eases towards.
+    int scale_target = 1;
 
     /// Applies `GUI_Manager::ChosenContinent_ZN`.
     void Focus_On_Continent();
     /// Aims to turn `Marker_selected` towards the camera.
     void Rotate_To_Marker();
 
-    void start() override;
+    /// The screens steer the globe before they first show it, so it gets ready this early.
+    void onCreate() override;
     void update() override;
 
 private:
+    void turn();
+    void resize();
+    void move();
+    void stressSelectedMarker();
+
     Ref<gfx::Camera> Camera_GUI;
+    std::array<Ref<Object>, 6> markers_;
     Quat target_rot = maths::noRotation;
     float rotation = 0; ///< The yaw after the last frame.
+    int scale_init = 1;
 };
