@@ -177,9 +177,13 @@ void playerSell(MemberPtr member)
     if (!holds(Soccer::teamPlayer->squad, member))
         return;
 
+    // The squad, the eleven and the cash go to disk together, or a relaunch could find the man gone and no fee paid.
+    const save::Batch batch;
     Game_GlobalFunc::addMoney(saveData.weekly_FeesIn, member->value);
     Game_GlobalFunc::Cash(member->value, "Player Sell", true);
     playerRemove(member);
+    Soccer::teamPlayer->Save();
+    saveData.Save();
 }
 
 void playerRemove(MemberPtr member)

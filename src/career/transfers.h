@@ -17,7 +17,7 @@ void WeeklyTransferList();
 
 /// Buys a listed player into the squad and saves. The caller checks the cash and the squad's size.
 void playerPurchase(MemberPtr member);
-/// Sells a member of the squad at his value.
+/// Sells a member of the squad at his value, and saves.
 void playerSell(MemberPtr member);
 /// Takes a member out of the squad; one of the first eleven leaves a placeholder behind.
 void playerRemove(MemberPtr member);

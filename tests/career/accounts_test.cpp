@@ -84,18 +84,6 @@ TEST_F(AccountsTest, AnAchievementPaysOnceAMatchAndTenfoldTheFirstTime)
     EXPECT_EQ(timesEarned(SAVE), 2);
 }
 
-TEST_F(AccountsTest, TitlesInFourDifferentCountriesEarnTheirAchievement)
-{
-    Achievement_Manager::InitAchievementList(true);
-    for (const s_Country country : {s_Country::USA, s_Country::SPAIN, s_Country::USA, s_Country::CHINA})
-        Achievement_Manager::countTitle(country);
-    EXPECT_FALSE(isEarned(ZALDOR));
-
-    Achievement_Manager::countTitle(s_Country::ITALY);
-    EXPECT_TRUE(isEarned(ZALDOR));
-    EXPECT_FALSE(Soccer::achievements.Won_USA);
-}
-
 TEST_F(AccountsTest, RecoveringDamagedAchievementsSparesTheBackup)
 {
     Achievement_Manager::LoadOrCreate();

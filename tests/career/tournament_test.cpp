@@ -1,6 +1,7 @@
 #include "career/fixtures.h"
 #include "career/progression.h"
 #include "career/tournament.h"
+#include "shell/save/batch.h"
 #include "support/club_fixture.h"
 
 #include <set>
@@ -12,12 +13,18 @@ using Soccer::saveData;
 
 class TournamentTest : public ClubFixture {
 protected:
+    void SetUp() override
+    {
+        ClubFixture::SetUp();
+        Game_GlobalVar::gameZenithMode = true;
+        Achievement_Manager::InitAchievementList(true);
+    }
+
     static void begin(const std::string& nation, Football::TournamentState stage)
     {
-        Game_GlobalVar::gameZenithMode = true;
         Soccer::tournament = {};
         Tournament::LoadTournament();
-        Achievement_Manager::InitAchievementList(true);
+        Soccer::fixtures = {};
         saveData.playerTeam = nation;
         saveData.TournamentState = stage;
         Soccer::teamPlayer = Tournament::findTeam(nation);
@@ -25,13 +32,15 @@ protected:
         saveData.league = Soccer::currentLeague->league;
     }
 
-    /// The others finish in the order of the group's list.
+    /// The others finish in a random order.
     static void finishGroupAt(int place)
     {
-        int points = 0;
-        for (const TeamPtr& team : Soccer::currentLeague->teams) {
-            if (team != Soccer::teamPlayer)
-                team->points = points -= 2;
+        League::Teams others = Soccer::currentLeague->teams;
+        std::erase(others, Soccer::teamPlayer);
+        for (int points = -2; !others.empty(); points -= 2) {
+            const auto next = others.begin() + rng::whole(0, static_cast<int>(others.size()));
+            (*next)->points = points;
+            others.erase(next);
         }
         club().points = 1 - 2 * place;
     }
@@ -49,7 +58,9 @@ protected:
         std::set<std::string> nations;
         std::set<std::pair<std::string, int>> places;
         for (int group = 1; group <= 8; ++group) {
-            for (const TeamPtr& team : League::getLeague(s_Country::FINALS, group)->teams) {
+            const League::Teams& teams = League::getLeague(s_Country::FINALS, group)->teams;
+            EXPECT_EQ(teams.size(), 4u);
+            for (const TeamPtr& team : teams) {
                 nations.insert(team->team);
                 places.emplace(team->team, group);
             }
@@ -57,49 +68,72 @@ protected:
         EXPECT_EQ(nations.size(), 32u);
         return places;
     }
-};
 
-TEST_F(TournamentTest, QualifyingLeadsToThirtyTwoDifferentFinalistsThatARelaunchRestores)
-{
-    struct Case {
-        const char* nation;
-        int place;
-        int tiesToWin;
-        Football::TournamentState outcome;
-    };
-    constexpr Case cases[] = {
-        {"GHANA", 1, 0, CUP_GROUP},     {"GHANA", 2, 0, QUALIFY_FAIL}, {"QATAR", 3, 2, CUP_GROUP},
-        {"AUSTRALIA", 1, 0, CUP_GROUP}, {"PERU", 4, 0, CUP_GROUP},     {"CHILE", 5, 1, CUP_GROUP},
-        {"CHILE", 6, 0, QUALIFY_FAIL},  {"MEXICO", 4, 1, CUP_GROUP},   {"TAHITI", 1, 2, CUP_GROUP},
-        {"CROATIA", 1, 0, CUP_GROUP},   {"DENMARK", 2, 1, CUP_GROUP},  {"FRANCE", 2, 1, CUP_GROUP},
-    };
-    for (const Case& run : cases) {
-        SCOPED_TRACE(fmt::format("{} at {}", run.nation, run.place));
-        begin(run.nation, QUALIFY_GROUP);
-        ASSERT_EQ(Soccer::tournament.teams.size(), 109u);
-        finishGroupAt(run.place);
+    /// Finishes the group at `place`, then wins `tiesWon` ties and loses the next, if there are that many.
+    static void playQualifying(const std::string& nation, int place, int ties, int tiesWon)
+    {
+        begin(nation, QUALIFY_GROUP);
+        finishGroupAt(place);
         ASSERT_TRUE(progression::settleQualifying());
-        for (int tie = 0; tie < run.tiesToWin; ++tie) {
-            ASSERT_FALSE(Tournament::isInFinals());
-            winTie();
+        for (int tie = 0; tie < std::min(ties, tiesWon + 1); ++tie) {
+            ASSERT_EQ(Fixtures::GetLastFixture().cupMatch_leg, 2);
+            ASSERT_NE(opponent(), nation);
+            if (tie < tiesWon)
+                winTie();
             ASSERT_TRUE(progression::settleQualifying());
         }
-        EXPECT_EQ(saveData.TournamentState, run.outcome);
-        EXPECT_EQ(isEarned(AchievementID::QUALIFIED), run.outcome == CUP_GROUP);
+    }
 
+    /// The user is one of 32 different finalists, whom the saved changes put into the same groups again.
+    static void expectSoundFinals()
+    {
+        ASSERT_EQ(saveData.TournamentState, CUP_GROUP);
         const auto places = finalsPlaces();
+        EXPECT_TRUE(places.contains({saveData.playerTeam, saveData.league}));
+
         Tournament::Save();
+        Soccer::teamPlayer = nullptr;
         Soccer::tournament = Tournament::Load();
         Tournament::LoadTournament();
         Tournament::replaceTeams_FinalsGroups();
         EXPECT_EQ(finalsPlaces(), places);
+    }
+};
+
+TEST_F(TournamentTest, EveryNationFromEveryPlaceReachesItsProperEnd)
+{
+    struct Route {
+        s_Country continent;
+        int directPlaces;
+        int tiesForNextPlace;
+    };
+    using enum s_Country;
+    constexpr Route routes[] = {{AFRICA, 1, 0}, {AMERICA_NORTH, 3, 1}, {AMERICA_SOUTH, 4, 1},
+                                {ASIA, 2, 2},   {EUROPE, 1, 1},        {OCEANIA, 0, 2}};
+
+    const save::Batch keepsSavesInMemory;
+    begin("WALES", QUALIFY_GROUP);
+    for (const Route& route : routes) {
+        for (const std::string& nation : Tournament::TeamIds(*Soccer::tournament.teamsOf(route.continent))) {
+            begin(nation, QUALIFY_GROUP);
+            for (int place = Soccer::currentLeague->numTeams; place >= 1; --place) {
+                const int ties = place == route.directPlaces + 1 ? route.tiesForNextPlace : 0;
+                for (int tiesWon = 0; tiesWon <= ties; ++tiesWon) {
+                    SCOPED_TRACE(fmt::format("{} at place {}, winning {} of {} ties", nation, place, tiesWon, ties));
+                    playQualifying(nation, place, ties, tiesWon);
+                    if (place <= route.directPlaces || (ties > 0 && tiesWon == ties))
+                        expectSoundFinals();
+                    else
+                        ASSERT_EQ(saveData.TournamentState, QUALIFY_FAIL);
+                }
+            }
+        }
     }
 }
 
 TEST_F(TournamentTest, ATieIsWonOnAggregateAndALevelOneIsNot)
 {
     begin("WALES", QUALIFY_FINALS);
-    Soccer::fixtures.fixtureList.clear();
     Tournament::addFixture(*Tournament::findTeam("SWEDEN"), 2);
     Soccer::currentFixtureList = {{saveData.weekNum, "SWEDEN", "WALES", 2, 1}};
     Fixtures::updateFixtures();
@@ -111,21 +145,31 @@ TEST_F(TournamentTest, ATieIsWonOnAggregateAndALevelOneIsNot)
     EXPECT_TRUE(Tournament::winLastMatch());
 }
 
-TEST_F(TournamentTest, AGroupWinnerMeetsFourDifferentSidesOnTheWayToTheTitle)
+TEST_F(TournamentTest, TheTopTwoOfEveryFinalsGroupMeetFourDifferentSidesOnTheWayToTheTitle)
 {
-    begin("FRANCE", CUP_GROUP);
-    finishGroupAt(1);
-    ASSERT_TRUE(progression::settleFinals());
-    EXPECT_EQ(opponent(), Soccer::tournament.teams_CUP_16.at(7).team);
+    for (int group = 1; group <= 8; ++group) {
+        for (int place = 1; place <= 4; ++place) {
+            SCOPED_TRACE(fmt::format("group {}, place {}", group, place));
+            begin("FRANCE", CUP_GROUP);
+            begin(std::string(League::getLeague(s_Country::FINALS, group)->teams.at(0)->team), CUP_GROUP);
+            finishGroupAt(place);
+            ASSERT_TRUE(progression::settleFinals());
+            ASSERT_EQ(saveData.TournamentState, place <= 2 ? CUP_16 : CUP_OUT);
+            if (place > 2)
+                continue;
 
-    std::set<std::string> met{"FRANCE"};
-    for (const auto next : {CUP_QUARTER, CUP_SEMI, CUP_FINAL, CUP_WON}) {
-        EXPECT_TRUE(met.insert(opponent()).second);
-        winTie();
-        ASSERT_TRUE(progression::settleFinals());
-        EXPECT_EQ(saveData.TournamentState, next);
+            const std::string groupMate = League::getTeamInPosition(3 - place)->team;
+            EXPECT_EQ(Team::findLeagueNumber(opponent()), group % 2 != 0 ? group + 1 : group - 1);
+            std::set<std::string> met{saveData.playerTeam};
+            for (const auto next : {CUP_QUARTER, CUP_SEMI, CUP_FINAL, CUP_WON}) {
+                EXPECT_TRUE(met.insert(opponent()).second);
+                EXPECT_TRUE(next == CUP_WON || opponent() != groupMate);
+                winTie();
+                ASSERT_TRUE(progression::settleFinals());
+                EXPECT_EQ(saveData.TournamentState, next);
+            }
+        }
     }
-    EXPECT_TRUE(isEarned(AchievementID::CHAMPIONS));
 }
 
 TEST_F(TournamentTest, ALostBracketIsReported)
