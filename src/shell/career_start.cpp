@@ -216,6 +216,7 @@ void startHistory()
 
 void startAnalytics()
 {
+    const int startsSoFar = analytics.numberAppStarted;
     if (save::analytics.hasFile())
         analytics = Analytics::Load();
     else
@@ -229,8 +230,9 @@ void startAnalytics()
         Analytics::Save("Missing");
     save::analytics.restoreBackupIfUsed();
 
-    if (!std::exchange(analytics_allowSave, true))
-        ++analytics.numberAppStarted;
+    // A run's second career loads the counters again, perhaps before this start has been saved.
+    const bool isStartCounted = std::exchange(analytics_allowSave, true);
+    analytics.numberAppStarted = isStartCounted ? startsSoFar : analytics.numberAppStarted + 1;
 }
 
 void startRecords()
@@ -270,7 +272,7 @@ void rebuildDamagedArchives()
 /// Before the first frames have loaded the records, memory holds nothing to rebuild an archive from.
 bool isStillOpening()
 {
-    return State == Football::Game_State::BEGIN;
+    return State == Football::Game_State::BEGIN || State == Football::Game_State::BEGIN_END;
 }
 
 }

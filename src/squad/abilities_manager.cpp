@@ -48,12 +48,16 @@ Member* memberOf(const Player* player)
     return player ? player->match_Var.member_MatchOnly.get() : nullptr;
 }
 
-const Abilities* renewed(Abilities& record, Special morale)
+/// Anything but a morale ability leaves the record as it is, and hands out whatever it last held.
+void give(const Abilities*& holder, Abilities& record, Special morale)
 {
-    record.ability = morale;
-    record.match_timer = Soccer::matchCurrent->match_time + moraleMinutes;
-    record.initAbility(0);
-    return &record;
+    if (Abilities::isMorale(morale)) {
+        record.ability = morale;
+        record.match_timer = Soccer::matchCurrent->match_time + moraleMinutes;
+        record.initAbility(0);
+    }
+    if (record.ability != Special::NONE)
+        holder = &record;
 }
 
 bool hasExpired(const Abilities& morale)
@@ -160,17 +164,14 @@ void Check_Member_OnFire(Player* player)
 
 void AddMoraleAbilities(Team& team, Special morale)
 {
-    if (!Abilities::isMorale(morale))
-        return;
-    team.match_Var.abilityMorale = renewed(moraleOfSides, morale);
+    give(team.match_Var.abilityMorale, moraleOfSides, morale);
     if (morale == Special::ON_FIRE && isUsers(team))
         Achievement_Manager::CompleteAchievement(AchievementID::ON_FIRE, false, false);
 }
 
 void AddMoraleAbilities(Member& member, Special morale)
 {
-    if (Abilities::isMorale(morale))
-        member.match_Var.abilityMorale = renewed(moraleOfMembers, morale);
+    give(member.match_Var.abilityMorale, moraleOfMembers, morale);
 }
 
 void ClearMoraleAbilities(Team& team)

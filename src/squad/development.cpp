@@ -81,12 +81,37 @@ void shareOut(Member& member, float amount, const Tally& tally, int total)
     }
 }
 
-std::string describeAttributes(const Member& member)
+/// A clean sheet is the goalkeeper's work, and the tackling of everyone up to the central midfield.
+Tally successesOf(const Member& member)
+{
+    Tally tally = tallyOf(member, successes);
+    const int cleanSheets = std::ranges::count(eventsOf(member), Match_Rating::CLEAN_SHEET);
+    if (member.position_primary <= Football::Position::CM)
+        tally[member.position_primary == Football::Position::GK ? Goalkeeping : Tackling] += cleanSheets;
+    return tally;
+}
+
+/// The member's name and a figure for each attribute.
+std::string describe(const Member& member, auto figureAt)
 {
     std::string text = member.getName();
-    for (const AttributeFields& attribute : memberAttributes)
-        text += fmt::format(", {} = {}", attribute.label, member.*attribute.real);
+    for (std::size_t i = 0; i < memberAttributes.size(); ++i)
+        text += fmt::format(", {} = {}", memberAttributes[i].label, figureAt(i));
     return text;
+}
+
+void improveAndLog(Member& member, float amount)
+{
+    const Tally tally = successesOf(member);
+    if (sumOf(tally) == 0)
+        return improvePlayer(member, amount);
+
+    const auto count = [&](std::size_t i) { return tally[i]; };
+    const auto base = [&](std::size_t i) { return member.*memberAttributes[i].real; };
+    Debug_Log::Out(3, "Team.improvePlayer: name = {}", describe(member, count));
+    Debug_Log::Out(3, Debug_Log::LIME, "Team.improvePlayer: Member (BEFORE) = {}", describe(member, base));
+    improvePlayer(member, amount);
+    Debug_Log::Out(3, Debug_Log::LIME, "Team.improvePlayer: Member (AFTER) = {}", describe(member, base));
 }
 
 /// The young grow from any rating above 6; from his peak on a member needs more than 7.
@@ -198,12 +223,8 @@ void retire(const MemberPtr& member)
 
 void improvePlayer(Member& member, float amount)
 {
-    Tally tally = tallyOf(member, successes);
-    const int cleanSheets = std::ranges::count(eventsOf(member), Match_Rating::CLEAN_SHEET);
-    if (member.position_primary <= Football::Position::CM)
-        tally[member.position_primary == Football::Position::GK ? Goalkeeping : Tackling] += cleanSheets;
-
     // Sprints are easily come by, so only half of them count.
+    Tally tally = successesOf(member);
     const int events = sumOf(tally);
     tally[Speed] /= 2;
     shareOut(member, amount, tally, events - tally[Speed]);
@@ -222,10 +243,7 @@ void developFromMatch(Member& member, float opponentQuality)
 
     const float amount = developmentAmount(member, opponentQuality);
     if (amount > 0 && member.quality < member.potential) {
-        const float gain = cappedAtPotential(member, amount);
-        Debug_Log::Out(3, Debug_Log::LIME, "Team.improvePlayer: Member (BEFORE) = {}", describeAttributes(member));
-        improvePlayer(member, gain);
-        Debug_Log::Out(3, Debug_Log::LIME, "Team.improvePlayer: Member (AFTER) = {}", describeAttributes(member));
+        improveAndLog(member, cappedAtPotential(member, amount));
         settle(member, amount);
     } else if (amount < 0) {
         worsenPlayer(member, amount);

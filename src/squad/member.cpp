@@ -4,6 +4,7 @@
 
 #include "engine/core/maths.h"
 #include "shell/game_state.h"
+#include "shell/global_colors.h"
 #include "shell/save/save_data.h"
 #include "shell/strings.h"
 #include "squad/position.h"
@@ -113,7 +114,7 @@ std::string Member::getFitnessText() const
 
 Color Member::getFitnessColor() const
 {
-    constexpr Color yellow = Color::bytes(255, 235, 4);
+    using colors::yellow;
     constexpr Color orange = Color::bytes(255, 128, 0);
 
     if (fitness >= 75)

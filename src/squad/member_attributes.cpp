@@ -1,5 +1,6 @@
 // How a member's attributes are drawn, shown and measured, and what they make him worth.
 
+#include "career/economy.h"
 #include "engine/core/maths.h"
 #include "engine/core/random.h"
 #include "shell/debug_log.h"
@@ -176,7 +177,7 @@ int Member::qualityAsValue() const
     for (int number = 1; const auto* slot : specials()) {
         if (*slot) {
             const int added = scaled(worth, (*slot)->bonus * (*slot)->value_multipler);
-            worth += added;
+            worth = Game_GlobalFunc::clampMoney(std::int64_t{worth} + added);
             Debug_Log::Out(2, "Member.qualityAsValue: Player = {}, Special Ability {:02} value = {}, player value = {}",
                            ID, number, added, worth);
         }

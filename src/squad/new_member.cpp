@@ -271,10 +271,16 @@ void Team::AddSecondaryPositions(Member& member, int number)
 
 int Team::CountrySkinColors(s_Country country)
 {
-    const std::array<int, 5> weights = skinWeightsOf(country);
+    return GenerateSkin(skinWeightsOf(country));
+}
+
+int GenerateSkin(const std::array<int, 5>& weights)
+{
     int roll = rng::whole(0, std::accumulate(weights.begin(), weights.end(), 0));
-    int tone = 0;
-    while (roll >= 0)
-        roll -= weights[tone++];
-    return tone;
+    for (int tone = 1; tone <= std::ssize(weights); ++tone) {
+        roll -= weights[tone - 1];
+        if (roll < 0)
+            return tone;
+    }
+    return 1;
 }

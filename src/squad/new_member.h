@@ -3,6 +3,8 @@
 #include "shell/football.h"
 #include "squad/fwd.h"
 
+#include <array>
+
 /// What is asked of a member who is about to be made.
 struct MemberOrder {
     Football::Position position = Football::Position::GK;
@@ -18,3 +20,6 @@ struct MemberOrder {
 
 /// Makes a member with the career's next id. He is in no list yet, and has neither wage nor shirt number.
 MemberPtr createMember(const MemberOrder& order);
+
+/// Draws a skin tone, 1 to 5, by these weights; 1 when they are all 0.
+int GenerateSkin(const std::array<int, 5>& weights);

@@ -8,6 +8,7 @@
 #include "shell/debug_log.h"
 #include "shell/diagnostics/error_report.h"
 #include "shell/diagnostics/log_file.h"
+#include "support/full_disk.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -60,6 +61,13 @@ TEST_F(Diagnostics, TheLogFileGetsWhatPassesThresholdAndFilter)
               "\n2018-08-08 12:00:10 Log <color=green>kept 1</color>\n2018-08-08 12:00:10 plain");
 }
 
+TEST_F(Diagnostics, TheLogFileGoesOnOnceAFullDiskHasRoomAgain)
+{
+    onFullDisk([] { Debug_Log::Out(std::string(200, 'x'), 3); });
+    Debug_Log::Out(3, "afterwards");
+    EXPECT_THAT(storage::read(host::dataFolder() / "Debug.log"), testing::EndsWith("afterwards"));
+}
+
 TEST_F(Diagnostics, AnExceptionLeavesAReportAndOffersToMailIt)
 {
     storage::write(report(2), "an older report");
@@ -75,7 +83,7 @@ TEST_F(Diagnostics, AnExceptionLeavesAReportAndOffersToMailIt)
     reporter->OnClick_SendErrorReport_Yes();
     frame::runFor(1);
     EXPECT_THAT(host::openedLinks(),
-                testing::ElementsAre(testing::AllOf(StartsWith("mailto:"),
+                testing::ElementsAre(testing::AllOf(StartsWith("mailto:?"),
                                                     HasSubstr("?subject=Zorvane%20-%20error%20report&body="),
                                                     HasSubstr("boom%20%26%20bust"))));
 }

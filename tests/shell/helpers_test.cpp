@@ -1,12 +1,17 @@
 #include "engine/core/clocks.h"
 #include "engine/core/random.h"
 #include "engine/core/stage.h"
+#include "engine/storage/files.h"
+#include "engine/system/host.h"
+#include "engine/text/number_marks.h"
+#include "engine/ui/image.h"
 #include "shell/helpers/colors.h"
 #include "shell/helpers/easing.h"
 #include "shell/helpers/formatting.h"
 #include "shell/helpers/geometry.h"
 #include "shell/helpers/random_draws.h"
 #include "shell/helpers/scene_objects.h"
+#include "shell/helpers/text_files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -131,11 +136,38 @@ TEST(Formatting, ReadsAndWritesSmallTexts)
     EXPECT_EQ(textAddSpaces("AB", 1), "A B ");
 }
 
+TEST(Formatting, EachLanguageHasItsOwnMarks)
+{
+    EXPECT_EQ(unicode::numberMarks("de_DE").group, ".");
+    EXPECT_EQ(unicode::numberMarks("de_DE").decimal, ",");
+    EXPECT_EQ(unicode::numberMarks("ar_EG").group, ",");
+}
+
+TEST(TextFiles, LinesLoseTheirEndsButTheRowsOfADataFileKeepThem)
+{
+    const std::filesystem::path file = host::dataFolder() / "lines.txt";
+    EXPECT_THROW(readLinesFromFile(file), storage::Error);
+    writeLinesToFile(file, {"\xEF\xBB\xBFone\r", "", "three"});
+    EXPECT_THAT(readLinesFromFile(file), ElementsAre("one", "", "three"));
+    EXPECT_THAT(parseCSVFile(file), ElementsAre("one\r", "", "three", ""));
+}
+
+TEST(SceneObjects, AButtonsIconIsItsSecondActiveImage)
+{
+    Object& button = stage::create("Button");
+    button.add<ui::Image>();
+    button.addChild("Hidden").add<ui::Image>().object().setActive(false);
+    EXPECT_FALSE(getChildComponent(button));
+
+    const ui::Image& icon = button.addChild("Icon").add<ui::Image>();
+    EXPECT_EQ(getChildComponent(button), &icon);
+}
+
 TEST(Colors, AreTheSameToThreeDecimals)
 {
-    EXPECT_TRUE(ColorsAreSame({0.5004f, 0, 0, 1}, {0.5009f, 0, 0, 0}, false));
-    EXPECT_FALSE(ColorsAreSame({0.5f, 0, 0, 1}, {0.5f, 0, 0, 0}, true));
-    EXPECT_FALSE(ColorsAreSame({0.4999f, 0, 0}, {0.5f, 0, 0}, false));
+    EXPECT_TRUE(ColorsAreSame(Color{0.5004f, 0, 0, 1}, {0.5009f, 0, 0, 0}, false));
+    EXPECT_FALSE(ColorsAreSame(Color{0.5f, 0, 0, 1}, {0.5f, 0, 0, 0}, true));
+    EXPECT_FALSE(ColorsAreSame(Color{0.4999f, 0, 0}, {0.5f, 0, 0}, false));
 }
 
 TEST(Pool, GrowsOnlyWhileEveryCopyIsInUse)

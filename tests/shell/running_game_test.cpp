@@ -1,3 +1,5 @@
+#include "driver/bot.h"
+#include "driver/commands.h"
 #include "driver/hands.h"
 #include "driver/staging.h"
 #include "engine/core/frame.h"
@@ -8,6 +10,7 @@
 #include "shell/game_state.h"
 #include "shell/global_vars.h"
 #include "shell/loading_screen.h"
+#include "shell/notification_components.h"
 #include "shell/save/analytics.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
@@ -103,6 +106,7 @@ TEST_F(RunningGame, AnExportedCareerComesBackByImport)
 
 TEST_F(RunningGame, PausingSavesTheCountersAndRebuildsADamagedArchive)
 {
+    ASSERT_TRUE(reopen());
     storage::write(saveFile.path(), "not an archive");
     stage::pause(true);
     stage::pause(false);
@@ -111,6 +115,34 @@ TEST_F(RunningGame, PausingSavesTheCountersAndRebuildsADamagedArchive)
 
     ASSERT_TRUE(reopen());
     EXPECT_EQ(Soccer::analytics.numberAppStarted, 1);
+}
+
+TEST_F(RunningGame, AnExceptionIsReportedAndOfferedAndPlayGoesOn)
+{
+    struct Faulty : Component {
+        void update() override { throw std::runtime_error("boom"); }
+    };
+    driver::staging::kickOff();
+    driver::forgiveDefects();
+    stage::create("Faulty").add<Faulty>();
+
+    driver::perform({"", {"tap", "Button_SendErrorReport_Yes"}});
+    driver::wait(1);
+    EXPECT_THAT(storage::read(host::dataFolder() / "ErrorReport_Logs/Game_1.log"), testing::HasSubstr("boom"));
+    EXPECT_THAT(host::openedLinks(), testing::ElementsAre(testing::StartsWith("mailto:?subject=")));
+
+    const float minute = Soccer::matchCurrent->match_timer;
+    driver::swipeOnPitch({1, 0}, 500);
+    EXPECT_TRUE(driver::waitUntil([minute] { return Soccer::matchCurrent->match_timer > minute + 1; }, 20));
+}
+
+TEST_F(RunningGame, ThePosterStartsTheGameAgainAtAnyKey)
+{
+    stage::create("Poster").add<Game_NotificationsPoster>();
+    driver::wait(0.2f);
+    EXPECT_EQ(log.count("new game state = BEGIN<"), 0);
+    driver::press(input::Key::Tab);
+    EXPECT_EQ(log.count("new game state = BEGIN<"), 1);
 }
 
 TEST_F(RunningGame, DrawQualityClimbsOnAFastDeviceAndThenSettles)

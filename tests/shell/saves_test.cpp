@@ -11,6 +11,7 @@
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
 #include "squad/team.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
 
 #include <gmock/gmock.h>
@@ -30,14 +31,6 @@ void damage(const fs::path& archive)
     std::string bytes = storage::read(archive);
     bytes.at(100) ^= 1;
     storage::write(archive, bytes);
-}
-
-/// Makes writes of a file fail even for the superuser, by taking the name of its temporary twin.
-fs::path blockWrites(const fs::path& file)
-{
-    const fs::path obstacle = file.string() + ".tmp";
-    fs::create_directories(obstacle);
-    return obstacle;
 }
 
 int weekOnDisk()
@@ -103,15 +96,42 @@ TEST_F(Saves, ABatchReachesTheDiskOnceOrNotAtAll)
 
 TEST_F(Saves, AFailedWriteLosesNothingAndIsMadeUpFor)
 {
-    const fs::path obstacle = blockWrites(saveFile.path());
-    saveWeek(2);
-    ReSaveAll();
-    EXPECT_EQ(log.count("CompressFileWithPassword: error = "), 2);
+    Soccer::saveSettings.Save();
+    Soccer::backUpSoundArchives();
+    onFullDisk([] {
+        Soccer::BackupSave();
+        saveWeek(2);
+        ReSaveAll();
+        Soccer::saveSettings.setting_Score = 500;
+        Soccer::saveSettings.Save();
+    });
+    EXPECT_EQ(log.count("Soccer.BackupSave: error = "), 1);
+    EXPECT_EQ(log.count("CompressFileWithPassword: error = "), 3);
     EXPECT_EQ(weekOnDisk(), 1);
+    EXPECT_TRUE(ValidateZip(saveFile.backupPath()));
+    EXPECT_FALSE(fs::exists(saveFile.path().string() + ".tmp"));
 
-    fs::remove(obstacle);
-    Soccer::teamPlayer->Save();
+    Soccer::backUpSoundArchives();
     EXPECT_EQ(weekOnDisk(), 2);
+    saveSettingsFile.discard();
+    EXPECT_EQ(Save_Settings::Load().setting_Score, 500);
+}
+
+TEST_F(Saves, TheBackupIsRestoredEvenOnAFullDisk)
+{
+    save::openArchives();
+    damage(saveFile.path());
+    onFullDisk(save::openArchives);
+    EXPECT_TRUE(ValidateZip());
+}
+
+TEST_F(Saves, OnlyAnEntryWrittenWithoutThePasswordOpensWithoutIt)
+{
+    saveFile.write("NOTE.txt", "in the clear", save::Lock::None);
+    EXPECT_EQ(saveFile.read("NOTE.txt", save::Lock::None), "in the clear");
+    EXPECT_THROW(saveFile.read("SAVE_DATA.xml", save::Lock::None), storage::Error);
+    EXPECT_EQ(saveFile.sizeOf("note.txt"), 12u);
+    EXPECT_EQ(saveFile.sizeOf("NONE.xml"), 0u);
 }
 
 TEST_F(Saves, FewerEntriesPassOnlyWhileChoosingAndDamageNever)
@@ -219,9 +239,8 @@ TEST(PlainRecord, FallsBackToItsBackupAndPutsThatBack)
     EXPECT_EQ(storage::read(save::analytics.path()), storage::read(save::analytics.path_backup()));
 
     const LogCapture log;
-    blockWrites(save::analytics.path());
-    Analytics::Save("Test");
-    EXPECT_EQ(log.count("Analytics.Save: error = "), 1);
+    onFullDisk([] { Analytics::Save("Test"); });
+    EXPECT_EQ(log.count("Analytics.Save: error = "), 2);
     EXPECT_EQ(Analytics::Load().gameWeeks, 1);
 }
 

@@ -72,8 +72,9 @@ void put(zip_t* archive, const ZipEntry& entry, const std::string& password)
         fail(entry.name, zip_get_error(archive));
     static_cast<void>(content.release()); // The archive has taken it over.
 
+    const zip_uint16_t encryption = entry.isEncrypted ? ZIP_EM_TRAD_PKWARE : ZIP_EM_NONE;
     if (zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, deflateLevel) != 0 ||
-        zip_file_set_encryption(archive, index, ZIP_EM_TRAD_PKWARE, password.c_str()) != 0)
+        zip_file_set_encryption(archive, index, encryption, password.c_str()) != 0)
         fail(entry.name, zip_get_error(archive));
 }
 
@@ -97,6 +98,12 @@ std::vector<std::string> ZipReader::names() const
 bool ZipReader::contains(const std::string& name) const
 {
     return zip_name_locate(archive_.get(), name.c_str(), ZIP_FL_NOCASE) >= 0;
+}
+
+std::size_t ZipReader::sizeOf(const std::string& name) const
+{
+    zip_stat_t entry;
+    return zip_stat(archive_.get(), name.c_str(), ZIP_FL_NOCASE, &entry) == 0 ? entry.size : 0;
 }
 
 std::string ZipReader::extract(const std::string& name) const

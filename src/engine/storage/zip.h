@@ -16,6 +16,7 @@ namespace storage {
 struct ZipEntry {
     std::string name;
     std::string content;
+    bool isEncrypted = true;
 };
 
 /// An archive's entries. No bytes at all are an archive without any.
@@ -26,6 +27,8 @@ public:
     /// In the archive's order.
     std::vector<std::string> names() const;
     bool contains(const std::string& name) const;
+    /// The length of an entry's content, as the archive's directory gives it; 0 when there is none.
+    std::size_t sizeOf(const std::string& name) const;
     /// An entry's content, checked against its checksum.
     std::string extract(const std::string& name) const;
 

@@ -14,6 +14,8 @@
 #include "engine/system/window.h"
 #include "engine/ui/toolkit.h"
 
+#include <csignal>
+
 namespace runtime {
 
 void start()
@@ -21,6 +23,9 @@ void start()
     static bool hasStarted = false;
     if (std::exchange(hasStarted, true))
         return;
+
+    // A write past the limit on a file's size then fails like any other, where it would end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     using frame::Phase;
     frame::addWork(Phase::Network, net::deliver);

@@ -28,6 +28,8 @@ using input::Key;
 
 /// A swipe quicker than this is a flick, too short to aim by.
 constexpr float flickSeconds = 0.1f;
+/// A pointer that rests this long is a hold.
+constexpr float holdSeconds = 0.75f;
 constexpr float greatestBow = 20;
 
 /// Empty when nothing solid lies under that pixel.
@@ -66,6 +68,17 @@ void warnOfFlick()
                                              global::ColorDefault);
     global::gestureFlick = true;
     Tutorial_Manager::tutorialStart_NoFlick(false);
+}
+
+void timeHold()
+{
+    const input::Pointer& pointer = input::pointer();
+    if (pointer.pressed || pointer.released) {
+        global::mouseDown_time = 0;
+        global::gestureHold = false;
+    }
+    if (pointer.held)
+        global::mouseDown_time += clocks::frameTime();
 }
 
 bool isDebuggingPitch()
@@ -138,6 +151,8 @@ void Controller::UpdateWindowsInput()
     if (pointer.held) {
         const Vec2 moved = glm::abs(pointer.position - m_touchStart);
         m_couldbeswipe = moved.x >= comfortZone_x || moved.y >= comfortZone_y;
+        if (!m_couldbeswipe && global::mouseDown_time >= holdSeconds)
+            global::gestureHold = true;
 
         std::vector<Vec3>& path = gestureSwipe.touches;
         path.emplace_back(Game_GlobalFunc::AngleRotate(pointer.position), 0);
@@ -151,6 +166,7 @@ void Controller::UpdateWindowsInput()
 
 void Controller::UpdateControlGame()
 {
+    timeHold();
     if (TestMouseDown() && CheckRayPosition(global::mouse_Pos_init)) {
         if (const Ref<Object> picked = objectAt(global::mouse_Pos_init)) {
             global::selectedObject_init = picked;

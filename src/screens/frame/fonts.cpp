@@ -1,8 +1,8 @@
 #include "engine/text/font.h"
 #include "screens/frame/steps.h"
-#include "shell/debug_log.h"
 #include "shell/events.h"
 #include "shell/global_fonts.h"
+#include "shell/helpers/lettering.h"
 
 namespace GUI_Manager::step {
 namespace {
@@ -12,9 +12,8 @@ using namespace Game_GlobalVar;
 void checkAccents(const Font* font, std::string_view fontName)
 {
     for (const char32_t character : {U'á', U'ó'}) {
-        if (font && !font->hasGlyph(character))
-            Debug_Log::Out(4, Debug_Log::RED, "GUI_Manager.Start: {} lacks character {}", fontName,
-                           static_cast<int>(character));
+        if (font)
+            Game_GlobalFunc::fontHasCharacter(*font, character, fontName);
     }
 }
 

@@ -27,6 +27,7 @@ void Debug_LogToTextFile::WriteToLog(std::string_view logString)
         return;
 
     const std::string entry = fmt::format("\n{} {}", DateTime::now().text(), logString);
+    writer.clear(); // A disk that was full may have room again.
     writer << entry << (entry.size() > longEntry ? "\n" : "") << std::flush;
 }
 

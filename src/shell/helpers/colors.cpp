@@ -1,6 +1,7 @@
 #include "shell/helpers/colors.h"
 
 #include "engine/core/maths.h"
+#include "engine/render/picture.h"
 
 namespace Game_GlobalFunc {
 
@@ -23,6 +24,11 @@ bool ColorsAreSame(Color color01, Color color02, bool checkAlpha)
         return maths::truncateToInt(color01.*part * 1000) == maths::truncateToInt(color02.*part * 1000);
     };
     return agree(&Color::r) && agree(&Color::g) && agree(&Color::b) && (!checkAlpha || agree(&Color::a));
+}
+
+bool ColorsAreSame(const gfx::Pixel& color01, const gfx::Pixel& color02, bool checkAlpha)
+{
+    return color01 == gfx::Pixel{color02.r, color02.g, color02.b, checkAlpha ? color02.a : color01.a};
 }
 
 }

@@ -2,6 +2,10 @@
 
 #include "engine/core/color.h"
 
+namespace gfx {
+struct Pixel;
+}
+
 namespace Game_GlobalFunc {
 
 /// The colour with `AlphaZero` in place of no opacity and `AlphaOne` in place of full; any other stays.
@@ -10,5 +14,7 @@ Color ColorReplaceAlpha(Color color, float AlphaZero, float AlphaOne);
 bool ColorsAreSimilar(Color color01, Color color02, float closeness);
 /// Whether they agree to three decimals.
 bool ColorsAreSame(Color color01, Color color02, bool checkAlpha);
+/// Whether they agree byte for byte.
+bool ColorsAreSame(const gfx::Pixel& color01, const gfx::Pixel& color02, bool checkAlpha);
 
 }

@@ -1,6 +1,8 @@
 #include "shell/helpers/formatting.h"
 
 #include "engine/core/maths.h"
+#include "engine/system/host.h"
+#include "engine/text/number_marks.h"
 #include "engine/text/unicode.h"
 
 #include <algorithm>
@@ -25,6 +27,12 @@ constexpr ShortForm shortForms[] = {
     {10'000, 1'000, 100, 'k'},
 };
 
+const unicode::NumberMarks& deviceMarks()
+{
+    static const unicode::NumberMarks marks = unicode::numberMarks(host::language());
+    return marks;
+}
+
 }
 
 std::string FormatNumber(std::int64_t amount)
@@ -46,7 +54,7 @@ std::string FormatNumber(int number)
     std::string text = std::to_string(number);
     const std::ptrdiff_t firstDigit = number < 0 ? 1 : 0;
     for (std::ptrdiff_t place = std::ssize(text) - 3; place > firstDigit; place -= 3)
-        text.insert(place, 1, ',');
+        text.insert(place, deviceMarks().group);
     return text;
 }
 
@@ -68,8 +76,10 @@ float getNumberFromText(std::string_view text)
 {
     std::string digits;
     for (const char letter : text) {
-        if ((letter >= '0' && letter <= '9') || letter == '-' || letter == '.')
+        if ((letter >= '0' && letter <= '9') || letter == '-')
             digits += letter;
+        else if (deviceMarks().decimal == std::string_view(&letter, 1))
+            digits += '.';
     }
 
     float number = 0;

@@ -9,14 +9,14 @@ namespace Game_GlobalFunc {
 
 /// An amount in short: "9,999", "12.35k", "1.5M", "12.3B".
 std::string FormatNumber(std::int64_t amount);
-/// A number in full, its digits grouped: "1,500,000".
+/// A number in full, its digits grouped as the device's language does: "1,500,000".
 std::string FormatNumber(int number);
 /// "st", "nd", "rd" or "th".
 std::string getOrdinalSuffix(int number);
 /// Hours and minutes without leading zeros: half a day of 24 hours is "12:0".
 std::string convertToTime(float fractionOfDay, float hoursInDay);
 
-/// The number that a text's digits, commas, points and minus signs spell; 0 when they spell none.
+/// The number that a text's digits, commas, points and minus signs spell in the device's language, or else 0.
 float getNumberFromText(std::string_view text);
 /// Puts a blank after every so many characters.
 std::string textAddSpaces(std::string_view text, int every_nth_letter);

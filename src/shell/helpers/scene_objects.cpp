@@ -1,7 +1,9 @@
 #include "shell/helpers/scene_objects.h"
 
 #include "engine/core/stage.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/image.h"
 #include "screens/notices.h"
 #include "shell/global_vars.h"
 
@@ -10,16 +12,17 @@
 namespace Game_GlobalFunc {
 namespace {
 
-template <class Action>
-void forEachRenderer(const Object& object, const Action& action)
+/// Visits the components of that kind on an object and on its active children, in the hierarchy's order.
+template <class Kind, class Action>
+void forEach(const Object& object, const Action& action)
 {
     for (const auto& component : object.components()) {
-        if (auto* renderer = dynamic_cast<gfx::Renderer*>(component.get()))
-            action(*renderer);
+        if (auto* found = dynamic_cast<Kind*>(component.get()))
+            action(*found);
     }
     for (const Object* child : object.children()) {
         if (child->isActiveSelf())
-            forEachRenderer(*child, action);
+            forEach<Kind>(*child, action);
     }
 }
 
@@ -43,6 +46,13 @@ Ref<Object> getAvailableFromPool(std::vector<Ref<Object>>& pool, const Ref<Objec
     return copy;
 }
 
+Ref<ui::Image> getChildComponent(const Object& gameObject)
+{
+    std::vector<ui::Image*> images;
+    forEach<ui::Image>(gameObject, [&](ui::Image& image) { images.push_back(&image); });
+    return images.size() > 1 ? images[1] : nullptr;
+}
+
 bool containsChildWithName(const Object& parent, std::string_view nameChild)
 {
     return std::ranges::any_of(parent.children(), [=](const Object* child) { return child->name == nameChild; });
@@ -50,7 +60,7 @@ bool containsChildWithName(const Object& parent, std::string_view nameChild)
 
 void setChildRenderers(const Ref<Object>& gameObject, bool active, std::string_view ignoreThis)
 {
-    forEachRenderer(*gameObject, [=](gfx::Renderer& renderer) {
+    forEach<gfx::Renderer>(*gameObject, [=](gfx::Renderer& renderer) {
         if (renderer.isEnabled() != active && (ignoreThis.empty() || renderer.object().name != ignoreThis))
             renderer.setEnabled(active);
     });
@@ -58,7 +68,13 @@ void setChildRenderers(const Ref<Object>& gameObject, bool active, std::string_v
 
 void setMeshesColor(const Ref<Object>& gameObject, Color color)
 {
-    forEachRenderer(*gameObject, [=](gfx::Renderer& renderer) { renderer.setColor(color); });
+    forEach<gfx::Renderer>(*gameObject, [=](gfx::Renderer& renderer) { renderer.setColor(color); });
+}
+
+void setMeshColor(const gfx::MeshRenderer& filter, Color color)
+{
+    if (filter.mesh)
+        filter.mesh->paint(color);
 }
 
 void ShowWarningNeedMouse()

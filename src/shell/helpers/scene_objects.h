@@ -3,6 +3,14 @@
 #include "engine/core/color.h"
 #include "engine/core/object.h"
 
+namespace gfx {
+class MeshRenderer;
+}
+
+namespace ui {
+class Image;
+}
+
 namespace Game_GlobalFunc {
 
 /// Sets an object's own flag if it differs.
@@ -11,6 +19,8 @@ void SetActive(const Ref<Object>& gameObject, bool active);
 /// The caller activates what it takes, and hands it back by deactivating it.
 Ref<Object> getAvailableFromPool(std::vector<Ref<Object>>& pool, const Ref<Object>& copyThisObject,
                                  const Ref<Object>& container = {});
+/// The second image of an object and its active children, such as the icon on a button; empty without one.
+Ref<ui::Image> getChildComponent(const Object& gameObject);
 /// Whether a direct child has exactly that name.
 bool containsChildWithName(const Object& parent, std::string_view nameChild);
 
@@ -18,6 +28,8 @@ bool containsChildWithName(const Object& parent, std::string_view nameChild);
 void setChildRenderers(const Ref<Object>& gameObject, bool active, std::string_view ignoreThis = {});
 /// Colours those same renderers.
 void setMeshesColor(const Ref<Object>& gameObject, Color color);
+/// Colours the mesh itself, vertex by vertex, for every renderer that shares it.
+void setMeshColor(const gfx::MeshRenderer& filter, Color color);
 
 /// On a device with neither mouse nor touch, says so, once a run.
 void ShowWarningNeedMouse();

@@ -8,6 +8,15 @@
 #include <algorithm>
 
 namespace save {
+namespace {
+
+void logAccess(std::string_view operation, Lock lock, std::string_view name)
+{
+    Debug_Log::Out(3, "Game_GlobalFunc.{}{}: saveFile_name = {}", operation,
+                   lock == Lock::Password ? "FileWithPassword" : "", name);
+}
+
+}
 
 std::filesystem::path keepFolder()
 {
@@ -35,27 +44,42 @@ bool Archive::contains(const std::string& name) const
     return findHeld(name) || storage::ZipReader(baseBytes(), password()).contains(name);
 }
 
-std::string Archive::read(const std::string& name) const
+std::string Archive::read(const std::string& name, Lock lock) const
 {
-    Debug_Log::Out(3, "Game_GlobalFunc.ExtractFileWithPassword: saveFile_name = {}", name);
-    const storage::ZipEntry* held = findHeld(name);
-    return held ? held->content : storage::ZipReader(baseBytes(), password()).extract(name);
+    logAccess("Extract", lock, name);
+    if (const storage::ZipEntry* held = findHeld(name))
+        return held->content;
+    return storage::ZipReader(baseBytes(), lock == Lock::Password ? password() : "").extract(name);
 }
 
-void Archive::write(std::string name, std::string content)
+std::size_t Archive::sizeOf(const std::string& name) const
 {
-    Debug_Log::Out(3, "Game_GlobalFunc.CompressFileWithPassword: saveFile_name = {}", name);
-    hold();
-    if (!isRebuilding_ && !storage::exists(path())) {
-        Debug_Log::Out(description_.missingWarning, 5, nullptr, Debug_Log::RED);
-        rebuild();
-    }
+    const storage::ZipEntry* held = findHeld(name);
+    return held ? held->content.size() : storage::ZipReader(baseBytes(), password()).sizeOf(name);
+}
 
-    if (const auto held = std::ranges::find(held_, name, &storage::ZipEntry::name); held != held_.end())
-        held->content = std::move(content);
+void Archive::write(std::string name, std::string content, Lock lock)
+{
+    logAccess("Compress", lock, name);
+    hold();
+    checkExists();
+
+    storage::ZipEntry entry{std::move(name), std::move(content), lock == Lock::Password};
+    if (const auto held = std::ranges::find(held_, entry.name, &storage::ZipEntry::name); held != held_.end())
+        *held = std::move(entry);
     else
-        held_.push_back({std::move(name), std::move(content)});
+        held_.push_back(std::move(entry));
     release();
+}
+
+bool Archive::checkExists()
+{
+    if (isRebuilding_ || storage::exists(path()))
+        return true;
+
+    Debug_Log::Out(description_.missingWarning, 5, nullptr, Debug_Log::RED);
+    rebuild();
+    return false;
 }
 
 void Archive::rebuild()

@@ -7,6 +7,9 @@ namespace save {
 /// The folder of the settings and of the records that outlive a career.
 std::filesystem::path keepFolder();
 
+/// Whether an entry is written or read under its archive's password. The game's own records always are.
+enum class Lock { Password, None };
+
 /// One of the two password-protected archives. Its file is open only during an operation.
 class Archive {
 public:
@@ -26,13 +29,17 @@ public:
     /// Opens a file under this archive's password. Throws `storage::Error`.
     storage::ZipReader open(const std::filesystem::path& file) const;
 
-    /// Both see the entries that are held back too, and throw `storage::Error` for damage.
+    /// These see the entries that are held back too, and throw `storage::Error` for damage.
     bool contains(const std::string& name) const;
-    std::string read(const std::string& name) const;
+    std::string read(const std::string& name, Lock lock = Lock::Password) const;
+    /// The length of an entry's content; 0 when there is none.
+    std::size_t sizeOf(const std::string& name) const;
 
     /// Adds or replaces an entry; a missing archive is rebuilt around it. A failure is logged and leaves the file as
     /// it was, and the entry goes out with the next write.
-    void write(std::string name, std::string content);
+    void write(std::string name, std::string content, Lock lock = Lock::Password);
+    /// Whether the file is there. One that is not is rebuilt.
+    bool checkExists();
     /// Replaces the file by one made from the records in memory, with the same care.
     void rebuild();
 

@@ -92,6 +92,7 @@ bool ValidateZip(const std::filesystem::path& path)
 
 bool ValidateZipSettings()
 {
+    saveSettingsFile.flush();
     return ValidateZipSettings(saveSettingsFile.path());
 }
 

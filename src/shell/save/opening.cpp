@@ -20,6 +20,9 @@ void restoreBackup(const save::Archive& archive, std::string_view trouble)
         storage::copy(archive.backupPath(), archive.path());
     } catch (const storage::Error& error) {
         Debug_Log::Out(5, RED, "Soccer.OnBegin: error = {}", error.what());
+        // A full disk has no room for a copy, but lets the backup take the damaged file's place.
+        std::error_code ignored;
+        std::filesystem::rename(archive.backupPath(), archive.path(), ignored);
     }
 }
 

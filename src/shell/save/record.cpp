@@ -62,6 +62,13 @@ void backUpPlainFile(const Record& record)
         storage::write(record.path_backup(), previous);
 }
 
+/// The career archive is backed up whole, so this is only worth a line in a detailed log.
+void noteReplacedEntry(const Record& record)
+{
+    if (Debug_Log::wants(2) && Game_GlobalVar::saveFile.sizeOf(record.saveFile()) > 0)
+        Debug_Log::Out(2, "Game_GlobalFunc.Copy: - no longer making compressed backups for .old files");
+}
+
 template <class Action>
 void loggingFailure(const Record& record, Action action)
 {
@@ -114,6 +121,8 @@ void Record::writeText(const std::string& text, std::string_view reason)
 {
     Debug_Log::Out(3, "{}.Save: path = {}{}{}", owner, path().string(), reason.empty() ? "" : ", reason = ", reason);
     if (Archive* archive = archiveOf(*this)) {
+        if (home == Home::CareerArchive)
+            loggingFailure(*this, [this] { noteReplacedEntry(*this); });
         archive->write(saveFile(), text);
         return;
     }
