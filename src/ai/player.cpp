@@ -155,6 +155,7 @@ void Player::update()
         followProxy();
         resetColor_MPClient();
         updateFire();
+        updateLabel();
         return;
     }
     if (!Soccer::ball || !Soccer::ball->isShown() || !Soccer::matchCurrent)
@@ -185,12 +186,21 @@ void Player::followProxy()
     if (!proxy || !Soccer::match_MP || !Soccer::match_MP->interpolate_players)
         return;
 
-    const float share = proxy->tryGet<MP_Object>()->sendInterval;
+    // His height is all that tells the guest of a slide, and the host changes it at a stroke.
+    const float height = proxy->tryGet<net::SyncedPose>()->reportedPosition().y;
     const Vec3 from = position();
-    object().setPosition(maths::lerp(from, proxy->position(), share));
+    const bool isSliding = height == slidingHeight, wasSliding = from.y == slidingHeight;
+    if (isSliding && !wasSliding)
+        playerRigScript->Tackle_Slide();
+    playerRigScript->setDown(isSliding, false);
+
+    constexpr float share = MP_Object::sendInterval;
+    Vec3 to = maths::lerp(from, proxy->position(), share);
+    to.y = isSliding || wasSliding ? height : maths::lerp(from.y, height, share);
+    object().setPosition(to);
     playerRotation->setRotation(maths::slerp(playerRotation->rotation(), proxy->rotation(), share));
 
-    const Vec3 step = position() - from;
+    const Vec3 step{to.x - from.x, 0, to.z - from.z};
     feedRig(length(step) / clocks::frameTime(), playerRotation->forward(), step);
 }
 

@@ -7,6 +7,8 @@
 #include "engine/system/host.h"
 #include "engine/system/runtime.h"
 #include "engine/system/screen.h"
+#include "engine/system/startup_error.h"
+#include "engine/text/font.h"
 #include "scene/scenes.h"
 #include "shell/global_vars.h"
 
@@ -18,6 +20,9 @@ void configure(const Options& options)
     assets::checkAll();
     if (!options.configFile.empty())
         config::overrideFromFile(options.configFile);
+    fonts::checkAll();
+    if (const std::string flags = config::text("flags.folder"); !std::filesystem::is_directory(flags))
+        throw StartupError(fmt::format("missing flags {} (packages.txt lists what to install)", flags));
     if (options.window && host::isUnattended())
         screen::resize(*options.window);
 

@@ -6,7 +6,7 @@
 
 namespace app {
 
-/// Applies the options and checks the settings, the assets and the data folder. Throws `StartupError`.
+/// Applies the options and checks the settings, the assets, the fonts and the data folder. Throws `StartupError`.
 void configure(const Options& options);
 
 /// Starts the engine and opens the loading scene; frames take it from there.

@@ -184,7 +184,11 @@ void Restart(std::string_view reason, bool import)
     cameraOverride(false);
     if (!reason.empty())
         Debug_Log::Out(reason, 4, nullptr, Debug_Log::RED);
-    GUI_OnClick::OnClick_SettingsMenu();
+    // The action is a toggle: at a tournament's end it would open the bar, and report that the user had.
+    if (isShown(guiBarSettings))
+        GUI_OnClick::OnClick_SettingsMenu();
+    else
+        clearScreens(true);
     forgetChoices();
 
     endSeason = false;

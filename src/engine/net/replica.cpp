@@ -88,15 +88,18 @@ void sendNews(std::uint32_t id, Spawned& entry)
 
 bool SyncedPose::write(Writer& writer)
 {
+    age_ += clocks::frameTime();
+    if (age_ + clocks::frameTime() / 2 < sendInterval_)
+        return false;
+
+    // Over the whole interval: one frame's jolt, carried forward, would fling the guest's object far off.
     Pose now{object().position(), {}, object().rotation()};
-    const Vec3 velocity = (now.position - std::exchange(lastPosition_, now.position)) / clocks::frameTime();
+    const Vec3 velocity = (now.position - known_.position) / std::exchange(age_, 0);
     if (length(velocity) <= fastest)
         now.velocity = velocity;
-
-    age_ += clocks::frameTime();
-    if (age_ + clocks::frameTime() / 2 < sendInterval_ || now == known_)
+    if (now == known_)
         return false;
-    age_ = 0;
+
     known_ = now;
     writer.point(now.position).point(now.velocity).point(maths::toEuler(now.rotation));
     return true;

@@ -98,6 +98,8 @@ public:
     /// On the guest.
     void read(Reader& reader);
     void coast();
+    /// Where the host last said it was.
+    Vec3 reportedPosition() const { return known_.position; }
 
 private:
     struct Pose {
@@ -111,7 +113,6 @@ private:
     float lead_;
     Pose known_;
     float age_ = 0;
-    Vec3 lastPosition_;
 };
 
 /// Says how an object of that kind, which must carry a `Replica`, is made on either device, and how many of them a

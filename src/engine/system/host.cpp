@@ -94,6 +94,8 @@ void setDataFolder(const std::filesystem::path& folder)
 {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK | X_OK) != 0)
+        error.assign(errno, std::generic_category());
     if (error)
         throw StartupError(fmt::format("cannot use {} as the data folder: {}", folder.string(), error.message()));
     chosenDataFolder = std::filesystem::canonical(folder);

@@ -15,7 +15,7 @@ void setUnattended(bool unattended);
 /// Where the game keeps what it writes. Until one is set: the user's XDG data folder, or, in an unattended run, a new
 /// temporary folder that is removed at exit.
 const std::filesystem::path& dataFolder();
-/// Makes the folder if need be; throws `StartupError` when it cannot.
+/// Makes the folder if need be; throws `StartupError` when it cannot, or may not write there.
 void setDataFolder(const std::filesystem::path& folder);
 
 /// Hands a link or the path of a file to the system's opener, without a shell. An empty one opens nothing.

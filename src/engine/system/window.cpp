@@ -55,6 +55,8 @@ void startVideo()
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, host::isUnattended() ? "1" : "0");
     if (host::isUnattended())
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm,offscreen"); // Wayland's library would complain on the console.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         fail("cannot open a display");
 
@@ -105,14 +107,8 @@ void feedKey(const SDL_KeyboardEvent& event)
         if (code == event.keysym.sym)
             key = named;
     }
-    if (!key || (event.repeat && !SDL_IsTextInputActive()))
-        return;
-
-    // A repeat counts as a fresh press, so that a held key goes on erasing.
-    if (event.state == SDL_RELEASED || event.repeat)
-        input::feed::keyUp(*key);
-    if (event.state == SDL_PRESSED)
-        input::feed::keyDown(*key);
+    if (key && !event.repeat)
+        (event.state == SDL_PRESSED ? input::feed::keyDown : input::feed::keyUp)(*key);
 }
 
 void feedButton(const SDL_MouseButtonEvent& event)

@@ -4,6 +4,7 @@
 #include "engine/text/text_layout.h"
 #include "engine/text/typeface.h"
 
+#include <set>
 #include <sstream>
 
 namespace {
@@ -61,4 +62,12 @@ const Font* fonts::find(std::string_view resourceName)
 const Font* fonts::standard()
 {
     return &allFonts().at(0);
+}
+
+void fonts::checkAll()
+{
+    std::set<std::string_view> patterns{Typeface::icons};
+    for (const Font& font : allFonts())
+        patterns.insert(font.faces.begin(), font.faces.end());
+    std::ranges::for_each(patterns, Typeface::require);
 }

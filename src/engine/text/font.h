@@ -26,5 +26,7 @@ namespace fonts {
 const Font* find(std::string_view resourceName);
 /// The built-in font: the first of the list.
 const Font* standard();
+/// Throws `StartupError` when one of their typefaces, or that of the icons, is not installed.
+void checkAll();
 
 }

@@ -25,18 +25,28 @@ struct FontFile {
     int index = 0;
 };
 
-FontFile match(const std::string& pattern)
+FcConfig* installedFonts()
 {
     static const Owned<FcConfig, FcConfigDestroy> installed(FcInitLoadConfigAndFonts());
-    const Owned<FcPattern, FcPatternDestroy> wanted(FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())));
-    FcConfigSubstitute(installed.get(), wanted.get(), FcMatchPattern);
+    return installed.get();
+}
+
+Owned<FcPattern, FcPatternDestroy> parse(const std::string& pattern)
+{
+    return Owned<FcPattern, FcPatternDestroy>(FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str())));
+}
+
+FontFile match(const std::string& pattern)
+{
+    const auto wanted = parse(pattern);
+    FcConfigSubstitute(installedFonts(), wanted.get(), FcMatchPattern);
     FcDefaultSubstitute(wanted.get());
 
     FcResult result;
-    const Owned<FcPattern, FcPatternDestroy> found(FcFontMatch(installed.get(), wanted.get(), &result));
+    const Owned<FcPattern, FcPatternDestroy> found(FcFontMatch(installedFonts(), wanted.get(), &result));
     FcChar8* path = nullptr;
     if (!found || FcPatternGetString(found.get(), FC_FILE, 0, &path) != FcResultMatch)
-        throw StartupError(fmt::format("No font is installed for \"{}\".", pattern));
+        throw StartupError(fmt::format("missing font {}", pattern));
 
     FontFile file{reinterpret_cast<const char*>(path)};
     FcPatternGetInteger(found.get(), FC_INDEX, 0, &file.index);
@@ -61,6 +71,15 @@ struct Typeface::Handles {
     Owned<hb_font_t, hb_font_destroy> shaper;
 };
 
+void Typeface::require(std::string_view pattern)
+{
+    const std::string family = withHanVariant(std::string(pattern.substr(0, pattern.find(':'))));
+    const Owned<FcObjectSet, FcObjectSetDestroy> fields(FcObjectSetBuild(FC_FAMILY, nullptr));
+    const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(installedFonts(), parse(family).get(), fields.get()));
+    if (!found || found->nfont == 0)
+        throw StartupError(fmt::format("missing font {} (packages.txt lists what to install)", family));
+}
+
 const Typeface& Typeface::named(std::string_view pattern)
 {
     static std::map<std::string, std::unique_ptr<Typeface>> opened;
@@ -79,7 +98,7 @@ Typeface::Typeface(const std::string& pattern) : handles_(std::make_unique<Handl
     handles_->library.reset(library);
     FT_Face face = nullptr;
     if (FT_New_Face(library, file.path.c_str(), file.index, &face) != 0)
-        throw StartupError(fmt::format("The font {} cannot be read.", file.path));
+        throw StartupError(fmt::format("cannot read the font {}", file.path));
     handles_->face.reset(face);
 
     const Owned<hb_blob_t, hb_blob_destroy> bytes(hb_blob_create_from_file(file.path.c_str()));

@@ -24,9 +24,14 @@ public:
         std::vector<std::uint8_t> coverage;
     };
 
+    /// The family of the interface's icons.
+    static constexpr std::string_view icons = "Material Icons";
+
     /// The best match for a fontconfig pattern, opened once. Throws `StartupError` when no font is installed at all.
     /// The family "Noto Sans CJK" stands for its variant in the current language.
     static const Typeface& named(std::string_view pattern);
+    /// Throws `StartupError` unless the pattern's own family is installed; `named` would take a stand-in for it.
+    static void require(std::string_view pattern);
 
     ~Typeface();
 

@@ -53,7 +53,7 @@ gfx::SpriteRef blockyIcon(std::string_view name)
 gfx::Picture iconPicture(std::string_view name, int side)
 {
     gfx::Picture picture(Size(side), colors::white.withAlpha(0));
-    const Typeface& face = Typeface::named("Material Icons");
+    const Typeface& face = Typeface::named(Typeface::icons);
     const std::vector<Typeface::Glyph> glyphs = face.shape(unicode::decode(name));
     if (glyphs.size() != 1) {
         logging::noteDefect(fmt::format("The icon font has no \"{}\".", name));

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "match/match.h"
 #include "menus/widgets/button.h"
+#include "network/session.h"
 #include "screens/bars.h"
 #include "screens/color_scheme.h"
 #include "screens/frame/steps.h"
@@ -135,7 +136,7 @@ void updateBars()
 void enableBarButtons()
 {
     const bool isMatchDay = Soccer::State >= MATCH_INIT && Soccer::State <= MATCH_OVER;
-    allow(*gui_Button_BarBottom_Match, !isMatchDay);
+    allow(*gui_Button_BarBottom_Match, !isMatchDay && !MP_Manager::isHostingOrJoining());
     allow(*gui_Button_BarBottom_Transfers, !isMatchDay);
 
     const bool isFullTime = isState(MATCH_OVER_INIT, MATCH_OVER);
