@@ -7,8 +7,21 @@
 
 namespace {
 
+float distanceToSegment(Vec3 point, Vec3 from, Vec3 to)
+{
+    const Vec3 along = maths::normalized(to - from);
+    return distance(point, from + along * maths::clamp(dot(point - from, along), 0.0f, distance(from, to)));
+}
+
+}
+
+PathFollower::PathFollower(Ref<Object> waypoints, float unitsPerSecond)
+    : waypoints(std::move(waypoints)), unitsPerSecond(unitsPerSecond)
+{
+}
+
 // Each round cuts every corner of the loop, by no more than a bend's length so that straights stay straight.
-std::vector<Vec3> roundCorners(std::vector<Vec3> loop)
+std::vector<Vec3> PathFollower::routeThrough(std::vector<Vec3> loop)
 {
     constexpr float longestCut = 6;
     for (int round = 0; round < 3; ++round) {
@@ -24,19 +37,6 @@ std::vector<Vec3> roundCorners(std::vector<Vec3> loop)
     return loop;
 }
 
-float distanceToSegment(Vec3 point, Vec3 from, Vec3 to)
-{
-    const Vec3 along = maths::normalized(to - from);
-    return distance(point, from + along * maths::clamp(dot(point - from, along), 0.0f, distance(from, to)));
-}
-
-}
-
-PathFollower::PathFollower(Ref<Object> waypoints, float unitsPerSecond)
-    : waypoints(std::move(waypoints)), unitsPerSecond(unitsPerSecond)
-{
-}
-
 void PathFollower::start()
 {
     rebuildPath();
@@ -47,7 +47,7 @@ void PathFollower::rebuildPath()
     route_.clear();
     for (const Object* waypoint : waypoints->children())
         route_.push_back(waypoint->position());
-    route_ = roundCorners(std::move(route_));
+    route_ = routeThrough(std::move(route_));
 
     float nearest = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < route_.size(); ++i) {

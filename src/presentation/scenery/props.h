@@ -14,6 +14,9 @@ public:
 
     PathFollower(Ref<Object> waypoints, float unitsPerSecond);
 
+    /// The route through a loop of points, with its corners rounded: where to lay a road for it.
+    static std::vector<Vec3> routeThrough(std::vector<Vec3> loop);
+
     /// Reads the waypoints again, and joins the route where it is nearest.
     void rebuildPath();
 

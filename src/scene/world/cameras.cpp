@@ -32,7 +32,7 @@ constexpr Viewpoint viewpoints[] = {
     {"Camera Side", 135, 37, -90, 60, {3, 0, 0}},
     {"Camera Behind", 140, 34, 0, 60, {0, 0, -8}},
     {"Camera Corner", 76, 23, -36, 70},
-    {"Camera World", 330, 19, -24, 55, {0, 4, 0}},
+    {"Camera World", 400, 20, -17, 55, {0, 9, 0}},
     {"Camera Penalty", 25, 33, 0, 60, {0, 0.5f, 39.5f}},
 };
 

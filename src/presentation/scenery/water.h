@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/render/mesh.h"
+
+/// Facets the mesh of its object's renderer and moves it in circular waves, in the frames in which it is drawn.
+class Water_LowPoly : public Component {
+public:
+    bool run = true;
+    /// The centre of the waves, in the mesh's own space.
+    Vec3 waveSource1{2, 0, 2};
+    float waveFrequency = 0.53f; ///< Waves a second.
+    float waveHeight = 0.48f;
+    float waveLength = 0.71f;
+
+    /// Gives each triangle corners of its own, and so a flat normal.
+    static void makeMeshLowPoly(gfx::Mesh& mesh);
+    /// Shapes `mesh` as the waves stand at that time.
+    void CalcWave(gfx::Mesh& mesh, double seconds) const;
+
+    void start() override;
+};
