@@ -8,6 +8,7 @@
 #include "engine/net/link.h"
 #include "match/ball/ball.h"
 #include "match/match.h"
+#include "menus/actions/match_flow.h"
 #include "network/handshake.h"
 #include "network/messages.h"
 #include "network/mp_match.h"
@@ -16,6 +17,7 @@
 #include "network/session.h"
 #include "network/spawner.h"
 #include "shell/game_state.h"
+#include "shell/save/save_data.h"
 #include "squad/member.h"
 #include "squad/team.h"
 #include "support/log_capture.h"
@@ -104,6 +106,13 @@ TEST_F(NetworkHost, TakesEachMessageOnlyInItsTurn)
     EXPECT_EQ(Soccer::teamOpponent->name, "Visitors");
     ASSERT_EQ(Soccer::teamOpponent->squad.size(), 11u);
     EXPECT_GT(Soccer::teamOpponent->squad[0]->fitness, 99);
+}
+
+TEST_F(NetworkHost, TheMatchButtonDoesNotEndAFinishedStageUnderIt)
+{
+    Soccer::saveData.weekNum = 4;
+    GUI_OnClick::OnClick_Match();
+    EXPECT_EQ(Soccer::State, Game_State::MP_MATCH_SPAWN);
 }
 
 TEST_F(NetworkHost, SurvivesAGuestWhoSendsRubbish)

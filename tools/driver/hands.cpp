@@ -13,7 +13,7 @@ namespace {
 
 Pacer pacer;
 float pace = 0;
-bool ignoresDefects = false;
+bool forgivesMissingTexts = false;
 
 int framesIn(float seconds)
 {
@@ -44,8 +44,12 @@ void lift(Vec2 pixel)
 
 void failOnDefects()
 {
-    const std::vector<std::string> defects = logging::takeDefects();
-    if (defects.empty() || ignoresDefects)
+    std::vector<std::string> defects = logging::takeDefects();
+    if (forgivesMissingTexts)
+        std::erase_if(defects, [](const std::string& defect) {
+            return defect.starts_with("Missing text") || defect.starts_with("Missing name");
+        });
+    if (defects.empty())
         return;
 
     // For looking round a game that is known to be incomplete.
@@ -73,9 +77,9 @@ void step()
     failOnDefects();
 }
 
-void forgiveDefects()
+void forgiveMissingTexts()
 {
-    ignoresDefects = true;
+    forgivesMissingTexts = true;
 }
 
 void wait(float seconds)

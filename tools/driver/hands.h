@@ -17,8 +17,8 @@ public:
 
 /// Runs one frame of 1/30 s. Throws `Failure` when the game logs an exception or misses a scene object or text key.
 void step();
-/// From now on such defects pass in silence.
-void forgiveDefects();
+/// From now on a missing text or name passes in silence.
+void forgiveMissingTexts();
 void wait(float seconds);
 /// Runs frames until `condition` holds, for `seconds` at most; returns whether it came to hold.
 bool waitUntil(const std::function<bool()>& condition, float seconds);

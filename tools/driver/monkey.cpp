@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/system/screen.h"
+#include "match/match.h"
 #include "network/session.h"
 #include "shell/game_state.h"
 #include "shell/global_vars.h"
@@ -99,7 +100,7 @@ bool takeWayOn()
         "Button_SendErrorReport_No", "Button_QuitNo",        "Button_RestartNo",
         "Button_RateLater",          "Button_AdvertSkip",    "Button_AdsNo",
         "Button_Continue",           "Button_Continue_High", "Button_Continue_Restart",
-        "Button_Continue_Tutorial",  "Button_StartSeason"};
+        "Button_Continue_Tutorial",  "Button_EndSeason",     "Button_StartSeason"};
     return std::ranges::any_of(waysOn, tapIfReachable);
 }
 
@@ -158,7 +159,7 @@ void stepHomewards()
         return;
 
     const bool isMenuInTheWay = Game_GlobalVar::gamePaused && Game_GlobalVar::currentGameState != g_GameState::GAME;
-    if (isMenuInTheWay && (Soccer::State == Game_State::PRACTICE || Soccer::State == Game_State::IN_PROGRESS))
+    if (isMenuInTheWay && (Soccer::isPlaying() || MP_Manager::isHostingOrJoining()))
         press(input::Key::Escape);
     play(3);
 }
@@ -184,7 +185,9 @@ void goHome()
     constexpr float patience = 3600;
     for (const double end = clocks::elapsed() + patience; !isHome(); waitUntil(isHome, 0.7f)) {
         if (clocks::elapsed() > end)
-            throw Failure("a dead end: neither the hub nor the team choice can be reached");
+            throw Failure(
+                fmt::format("a dead end in {} on the screen {}: neither the hub nor the team choice can be reached",
+                            Soccer::State, Game_GlobalVar::currentGameState));
         stepHomewards();
     }
 }

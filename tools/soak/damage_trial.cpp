@@ -2,6 +2,7 @@
 
 #include "driver/hands.h"
 #include "driver/monkey.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/stage.h"
 #include "engine/storage/zip.h"
@@ -127,6 +128,8 @@ private:
     {
         const std::string_view value = hostileValues[below(std::size(hostileValues))];
         const std::string tag = '<' + name + '>';
+        logging::write(logging::Type::Log,
+                       fmt::format("Setting {} {} to \"{}\"", isEverywhere ? "every" : "one", tag, value));
         for (std::size_t open = isEverywhere ? xml.find(tag) : first; open != xml.npos;) {
             const std::size_t content = open + tag.size();
             xml.replace(content, xml.find('<', content) - content, value);
@@ -145,7 +148,7 @@ void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
     Vandal(~seed).damage(snapshot.isLeagueCareer ? scratch / "league" : scratch);
 
     // A hostile name is a missing text, and the game is right to say so and play on.
-    driver::forgiveDefects();
+    driver::forgiveMissingTexts();
     resume(scratch, snapshot.isLeagueCareer, seed);
     driver::monkey(40);
     driver::goHome();

@@ -1,6 +1,7 @@
 #include "app/launch.h"
 #include "driver/hands.h"
 #include "driver/process.h"
+#include "engine/core/log.h"
 #include "engine/system/host.h"
 #include "soak/trials.h"
 
@@ -38,6 +39,7 @@ int runTrials(const Kind& kind, int firstSeed, int count, std::size_t jobs)
             running.emplace_back(seed, driver::spawn([&] {
                                      const auto scratch = folder / std::to_string(seed);
                                      alarm(longestTrial);
+                                     logging::setVerbose(soak::isVerbose);
                                      kind.run(seed, scratch, snapshots);
                                      std::filesystem::remove_all(scratch);
                                      return EXIT_SUCCESS;
@@ -59,15 +61,16 @@ int runTrials(const Kind& kind, int firstSeed, int count, std::size_t jobs)
 int main(int argc, char** argv)
 {
     return app::runProgram("zorvane-soak", [&] {
-        app::Options unused;
+        app::Options options;
         std::string name, seed = "1", count, jobs = "1";
-        if (!app::parseOptions("zorvane-soak", "Tries to break Zorvane.", {argv + 1, argv + argc}, unused,
+        if (!app::parseOptions("zorvane-soak", "Tries to break Zorvane.", {argv + 1, argv + argc}, options,
                                {{"KIND", &name, "monkey, kills or damage"},
                                 {"--seed", &seed, "The first trial's seed"},
                                 {"--count", &count, "How many trials (default: the full soak)"},
                                 {"--jobs", &jobs, "How many at a time"}}))
             return EXIT_SUCCESS;
 
+        soak::isVerbose = options.isVerbose;
         const auto kind = std::ranges::find(kinds, name, &Kind::name);
         if (kind == std::end(kinds))
             throw driver::Failure("there is no kind of trial called " + name);

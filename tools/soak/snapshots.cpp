@@ -77,7 +77,7 @@ void resume(const fs::path& folder, bool isLeagueCareer, std::uint64_t seed)
     rng::seed(seed);
     driver::seedMonkey(~seed);
     driver::usePrivatePorts();
-    app::configure({.dataFolder = folder, .isLeagueCareer = isLeagueCareer});
+    app::configure({.dataFolder = folder, .isLeagueCareer = isLeagueCareer, .isVerbose = isVerbose});
     app::launch();
     driver::goHome();
 }

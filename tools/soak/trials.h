@@ -10,6 +10,9 @@
 /// when it finds a fault.
 namespace soak {
 
+/// Whether the game's log goes to the console.
+inline bool isVerbose = false;
+
 /// The saves of a career as they stood at one visit to the hub.
 struct Snapshot {
     std::filesystem::path folder;

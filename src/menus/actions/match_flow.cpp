@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "menus/actions/click.h"
 #include "menus/tutorial/button_lessons.h"
+#include "network/session.h"
 #include "screens/career/stage_screens.h"
 #include "screens/notices.h"
 #include "screens/practice.h"
@@ -89,7 +90,7 @@ void OnClick_Match()
     if (hasCalendar)
         Soccer::endSeason = Fixtures::NoUpcomingMatches();
 
-    if (Game_GlobalVar::gameZenithMode && hasCalendar && Soccer::endSeason)
+    if (Game_GlobalVar::gameZenithMode && hasCalendar && Soccer::endSeason && !MP_Manager::isHostingOrJoining())
         endTournamentStage();
     else if (Soccer::State != Game_State::PRACTICE)
         clearScreens(true);
