@@ -68,6 +68,10 @@ protected:
         else
             startInLeague(s_Country::SPAIN, 1);
         setAges(26);
+        for (const MemberPtr& member : club().squad) {
+            for (auto* special : member->specials())
+                special->reset();
+        }
     }
 
     static void setMinute(int minute) { match().match_timer = match().match_time = minute; }

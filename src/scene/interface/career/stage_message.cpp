@@ -6,9 +6,10 @@ namespace scene::career {
 
 void authorStageMessage(Object& canvas)
 {
+    // Low enough to clear the sharing buttons upright, and an achievement's pop-up when turned.
     ui::Image& card =
         panel(canvas, "Screen_Tournament_Message",
-              {Place().centre(640, 480).moved(0, 40), Place().centre(760, 440).moved(0, 20)}, theme::deepSlate);
+              {Place().centre(640, 480).moved(0, -100), Place().centre(760, 432).moved(0, -24)}, theme::deepSlate);
     card.cornerRadius = 20;
     card.shadow = 24;
 
