@@ -194,7 +194,7 @@ void Player::updateShadows()
     mesh->castsShadows = mesh->receivesShadows = Soccer::debugPlayerShadows;
     fakeShadow->setEnabled(Soccer::fakePlayerShadows);
     if (Soccer::fakePlayerShadows && Soccer::Sun)
-        layOnGround(fakeShadow->object(), position(), -Soccer::Sun->object().forward());
+        layOnGround(fakeShadow->object(), mesh->object().position(), -Soccer::Sun->object().forward());
 }
 
 void Player::showPlayer(bool active)

@@ -5,6 +5,7 @@
 #include "presentation/camera/camera_shake.h"
 #include "presentation/camera/cutscenes.h"
 #include "presentation/camera/height_width_ratio.h"
+#include "presentation/footballer/penalty_stance.h"
 #include "scene/layers.h"
 #include "scene/world/world.h"
 
@@ -127,6 +128,8 @@ void authorCameras()
         const Vec3 position = view.aim - maths::fromEuler(euler) * maths::forward * view.distance;
         addMatchCamera(view.name, position, euler).fieldOfView = view.fieldOfView;
     }
+
+    stage::create("Penalty Stance").add<PenaltyStance>();
 
     gfx::Camera& cutscene = addCamera("Camera Cutscene", {0, 40, -110}, {20, 0, 0});
     cutscene.order = 1;

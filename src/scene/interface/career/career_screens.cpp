@@ -49,7 +49,7 @@ void markWhenChosen(GUIButton_Script& button)
 
 void makeSeeThrough(const List& list)
 {
-    list.ground.color.a = 0.55f;
+    list.ground.color.a = 0.72f;
     list.ground.shadow = 0;
 }
 

@@ -26,14 +26,22 @@ struct Street {
 constexpr Street streets[] = {{0, "HT*FFCFT*T"}, {90, "HH*       *H*"}, {180, "*HT  HTH*H"}, {270, "HTFF*F FFTF*T"}};
 constexpr float plotWidth = 13;
 
+/// The ground between two rectangles about the centre spot.
+void addBorder(MeshKit& kit, Vec2 halfInner, Vec2 halfOuter)
+{
+    const Vec2 middle = (halfOuter + halfInner) / 2.0f, width = halfOuter - halfInner;
+    for (const float side : {-1.0f, 1.0f}) {
+        kit.tile({side * middle.x, groundLevel, 0}, {width.x, 2 * halfOuter.y});
+        kit.tile({0, groundLevel, side * middle.y}, {2 * halfInner.x, width.y});
+    }
+}
+
+// The stands cover the track and the lawn, which show when the stadium is switched off.
 void addPlaza(MeshKit& kit)
 {
-    const Vec2 middle = (halfPlaza + halfHole) / 2.0f, width = halfPlaza - halfHole;
-    kit.color(Color::bytes(222, 214, 198));
-    for (const float side : {-1.0f, 1.0f}) {
-        kit.tile({side * middle.x, groundLevel, 0}, {width.x, 2 * halfPlaza.y});
-        kit.tile({0, groundLevel, side * middle.y}, {2 * halfHole.x, width.y});
-    }
+    addBorder(kit.color(Color::bytes(214, 150, 120)), halfHole, halfHole + 4.0f);
+    addBorder(kit.color(meadow), halfHole + 4.0f, halfPlaza - 6.0f);
+    addBorder(kit.color(Color::bytes(222, 214, 198)), halfPlaza - 6.0f, halfPlaza);
 }
 
 void addRing(MeshKit& kit, float from, float to, float lift)
