@@ -132,6 +132,7 @@ const Command commands[] = {
     {"play", [](const Line& line) { play(line.count() > 0 ? std::optional(line.number(1)) : std::nullopt); }},
     {"shot", [](const Line& line) { saveScreenshot(line.word(1)); }},
     {"dump", [](const Line& line) { saveDump(line.word(1)); }},
+    {"copy-hand", [](const Line&) { copyHand(); }},
     {"skip-lessons", [](const Line&) { skipLessons(); }},
     {"monkey", [](const Line& line) { monkey(line.number(1)); }},
     {"home", [](const Line&) { goHome(); }},

@@ -1,6 +1,9 @@
 #include "driver/lessons.h"
 
 #include "driver/hands.h"
+#include "engine/ui/box.h"
+#include "menus/tutorial/hand.h"
+#include "menus/tutorial/tutorial.h"
 #include "shell/game_state.h"
 #include "shell/save/save_settings.h"
 
@@ -33,6 +36,23 @@ bool isLessonSaved(std::string_view lesson)
             return Save_Settings::Load().*flag;
     }
     throw Failure(fmt::format("there is no lesson {}", lesson));
+}
+
+void copyHand()
+{
+    using namespace Tutorial_Manager;
+    constexpr float secondsToWatch = 0.6f, secondsToSwipe = 0.3f;
+    wait(secondsToWatch);
+    for (const Record& lesson : {start, swipe_kick, swipe_tackle, tap_sprint, no_Flick, help, practice, match, settings,
+                                 tactics_formation, squad_swap, fitness}) {
+        if (stateOf(lesson) != g_TutorialState::IN_PROGRESS)
+            continue;
+        if (!lesson->move_start)
+            return tap(lesson->gMarker->screenPoint());
+        const auto [from, to] = lesson->swipeEnds();
+        return swipe(from, to, secondsToSwipe);
+    }
+    throw Failure("no lesson shows a hand");
 }
 
 void skipLessons()

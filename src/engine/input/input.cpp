@@ -39,6 +39,7 @@ private:
 constexpr int keyCount = static_cast<int>(Key::F12) + 1;
 
 Pointer current;
+bool isMousePointer = true;
 Button pointerButton;
 Vec2 latestPosition, pressPosition, releasePosition;
 float wheelSinceSample = 0;
@@ -55,6 +56,11 @@ Button& buttonOf(Key key)
 const Pointer& pointer()
 {
     return current;
+}
+
+bool isMouseInUse()
+{
+    return isMousePointer;
 }
 
 bool wasPressed(Key key)
@@ -87,6 +93,11 @@ void sample()
     for (Button& key : keys)
         key.sample();
     typed = std::exchange(typedSinceSample, {});
+}
+
+void feed::pointerIsMouse(bool isMouse)
+{
+    isMousePointer = isMouse;
 }
 
 void feed::pointerMove(Vec2 position)

@@ -21,6 +21,8 @@ struct Pointer {
 };
 
 const Pointer& pointer();
+/// False while the pointer's last press was a finger's.
+bool isMouseInUse();
 
 bool wasPressed(Key key);
 bool isHeld(Key key);
@@ -34,6 +36,7 @@ void sample();
 /// Where the window, or a tool that stands in for a player, hands its events in.
 namespace feed {
 
+void pointerIsMouse(bool isMouse);
 void pointerMove(Vec2 position);
 void pointerDown(Vec2 position);
 void pointerUp(Vec2 position);

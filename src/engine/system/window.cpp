@@ -113,6 +113,7 @@ void feedKey(const SDL_KeyboardEvent& event)
 
 void feedButton(const SDL_MouseButtonEvent& event)
 {
+    input::feed::pointerIsMouse(event.which != SDL_TOUCH_MOUSEID);
     if (event.button == SDL_BUTTON_LEFT)
         (event.state == SDL_PRESSED ? input::feed::pointerDown : input::feed::pointerUp)(toScreen(event.x, event.y));
 }

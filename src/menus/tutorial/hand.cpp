@@ -2,6 +2,7 @@
 
 #include "engine/core/clocks.h"
 #include "engine/core/object.h"
+#include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/walk.h"
@@ -13,10 +14,17 @@ using enum g_TutorialState;
 
 namespace {
 
-constexpr float pulseGrowth = 2.5f; // Radii a second.
+constexpr float pulseGrowth = 4; // Radii a second.
 constexpr float smallestPulse = 0.5f;
 constexpr float blinkSeconds = 0.5f;
 
+}
+
+std::pair<Vec2, Vec2> Tutorial_Hand_Script::swipeEnds() const
+{
+    if (use_horiz_markers && move_start_horiz && move_end_horiz)
+        return {move_start_horiz->screenPoint(), move_end_horiz->screenPoint()};
+    return {move_start->screenPoint(), move_end->screenPoint()};
 }
 
 float Tutorial_Hand_Script::swipeProgress() const
@@ -49,8 +57,22 @@ void Tutorial_Hand_Script::begin()
     showVisuals(true);
     GUI_Manager::show(gImage_01);
     GUI_Manager::hide(gImage_02);
+    if (Mouse_on && input::isMouseInUse())
+        showMouse();
     tap_timer = pulseRadius_ = 0;
+    isBowed_ = false;
     beginSwipe();
+}
+
+void Tutorial_Hand_Script::showMouse()
+{
+    for (const auto& [picture, sprite] : {std::pair(gImage_01, Mouse_on), std::pair(gImage_02, Mouse_off)}) {
+        if (!picture)
+            continue;
+        picture->sprite = sprite;
+        picture->object().setLocalRotation(maths::noRotation);
+        picture->object().setLocalScale(Vec3(1));
+    }
 }
 
 void Tutorial_Hand_Script::beginSwipe()
@@ -65,13 +87,18 @@ void Tutorial_Hand_Script::swipe()
 {
     if (!gMarker || !move_start || !move_end)
         return;
-    if (clocks::now() > move_timer_end)
+    if (clocks::now() > move_timer_end) {
+        isBowed_ = !isBowed_;
         beginSwipe();
+    }
 
-    const bool isSideways = use_horiz_markers && move_start_horiz && move_end_horiz;
-    const Vec3 from((isSideways ? move_start_horiz : move_start)->screenPoint(), 0);
-    const Vec3 to((isSideways ? move_end_horiz : move_end)->screenPoint(), 0);
-    const Vec2 fingertip = Game_GlobalFunc::move(from, to, move_timer_start, move_timer_end);
+    const auto [from, to] = swipeEnds();
+    Vec2 fingertip = Game_GlobalFunc::move(Vec3(from, 0), Vec3(to, 0), move_timer_start, move_timer_end);
+    if (isBowed_) {
+        const Vec2 stroke = to - from;
+        const float share = maths::inverseLerp(0, length(stroke), distance(from, fingertip));
+        fingertip += Vec2(stroke.y, -stroke.x) * bow * 4.0f * share * (1 - share);
+    }
     gMarker->moveToScreenPoint(fingertip);
     if (gMarker_trail)
         gMarker_trail->points.push_back(gMarker_trail->box().area().toLocal(fingertip));

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/maths.h"
+#include "engine/render/texture.h"
 #include "shell/enums.h"
 
 #include <string>
@@ -24,6 +25,8 @@ public:
     Ref<ui::Box> gMarker;
     /// A tap blinks between the two pictures.
     Ref<ui::Image> gImage_01, gImage_02;
+    /// They take the place of the two pictures for a user with a mouse: its button down, and up.
+    gfx::SpriteRef Mouse_on, Mouse_off;
     Ref<ui::Streak> gMarker_trail;
     /// The ring of a tap, and the radius at which it starts again, as a multiple of its own.
     Ref<ui::Image> gMarker_pulse;
@@ -34,7 +37,11 @@ public:
     bool use_horiz_markers = false;
     /// Seconds for one swipe.
     float move_duration = 1;
+    /// How far every second swipe bends to the right, as a share of its length.
+    float bow = 0;
 
+    /// The pixels at which its swipe begins and ends.
+    std::pair<Vec2, Vec2> swipeEnds() const;
     /// How much of the present swipe's time has passed, from 0 to 1.
     float swipeProgress() const;
 
@@ -42,6 +49,7 @@ public:
 
 private:
     void begin();
+    void showMouse();
     void beginSwipe();
     void swipe();
     void pulse();
@@ -52,6 +60,7 @@ private:
     float move_timer_end = 0;
     float tap_timer = 0;
     float pulseRadius_ = 0;
+    bool isBowed_ = false;
 };
 
 /// Keeps its object on the first wholly visible object of a name, and fades it out while there is none.

@@ -22,6 +22,19 @@ bool isStarsPage(const MenuLesson::Page& page)
     return page.key.empty() && !page.text;
 }
 
+void showTextAndContinue(std::string text)
+{
+    gui_Screen_Tutorial_Text->text = std::move(text);
+    gui_Screen_Tutorial_ScreenText_Move->Move(true);
+    Button_Continue_Tutorial_Move->Move(true, readingSeconds);
+}
+
+void showStarsAndContinue()
+{
+    gui_Screen_Tutorial_Stars_Move->Move(true);
+    Button_Continue_Tutorial_Move->Move(true, readingSeconds);
+}
+
 void hidePanels()
 {
     hide(gui_Screen_Tutorial_ScreenText, gui_Screen_Tutorial_Stars, Button_Continue_Tutorial);
@@ -94,13 +107,10 @@ void MenuLesson::show(const Page& page) const
         (*page.button)->state = g_ButtonState::FLASHING;
     }
 
-    if (isStarsPage(page)) {
-        gui_Screen_Tutorial_Stars_Move->Move(true);
-    } else {
-        gui_Screen_Tutorial_Text->text = page.text ? page.text() : wording(page.key);
-        gui_Screen_Tutorial_ScreenText_Move->Move(true);
-    }
-    Button_Continue_Tutorial_Move->Move(true, readingSeconds);
+    if (isStarsPage(page))
+        showStarsAndContinue();
+    else
+        showTextAndContinue(page.text ? page.text() : wording(page.key));
 }
 
 void MenuLesson::turn(const Page& page) const

@@ -1,6 +1,9 @@
 #include "ai/player.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "match/ball/ball.h"
 #include "match/gestures/game_controls.h"
 #include "match/match.h"
 #include "menus/tutorial/hand.h"
@@ -31,6 +34,7 @@ constexpr float calmBeforeKick = 0.5f;
 constexpr float calmBeforeSprintOrTackle = 1;
 constexpr float clockAfterBrokenSprint = 3;
 constexpr float tacklingDistance = 5;
+constexpr float tacklingSwipe = 140; // In canvas units.
 
 bool isPractising()
 {
@@ -86,7 +90,10 @@ bool isWaiting(const Record& record, Flag flag, bool hasUserDoneIt)
         restartClock();
         tutorial_speed = false;
         saveFlag(flag);
-        Debug_Log::Out(3, "Tutorial_Manager.stepLessons: {} state = {}", record->object().name, record->state);
+        if (record == tap_sprint)
+            Debug_Log::Out(3, "Tutorial_Manager.tutorialAuto_Sprint: tap_sprint.state = {}", FINISH);
+        else if (record == no_Flick)
+            Debug_Log::Out(3, "Tutorial_Manager.tutorialAuto_NoFlick: no_Flick.state = {}", FINISH);
     } else if (record->state == PAUSED && isPractising()) {
         tutorial_testControl_Player = nullptr;
         record->state = READY;
@@ -128,6 +135,8 @@ void tutorialAuto_Swipe()
         tutorial_timer = 0;
     } else if (saveSettings.tutorial_start && isCalmFor(calmBeforeKick) && userHasBall()) {
         begin(swipe_kick, "S_Tutorial_Swipe_Kick");
+        if (input::isMouseInUse())
+            gui_Screen_Tutorial_NoBkg_Text->text += "\n" + wording("S_Tutorial_Mouse");
         show(GUIBar_Power_SwipeKickTutorial);
         tutorial_testControl_Player = carrier();
     }
@@ -147,8 +156,27 @@ void tutorialAuto_Sprint()
     }
 }
 
+/// Lays the hand's path from the user's footballer through the ball, so that copying it makes the right slide.
+void aimTacklingHand()
+{
+    const gfx::Camera* camera = gfx::Camera::main();
+    const Player* tackler = Soccer::matchCurrent ? Soccer::matchCurrent->playerControl.get() : nullptr;
+    if (!camera || !tackler || !Soccer::ball)
+        return;
+
+    const Vec3 towardsBall = Soccer::ball->getPos() - tackler->position();
+    const Vec2 from = camera->worldToScreen(tackler->position());
+    const Vec2 ahead = camera->worldToScreen(tackler->position() + Vec3(towardsBall.x, 0, towardsBall.z));
+    const Vec2 heading = maths::normalized(Vec3(ahead - from, 0));
+    ui::Box& start = *swipe_tackle->move_start;
+    start.moveToScreenPoint(from);
+    swipe_tackle->move_end->moveToScreenPoint(from + heading * tacklingSwipe * start.area().pixelsPerUnit());
+}
+
 void tutorialAuto_Tackle()
 {
+    if (isTutorialRunning(swipe_tackle))
+        aimTacklingHand();
     if (!isWaiting(swipe_tackle, &Save_Settings::tutorial_swipe_tackle, Game_GlobalVar::gestureSwipe) ||
         !otherSideHasBall())
         return;

@@ -153,7 +153,7 @@ void attributes(Parent card, const Placing& placing)
         const Place place = Place().inset(theme::grid, 6).cell(i++, 2, 4);
         const std::string number = std::to_string(i);
         GUIButton_Script& line =
-            barButton(sheet, fmt::format("Button_Player_{}", name), place,
+            barButton(sheet, i == 1 ? "Button_Player_Goalkeeping" : "Button_Player_Attribute_" + number, place,
                       {.icon = GUI_Manager::abilityIconName(look), .identifier = number}, OnClick_Player_Attribute);
         line.icon_sprite->box().setPlace(Place().left(34, 6).height(34));
         line.icon_sprite->color = theme::slate;

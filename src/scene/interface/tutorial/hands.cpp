@@ -8,6 +8,7 @@ namespace {
 using namespace kit;
 
 constexpr float handSize = 150;
+constexpr int pictureTexels = 256;
 constexpr Vec2 fingertip{0.4f, 0.9f}; // In the hand's picture.
 constexpr Color dimming = theme::veil.withAlpha(0.5f);
 
@@ -23,10 +24,18 @@ struct Limb {
     }
 };
 
+constexpr float outline = 0.02f;
+
+/// How much of a texel a shape covers whose edge is that far away.
+float cover(float outside)
+{
+    constexpr float texel = 1.0f / pictureTexels;
+    return maths::clamp01(0.5f - outside / texel);
+}
+
 // A right hand with its forefinger up, in a cuff of the interface's sky.
 Color handColorAt(Vec2 point)
 {
-    constexpr float line = 0.02f, pixel = 1.0f / 256;
     static constexpr Limb limbs[] = {
         {{0.4f, 0.4f}, {0.4f, 0.87f}, 0.062f},     {{0.525f, 0.4f}, {0.525f, 0.59f}, 0.06f},
         {{0.645f, 0.4f}, {0.645f, 0.56f}, 0.058f}, {{0.755f, 0.35f}, {0.757f, 0.51f}, 0.052f},
@@ -41,18 +50,58 @@ Color handColorAt(Vec2 point)
             least = std::min(least, stroke.distanceTo(point));
         return least;
     };
-    const auto cover = [](float outside) { return maths::clamp01(0.5f - outside / pixel); };
 
     const float skin = nearest(limbs);
     const float cuff = length(max(abs(point - Vec2(0.565f, 0.125f)) - Vec2(0.15f, 0.03f), Vec2(0))) - 0.03f;
-    Color color = maths::lerp(theme::deepSlate, colors::white, cover(std::max({skin, -nearest(creases), line - cuff})));
+    Color color =
+        maths::lerp(theme::deepSlate, colors::white, cover(std::max({skin, -nearest(creases), outline - cuff})));
     color = maths::lerp(color, theme::sky, cover(cuff));
-    return color.withAlpha(cover(std::min(skin, cuff) - line));
+    return color.withAlpha(cover(std::min(skin, cuff) - outline));
+}
+
+/// Negative inside the corners, which go round anticlockwise and make no dent.
+float distanceToConvex(std::initializer_list<Vec2> corners, Vec2 point)
+{
+    float outside = -1;
+    for (Vec2 previous = *std::prev(corners.end()); const Vec2& corner : corners) {
+        const Vec2 along = normalize(corner - std::exchange(previous, corner));
+        outside = std::max(outside, dot(point - corner, Vec2(along.y, -along.x)));
+    }
+    return outside;
+}
+
+// A cursor on the fingertip's place and a mouse below it, whose left button lights up while it is held.
+Color mouseColorAt(Vec2 point, bool isHeld)
+{
+    constexpr Vec2 hub{0.76f, 0.42f}; // Where the two buttons and the palm meet.
+    constexpr Limb body{hub - Vec2(0, 0.17f), hub + Vec2(0, 0.06f), 0.2f};
+    constexpr Limb wheel{hub + Vec2(0, 0.1f), hub + Vec2(0, 0.16f), 0.028f};
+    constexpr Limb cursorTail{fingertip + Vec2(0.06f, -0.14f), fingertip + Vec2(0.11f, -0.26f), 0.018f};
+    const float cursorHead =
+        distanceToConvex({fingertip, fingertip + Vec2(0, -0.23f), fingertip + Vec2(0.165f, -0.16f)}, point);
+
+    const float shell = body.distanceTo(point);
+    const float shape = std::min({shell, cursorHead, cursorTail.distanceTo(point)});
+    const Vec2 fromHub = point - hub;
+    const float seam = std::min(std::abs(fromHub.y), fromHub.y > 0 ? std::abs(fromHub.x) : 1) - outline / 2;
+    const bool isOnMouse = shell < outline;
+    const bool isLit = isHeld && isOnMouse && fromHub.x < 0 && fromHub.y > 0;
+    const float edge = isOnMouse ? std::max({shape, -seam, -wheel.distanceTo(point)}) : shape;
+    return maths::lerp(theme::deepSlate, isLit ? theme::yellow : colors::white, cover(edge))
+        .withAlpha(cover(shape - outline));
+}
+
+template <bool IsHeld>
+gfx::SpriteRef mouse()
+{
+    static const gfx::SpriteRef sprite =
+        gfx::paintSprite({pictureTexels, pictureTexels}, [](Vec2 point) { return mouseColorAt(point, IsHeld); });
+    return sprite;
 }
 
 ui::Image& hand(Parent marker, std::string name, float turn)
 {
-    static const gfx::SpriteRef sprite = gfx::paintSprite({256, 256}, handColorAt);
+    static const gfx::SpriteRef sprite = gfx::paintSprite({pictureTexels, pictureTexels}, handColorAt);
     const Vec2 toFingertip = (0.5f - fingertip) * handSize;
     ui::Image& image = picture(marker, std::move(name),
                                Place().centre(handSize, handSize).moved(toFingertip.x, toFingertip.y), sprite);
@@ -77,6 +126,12 @@ Tutorial_Hand_Script& record(Parent overlay, std::string name)
     return script;
 }
 
+void offerMouse(Tutorial_Hand_Script& record)
+{
+    record.Mouse_on = mouse<true>();
+    record.Mouse_off = mouse<false>();
+}
+
 void swipe(Tutorial_Hand_Script& record, const Placing& from, const Placing& to, float seconds)
 {
     Object& visuals = *record.visuals;
@@ -90,6 +145,7 @@ void swipe(Tutorial_Hand_Script& record, const Placing& from, const Placing& to,
     ui::Image& marker = patch(visuals, "Marker", Place().centre(44, 44), theme::yellow, fullyRound);
     record.gMarker = marker.box();
     record.gImage_01 = hand(marker, "Hand", 35);
+    offerMouse(record);
 }
 
 void sidewaysSwipe(Tutorial_Hand_Script& record, const Placing& from, const Placing& to)

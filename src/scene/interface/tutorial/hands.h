@@ -9,6 +9,8 @@ namespace scene::hands {
 /// A record that shows nothing yet; its parts go under its `visuals`.
 Tutorial_Hand_Script& record(kit::Parent overlay, std::string name);
 
+/// Shows a mouse in place of the record's hand to a user who has one. Every swipe does.
+void offerMouse(Tutorial_Hand_Script& record);
 /// A hand that swipes between two points, each given as the centre of a place, and leaves a trail.
 void swipe(Tutorial_Hand_Script& record, const kit::Placing& from, const kit::Placing& to, float seconds = 1);
 /// Another swipe for the cameras that show the pitch lying on its side.

@@ -32,18 +32,24 @@ void pitchHands()
     // Beside the footballer with the ball, whom the camera keeps in the middle.
     const Placing from{spot(110, -260), spot(240, -180)};
     const Placing farUp{spot(110, 20), spot(240, 90)};
-    const auto kickLesson = [&](std::string name, float seconds) {
+    const auto kickLesson = [&](std::string name, float seconds, float bow = 0) {
         Tutorial_Hand_Script& lesson = record(canvas, std::move(name));
         swipe(lesson, from, farUp, seconds);
+        lesson.bow = bow;
         sidewaysSwipe(lesson, spot(-140, -120), spot(140, -120));
     };
     kickLesson("Tutorial_Hand_Start", 1);
-    kickLesson("Tutorial_Hand_SwipeKick", 1.4f);
+    kickLesson("Tutorial_Hand_SwipeKick", 1.4f, 0.25f);
     kickLesson("Tutorial_Hand_NoFlick", 1.4f);
-    swipe(record(canvas, "Tutorial_Hand_SwipeTackle"), from, {spot(50, -90), spot(100, -70)});
+
+    // Its lesson moves the ends of this path, and with them the ring, onto the footballers.
+    Tutorial_Hand_Script& tackle = record(canvas, "Tutorial_Hand_SwipeTackle");
+    swipe(tackle, spot(0, 0), spot(0, 0), 1.4f);
+    patch(*tackle.move_start, "Ring", Place().centre(92, 92), theme::yellow, fullyRound).stroke = 6;
 
     Tutorial_Hand_Script& sprint = record(canvas, "Tutorial_Hand_Tap");
     tap(sprint, holder(sprint.visuals.get(), "Spot", {spot(110, -200), spot(200, -100)}), 25);
+    offerMouse(sprint);
 }
 
 void buttonLesson(Parent overlay, std::string name, std::string target, float turn)
@@ -143,12 +149,12 @@ void authorTutorialPanels(Object& canvas)
     starsCard(canvas, inner);
 
     ui::Image& onPitch = patch(canvas, "Screen_Tutorial_NoBkg_Text",
-                               {Place().inset(32, 0).top(200, 240), Place().width(880).top(132, 96)},
+                               {Place().inset(32, 0).top(232, 200), Place().width(960).top(144, 96)},
                                theme::deepSlate.withAlpha(0.88f), 20);
     slides(onPitch, g_ScreenSide::TOP);
     label(onPitch, "Lumatype_Text", Place().inset(24, 12), theme::paragraph);
     powerBar(canvas, "GUIBar_Power_SwipeKickTutorial",
-             {Place().width(280).top(28, 456), Place().width(280).top(28, 240)});
+             {Place().width(280).top(28, 444), Place().width(280).top(28, 248)});
 }
 
 }
