@@ -3,6 +3,7 @@
 #include "driver/hands.h"
 #include "driver/staging.h"
 #include "engine/core/frame.h"
+#include "engine/core/log.h"
 #include "engine/core/stage.h"
 #include "engine/system/host.h"
 #include "match/match.h"
@@ -123,8 +124,10 @@ TEST_F(RunningGame, AnExceptionIsReportedAndOfferedAndPlayGoesOn)
         void update() override { throw std::runtime_error("boom"); }
     };
     driver::staging::kickOff();
-    driver::forgiveDefects();
-    stage::create("Faulty").add<Faulty>();
+    Faulty& faulty = stage::create("Faulty").add<Faulty>();
+    frame::runFor(0.5f);
+    faulty.setEnabled(false);
+    EXPECT_THAT(logging::takeDefects(), testing::Not(testing::IsEmpty()));
 
     driver::perform({"", {"tap", "Button_SendErrorReport_Yes"}});
     driver::wait(1);
