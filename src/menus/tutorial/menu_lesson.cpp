@@ -57,6 +57,10 @@ void MenuLesson::step() const
         begin();
     }
     const Page& page = currentPage();
+    const g_TutorialState state = page.record->state;
+    const bool isHeldUp = isInTheWay && isInTheWay();
+    if (state == READY && isHeldUp)
+        return;
     if (!hasSubject()) {
         clear(page);
         hidePanels();
@@ -64,9 +68,8 @@ void MenuLesson::step() const
     }
 
     const bool isAnyPanelUp = isAnyShown(gui_Screen_Tutorial_ScreenText, gui_Screen_Tutorial_Stars);
-    const g_TutorialState state = page.record->state;
     if (state == READY || state == START) {
-        if ((state == READY && isAnyPanelUp) || (isInTheWay && isInTheWay()))
+        if ((state == READY && isAnyPanelUp) || isHeldUp)
             return;
         page.record->state = START;
         return show(page);

@@ -29,7 +29,7 @@ struct MenuLesson {
     bool (*hasSubject)();
     /// What else it needs to begin by itself.
     bool (*isDue)() = nullptr;
-    /// Something that a page waits for to go away, before it shows.
+    /// Something that a page waits for to go away, before it shows. Between pages it may hide the subject.
     bool (*isInTheWay)() = nullptr;
     /// After its last page.
     void (*onDone)() = nullptr;

@@ -5,6 +5,7 @@
 #include "screens/bars.h"
 #include "screens/hud/banners.h"
 #include "screens/practice.h"
+#include "screens/squad/player_card.h"
 #include "screens/squad/ratings_screen.h"
 #include "screens/squad/squad_screen.h"
 #include "screens/squad/tactics_screen.h"
@@ -42,6 +43,11 @@ bool isSquadShown()
     return isAnyShown(gui_Screen_Squad, gui_Screen_Squad_Ratings) && Soccer::State != Game_State::SHOW_RATINGS;
 }
 
+bool isCardShown()
+{
+    return isShown(gui_Screen_Player);
+}
+
 bool hasAnyPlayer()
 {
     return Soccer::teamPlayer && !Soccer::teamPlayer->squad.empty();
@@ -62,11 +68,20 @@ std::string drinkText()
     return wording(isHandheld ? "S_Tutorial_Fitness" : "S_Tutorial_Fitness_PC");
 }
 
+/// A word spelt out with blanks at which no line may break.
+std::string spacedOut(std::string_view key)
+{
+    std::string word;
+    for (const char letter : Game_GlobalFunc::textAddSpaces(Strings::getString(key), 1))
+        word += letter == ' ' ? std::string_view("\u00a0") : std::string_view(&letter, 1);
+    return word;
+}
+
 std::string colorsText()
 {
     const auto line = [](std::string_view key, std::string_view color, std::string_view colorKey) {
         return fmt::format("{} <b><i><color={}>{}</color></i></b>", Strings::getString(key), color,
-                           Game_GlobalFunc::textAddSpaces(Strings::getString(colorKey), 1));
+                           spacedOut(colorKey));
     };
     const bool isAssisted = saveSettings.setting_AltPlayerColors;
     return line("S_Tutorial_MatchControls_01", isAssisted ? "yellow" : "blue",
@@ -145,6 +160,7 @@ const MenuLesson squadLesson{
                .key = "S_Tutorial_Squad_02",
                .pictures = {&gui_Screen_Tutorial_Squad_SwapButton}}},
     .hasSubject = isSquadShown,
+    .isInTheWay = isCardShown,
     .onDone =
         [] {
             if (hasAnyPlayer())
@@ -159,6 +175,7 @@ const MenuLesson transfersLesson{
               {.record = transfers_stars},
               {.record = transfers_sort, .key = "S_Tutorial_Transfers_Sort"}},
     .hasSubject = [] { return isShown(gui_Screen_Transfers); },
+    .isInTheWay = isCardShown,
 };
 
 const MenuLesson controlsLesson{
@@ -195,6 +212,10 @@ void stepMenuLessons()
         practiceLesson.turnFirstPage();
     if (isShown(gui_Bar_Formation))
         tacticsLesson.turnFirstPage();
+    if (isCardShown()) {
+        squadLesson.turnFirstPage();
+        transfersLesson.turnFirstPage();
+    }
     for (const MenuLesson* lesson : menuLessons)
         lesson->step();
 }

@@ -27,7 +27,7 @@ void turnToCamera(Object& label)
 
 void Player_Text_Script::start()
 {
-    Name->isOverlay = true;
+    Name->isOverlay = Debug->isOverlay = true;
     OnCameraChanged();
 }
 
