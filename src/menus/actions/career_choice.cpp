@@ -15,7 +15,6 @@
 #include "shell/game_state.h"
 
 #include <algorithm>
-#include <charconv>
 
 using namespace GUI_Manager;
 using Football::Game_State;
@@ -47,14 +46,6 @@ s_Country countryNamed(std::span<const NamedCountry> countries, std::string_view
 {
     const auto found = std::ranges::find(countries, name, &NamedCountry::name);
     return found != countries.end() ? found->country : otherwise;
-}
-
-/// 0 for an identifier that is no number.
-int numberOf(const GUIButton_Script& button)
-{
-    int number = 0;
-    std::from_chars(button.identifier.data(), button.identifier.data() + button.identifier.size(), number);
-    return number;
 }
 
 void offerContinue(bool isOffered)
@@ -161,14 +152,14 @@ void OnClick_ChooseCountry(GUIButton_Script& button)
 
 void OnClick_ChooseLeague(GUIButton_Script& button)
 {
-    const int tier = numberOf(button);
+    const int tier = button.number();
     toggleChoice(ChosenLeague, tier >= League::topTier && tier < League::bottomTier ? tier : League::bottomTier, button,
                  gui_Screen_ChooseTeam_League_Buttons, g_ButtonState::HIGHLIGHTED);
 }
 
 void OnClick_ChooseTeam(GUIButton_Script& button)
 {
-    toggleChoice(ChosenTeam, numberOf(button), button, gui_Screen_ChooseTeam_Team_Buttons, g_ButtonState::HIGHLIGHTED);
+    toggleChoice(ChosenTeam, button.number(), button, gui_Screen_ChooseTeam_Team_Buttons, g_ButtonState::HIGHLIGHTED);
 }
 
 void OnClick_ChooseTeamBack()

@@ -43,13 +43,6 @@ using namespace GUI_Manager;
 namespace GUI_OnClick {
 namespace {
 
-/// The digit that a button's identifier is; 0 for any other identifier.
-int numberOf(const GUIButton_Script& button)
-{
-    const std::string& text = button.identifier;
-    return text.size() == 1 && text[0] >= '1' && text[0] <= '9' ? text[0] - '0' : 0;
-}
-
 /// A panel on its way out counts as closed, so that its button brings it back.
 bool isOpen(const Ref<GUIMove_Script>& panel)
 {
@@ -162,14 +155,14 @@ void OnClick_Player_Name()
 void OnClick_Player_Ability(GUIButton_Script& button)
 {
     Clicked();
-    if (const Abilities* ability = Soccer::selectedPlayer ? Soccer::selectedPlayer->special(numberOf(button)) : nullptr)
+    if (const Abilities* ability = Soccer::selectedPlayer ? Soccer::selectedPlayer->special(button.number()) : nullptr)
         explain(ability->helpStringID, ability->getAbilityIcon());
 }
 
 void OnClick_Player_Attribute(GUIButton_Script& button)
 {
     Clicked();
-    if (const int number = numberOf(button); number >= 1 && number <= std::ssize(attributeLooks))
+    if (const int number = button.number(); number >= 1 && number <= std::ssize(attributeLooks))
         explain(fmt::format("S_Attribute_{}_H", attributeLooks[number - 1].name), attributeLooks[number - 1].icon);
 }
 

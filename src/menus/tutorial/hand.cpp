@@ -6,7 +6,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/walk.h"
-#include "screens/color_scheme.h"
 #include "screens/visibility.h"
 #include "shell/helpers/easing.h"
 
@@ -112,7 +111,6 @@ void Tutorial_Hand_Script::pulse()
     if (pulseRadius_ >= gMarker_pulse_radius)
         pulseRadius_ = smallestPulse;
     gMarker_pulse->object().setLocalScale(Vec3(pulseRadius_));
-    gMarker_pulse->cornerRadius = GUI_Manager::isBlockyScheme() ? 0 : gMarker_pulse->box().size().x;
 }
 
 void Tutorial_Hand_Script::blink()

@@ -11,6 +11,8 @@
 #include "menus/widgets/bars.h"
 #include "menus/widgets/move.h"
 #include "presentation/camera/cameras.h"
+#include "screens/hud/banners.h"
+#include "screens/notices.h"
 #include "screens/tutorial_panels.h"
 #include "screens/visibility.h"
 #include "shell/debug_log.h"
@@ -65,6 +67,7 @@ bool isCalmFor(float seconds)
 void begin(const Record& record, std::string_view textKey)
 {
     startRecord(record);
+    hide(Message_Match_Move, Message_Tip_Move); // They would lie across the text.
     gui_Screen_Tutorial_NoBkg_Text->text = wording(textKey);
     gui_Screen_Tutorial_NoBkg_ScreenText_Move->Move(true);
     tutorial_testControlsWhilstPaused = true;

@@ -12,6 +12,8 @@
 #include "shell/global_vars.h"
 #include "shell/helpers/easing.h"
 
+#include <charconv>
+
 using enum g_ButtonState;
 
 namespace {
@@ -142,6 +144,13 @@ void GUIButton_Script::overridePainter(bool overridden)
         return;
     colorScheme->GUIButtonOverride = overridden;
     colorScheme->color_forced = color_init;
+}
+
+int GUIButton_Script::number() const
+{
+    int value = 0;
+    std::from_chars(identifier.data(), identifier.data() + identifier.size(), value);
+    return value;
 }
 
 void GUIButton_Script::ShowButton(bool active)

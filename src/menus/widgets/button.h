@@ -56,6 +56,9 @@ public:
     /// "Text_Lumatype", or else "Text".
     Ref<ui::Text> textMesh;
 
+    /// Its identifier as a whole number; 0 for one that is none.
+    int number() const;
+
     void ShowButton(bool active);
     /// Places the button as one cell of a grid, counted as one reads. Borders and gaps are shares of the parent.
     void Layout(int index, int columns, int rows, float border_x_left, float border_x_right, float border_y_bottom,

@@ -28,7 +28,8 @@ void ratingPopUp(Object& canvas)
 {
     ui::Image& layer = group(canvas, "Message_Score_Container");
     ui::Image& popUp = group(layer, "Message_Score", Place().left(280, -140).bottom(88, -44));
-    label(popUp, "Lumatype_Text", {}, theme::heading.sized(38).in(theme::deepSlate).outlined()).outline = {true, colors::white, 3};
+    label(popUp, "Lumatype_Text", {}, theme::heading.sized(38).in(theme::deepSlate).outlined()).outline = {
+        true, colors::white, 3};
     popUp.object().add<GUIExpand_Script>();
     popUp.object().add<GUIFloat_Script>();
     popUp.object().add<GUIFadeNearObject_Script>();

@@ -1,6 +1,7 @@
 #include "scene/interface/tutorial/hands.h"
 
 #include "engine/ui/canvas.h"
+#include "menus/widgets/effects.h"
 
 namespace scene::hands {
 namespace {
@@ -99,6 +100,18 @@ gfx::SpriteRef mouse()
     return sprite;
 }
 
+template <int Sides>
+gfx::SpriteRef ring()
+{
+    static const gfx::SpriteRef sprite = gfx::paintSprite({pictureTexels, pictureTexels}, [](Vec2 point) {
+        constexpr float sideAngle = 360 * maths::degreesToRadians / Sides;
+        const Vec2 spoke = point - 0.5f;
+        const float depth = length(spoke) * std::cos(std::remainder(std::atan2(spoke.y, spoke.x), sideAngle));
+        return theme::yellow.withAlpha(cover(std::abs(depth - 0.42f) - 0.045f));
+    });
+    return sprite;
+}
+
 ui::Image& hand(Parent marker, std::string name, float turn)
 {
     static const gfx::SpriteRef sprite = gfx::paintSprite({pictureTexels, pictureTexels}, handColorAt);
@@ -159,8 +172,8 @@ void tap(Tutorial_Hand_Script& record, Parent spot, float turn)
     // Off the centre, towards the hand, which would otherwise hide the label of what it points at.
     const Vec3 aside = maths::aboutAxis(turn, maths::forward) * Vec3(0, -26, 0);
     record.gMarker = point(spot, "Marker", Place().centre(48, 48).moved(aside.x, aside.y));
-    record.gMarker_pulse = patch(*record.gMarker, "Ring", {}, theme::yellow, fullyRound);
-    record.gMarker_pulse->stroke = 5;
+    record.gMarker_pulse = picture(*record.gMarker, "Ring", Place().inset(-8), ring<60>());
+    record.gMarker_pulse->object().add<GUISprite_Script>().sprite_Blocky = ring<10>();
     record.gImage_01 = hand(*record.gMarker, "Hand", turn);
     record.gImage_02 = hand(*record.gMarker, "Hand_Pressing", turn);
     record.gImage_02->object().setLocalScale(Vec3(0.86f));
