@@ -62,7 +62,7 @@ TEST_F(MenuActions, TooSmallASquadIsFilledUpAndSentToTheSquadScreen)
     team.squad.resize(8);
     Position::findMembers();
 
-    drive({"tap Button_Bottom_Match", "wait 0.6", "expect screen SQUAD", "expect text Youths"});
+    drive({"tap Button_Bottom_Match", "wait 0.6", "expect screen SQUAD", "expect text Too few players"});
     EXPECT_EQ(team.NumberValidPlayers(), 11);
 
     drive({"wait 2", "tap Button_Bottom_Match", "wait 0.6", "expect screen SQUAD", "expect text empty place"});
