@@ -51,6 +51,35 @@ void colorScheme()
     Soccer::Camera_Background_Gradient->ColorNight = nightSky;
 }
 
+void resetColorScheme()
+{
+    setColorScheme(colors::white, Game_GlobalVar::ColorBlack, 1);
+    setColorSchemeOther(colors::cyan, colors::magenta, Color::bytes(128, 128, 128));
+    setColorSchemeHighlight(Game_GlobalVar::ColorHighlight_Default);
+    if (const auto& sky = Soccer::Camera_Background_Gradient) {
+        sky->ColorDay = sky->ColorDay_Default;
+        sky->ColorNight = sky->ColorNight_Default;
+    }
+}
+
+void setColorScheme(Color primary, Color secondary, float bgk_alpha)
+{
+    Game_GlobalVar::ColorPrimary = primary.withAlpha(bgk_alpha);
+    Game_GlobalVar::ColorSecondary = secondary;
+}
+
+void setColorSchemeOther(Color tertiary, Color quaternary, Color quinary)
+{
+    Game_GlobalVar::ColorTertiary = tertiary;
+    Game_GlobalVar::ColorQuaternary = quaternary;
+    Game_GlobalVar::ColorQuinary = quinary;
+}
+
+void setColorSchemeHighlight(Color highlight)
+{
+    Game_GlobalVar::ColorHighlight = highlight;
+}
+
 Color sideColor(bool isUsers)
 {
     using namespace Game_GlobalVar;

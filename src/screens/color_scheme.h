@@ -11,6 +11,13 @@ g_ColorScheme getColorScheme();
 bool isBlockyScheme();
 /// Sets the sky's gradient, which is the same in every scheme.
 void colorScheme();
+/// Puts the palette and the sky back to their plain colours.
+void resetColorScheme();
+/// Each replaces part of the palette, which the painters take up in their next frame.
+void setColorScheme(Color primary, Color secondary, float bgk_alpha);
+void setColorSchemeOther(Color tertiary, Color quaternary, Color quinary);
+void setColorSchemeHighlight(Color highlight);
+
 /// The colour that the user's side, or the other, wears on the pitch.
 Color sideColor(bool isUsers);
 /// Paints the two goals in the colours of the sides, or white when there is no user's side.

@@ -9,9 +9,10 @@ inline Ref<ui::Image> gui_Screen_Settings_Options;
 inline Ref<ui::ScrollView> gui_Screen_Settings_Options_ScrollRect;
 inline Ref<ui::ScrollBar> gui_Screen_Settings_Options_scrollBar;
 
-/// The credits.
 /// Shows the game service's own views, while the open screen counts as `SHOP`.
 inline Ref<ui::Image> gui_Screen_GameService;
+
+/// The credits.
 inline Ref<ui::Image> gui_Screen_Credits;
 inline Ref<ui::ScrollView> gui_Screen_Credits_scrollRect;
 inline Ref<ui::Text> gui_Screen_Credits_Text;

@@ -15,6 +15,7 @@
 #include "shell/strings.h"
 #include "squad/tactic.h"
 #include "squad/team.h"
+#include "screens/team_display.h"
 
 namespace GUI_Manager {
 namespace {
@@ -37,18 +38,6 @@ std::string title()
     if (Game_GlobalVar::gameZenithMode)
         return fmt::format("{}: {}", getString("S_Fixtures_Match"), week);
     return fmt::format("{} - {}: {}", getString("S_Match_NextMatch"), getString("S_Fixtures_Week"), week);
-}
-
-/// A side that no league knows is shown by its id, in a plain shirt.
-TeamPtr teamOrStandIn(const std::string& id)
-{
-    TeamPtr team = Team::findTeam(id);
-    if (!team) {
-        team = std::make_shared<Team>();
-        team->team = team->name = id;
-        team->color_A01 = Game_GlobalVar::ColorDefault;
-    }
-    return team;
 }
 
 void fill(const Side& side, const std::string& teamID)

@@ -19,6 +19,11 @@
 #include "squad/tactic.h"
 #include "squad/team.h"
 #include "support/hub_fixture.h"
+#include "career/history.h"
+#include "menus/rows/history_row.h"
+#include "squad/member.h"
+#include "squad/position.h"
+#include "engine/ui/scroll_view.h"
 
 using namespace GUI_Manager;
 using Football::Game_State;
@@ -153,6 +158,42 @@ TEST_F(ScreenManager, PreMatchMarksTheUsersSideAndShowsAnUnknownOpponentByItsId)
     EXPECT_EQ(Soccer::nextFixture.teamHome, "ATLANTIS");
     EXPECT_EQ(gui_Screen_Match_Away->object().parent()->get<ui::Image>()->color, Game_GlobalVar::ColorHighlight);
     EXPECT_EQ(gui_Screen_Match_Home->object().parent()->get<ui::Image>()->color, Game_GlobalVar::ColorPrimary);
+}
+
+TEST_F(ScreenManager, AnUnknownNationIsListedByItsIdButCannotBeChosen)
+{
+    show_ChooseTeam_Team_ZN_Buttons({"ATLANTIS", Soccer::teamPlayer->team});
+    const ButtonGroup& nations = gui_Screen_ChooseTeam_Team_ZN_Buttons;
+    EXPECT_EQ(nations[0]->textMesh->text, "ATLANTIS");
+    EXPECT_EQ(nations[0]->state, g_ButtonState::DISABLED);
+    EXPECT_EQ(nations[1]->identifier, Soccer::teamPlayer->team);
+    EXPECT_EQ(nations[2]->state, g_ButtonState::HIDDEN);
+}
+
+TEST_F(ScreenManager, TheHistoryScrollsToItsTwentyFifthSeasonInBothOrientations)
+{
+    for (int year = 2047; year >= 2018; --year)
+        Soccer::historyList.push_back({.year = year, .position = 1, .country = s_Country::ENGLAND, .league = 1});
+    screen_History();
+    for (const char* turn : {"resize 720x1280", "resize 1280x720"}) {
+        drive({turn, "wait 2", "expect fits", "expect not text 2022"});
+        for (int drag = 0; drag < 5; ++drag)
+            drive({"drag Screen_History/Viewport_Mask 0 180"});
+        const ui::Box& window = *gui_Screen_History->object().get<ui::ScrollView>()->viewport;
+        EXPECT_GE(gui_Screen_HistoryRow.at(24)->row->box().area().bounds().yMin(), window.area().bounds().yMin());
+    }
+}
+
+TEST_F(ScreenManager, ADrinkIsSavedAtOnce)
+{
+    const MemberPtr keeper = Soccer::positionsList.at(0).member;
+    keeper->fitness = 50;
+    drive({"tap Button_Bottom_Squad", "wait 2", "tap Row_01/Button_Fitness"});
+
+    const TeamPtr saved = Team::Load();
+    const auto drinker = std::ranges::find(saved->squad, keeper->ID, &Member::ID);
+    ASSERT_NE(drinker, saved->squad.end());
+    EXPECT_EQ((*drinker)->fitness, 60);
 }
 
 TEST_F(ScreenManager, AFreeWeekGoesStraightToTheResults)

@@ -86,12 +86,17 @@ void ScrollBar::onDrag(Vec2 point)
 
 float ScrollView::range() const
 {
+    const float hidden = -spareRoom();
+    return hidden > 1 ? hidden + marginBelow : 0;
+}
+
+float ScrollView::spareRoom() const
+{
     if (!viewport || !content)
         return 0;
     const Area window = viewport->area();
-    const float hiddenPixels = window.bounds().yMin() - lowestPixel(content->object(), content->area());
-    const float hidden = hiddenPixels / window.pixelsPerUnit() + content->position.y;
-    return hidden > 1 ? hidden + marginBelow : 0;
+    const float sparePixels = lowestPixel(content->object(), content->area()) - window.bounds().yMin();
+    return sparePixels / window.pixelsPerUnit() - content->position.y;
 }
 
 void ScrollView::setValue(float value)

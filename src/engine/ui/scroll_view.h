@@ -44,6 +44,8 @@ public:
 
     /// How far the content can move, in canvas units.
     float range() const;
+    /// How much of the viewport is left below the content; negative when that is too long for it.
+    float spareRoom() const;
     /// From 1 at the top to 0 at the bottom.
     float value() const { return bar ? bar->value() : value_; }
     void setValue(float value);

@@ -7,6 +7,7 @@
 #include "menus/widgets/button.h"
 #include "menus/widgets/move.h"
 #include "shell/global_colors.h"
+#include "engine/ui/scroll_view.h"
 
 namespace {
 
@@ -33,6 +34,13 @@ void GUIVeil::update()
 void GUIFillGap::update()
 {
     object().get<ui::Box>()->position.y = above->isActive() ? 0 : height;
+}
+
+void GUIFitToRows::lateUpdate()
+{
+    ui::Box& ground = *object().get<ui::Box>();
+    ground.pivot.y = 1;
+    ground.sizeOffset.y = -maths::clamp(view->spareRoom(), 0.0f, view->viewport->size().y - leastRoom);
 }
 
 void GUISwitch::start()

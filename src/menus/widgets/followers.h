@@ -6,6 +6,7 @@
 
 namespace ui {
 class Image;
+class ScrollView;
 }
 class GUIButton_Script;
 class GUIMove_Script;
@@ -43,6 +44,16 @@ public:
     float height = 0;
 
     void update() override;
+};
+
+/// Ends a list's ground, on which it sits, just below the last row.
+class GUIFitToRows : public Component {
+public:
+    Ref<ui::ScrollView> view;
+    /// The room for rows that is kept even without any, in canvas units.
+    float leastRoom = 0;
+
+    void lateUpdate() override;
 };
 
 /// Shows a button's `ON` or `OFF` as a knob at one end of a track. It sits on the track's image.

@@ -7,6 +7,7 @@
 #include "scene/interface/screens.h"
 #include "scene/interface/services/service_views.h"
 #include "screens/gui_manager.h"
+#include "menus/actions/settings.h"
 
 namespace scene {
 
@@ -30,10 +31,18 @@ ui::Image& backdrop(Object& canvas, std::string name)
     ground.tintBelow = backdropTint;
     ground.catchesTouches = true;
 
-    const Color chalk = colors::white.withAlpha(0.12f);
-    patch(ground, "Halfway", {Place().height(6), Place().width(6)}, chalk, 0);
-    patch(ground, "Circle", Place().centre(440, 440), chalk, fullyRound).stroke = 6;
+    Object& stripes = holder(&ground.object(), "Stripes", Place().height(3000));
+    stripes.setLocalEuler({0, 0, -24});
+    for (int i = -2; i <= 2; ++i)
+        patch(stripes, "Stripe", Place().width(160).moved(320.0f * i, 0), colors::white.withAlpha(0.045f), 0);
     return ground;
+}
+
+GUIButton_Script& closeButton(const ui::Image& screen, std::string name)
+{
+    screen.object().child("GUITitle/Lumatype_Text")->get<ui::Box>()->offsetMax.x -= closeButtonRoom;
+    return iconButton(screen, std::move(name), titleStrip.right(56, 4).height(56),
+                      {.icon = "close", .color = theme::slate}, GUI_OnClick::OnClick_CreditsEnd);
 }
 
 ui::Image& veilBehind(const ui::Image& panel, float opacity)

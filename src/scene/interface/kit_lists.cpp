@@ -4,6 +4,7 @@
 #include "engine/ui/sprites.h"
 #include "menus/widgets/layout.h"
 #include "presentation/settings/sliders.h"
+#include "menus/widgets/followers.h"
 
 namespace scene::kit {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr float scrollBarWidth = 24;
 constexpr float farAway = 1e5f;
 constexpr int starCount = 5;
+/// Faint on a light ground and on a dark one.
+constexpr Color emptyStar = Color::bytes(140, 158, 162, 120);
 
 template <class Step>
 Placing narrowed(const Placing& placing, Step step)
@@ -59,6 +62,13 @@ List list(Parent screen, std::string barName, const Placing& placing, ContentHei
     return {ground, viewport, content, scrollView(screen.object, viewport, content, bar), bar};
 }
 
+GUIFitToRows& fitToRows(const List& list)
+{
+    GUIFitToRows& fit = list.ground.object().add<GUIFitToRows>();
+    fit.view = list.view;
+    return fit;
+}
+
 ui::ScrollBar& scrollBar(Parent parent, std::string name, const Placing& placing)
 {
     ui::Image& reach = group(parent, std::move(name), placing);
@@ -100,16 +110,20 @@ ui::Text& cell(Parent row, std::string name, const Column& column, const theme::
 
 GUIMessageScrollList_Script& scrollList(Parent parent, std::string name, const Placing& placing)
 {
-    ui::Image& ground = panel(parent, std::move(name), placing, theme::deepSlate);
+    ui::Image& ground = panel(parent, std::move(name), placing, theme::offWhite);
     ground.shadow = 0; // Its own mask would cut it off.
-    ui::Image& content = group(ground, "Content", Place().inset(24, theme::margin));
+    // The lines are set close, so the whole column is enlarged.
+    constexpr float zoom = 1.3f, side = (1 - 1 / zoom) / 2;
+    ui::Image& content = group(ground, "Content", Place().inset(24).across(side, 1 - side));
+    content.box().pivot.y = 1;
+    content.object().setLocalScale(Vec3(zoom));
     ui::ScrollBar& bar = scrollBar(ground, "Scrollbar", Place().inset(0, theme::grid).right(scrollBarWidth));
     scrollView(ground.object(), ground, content, bar);
     bar.object().add<GUIScrollbar>();
 
     GUIMessageScrollList_Script& lines = ground.object().add<GUIMessageScrollList_Script>();
     lines.TextToInstantiate =
-        label(holder(nullptr, "Lines"), "Line", Place().top(lines.lineHeight), theme::body.sized(24).left());
+        label(holder(nullptr, "Lines"), "Line", Place().top(lines.lineHeight), theme::body.sized(23).in(theme::nearBlack));
     return lines;
 }
 
@@ -157,14 +171,14 @@ GUIBar_Star_Script& stars(Parent parent, std::string name, const Placing& placin
 {
     ui::Image& whole = group(parent, std::move(name), placing);
     for (int i = 0; i < starCount; ++i)
-        star(whole, "Empty", i, theme::groove);
+        star(whole, "Empty", i, emptyStar).sprite = sprites::icon("star_border");
 
     ui::Image& window = group(whole, "Bar");
     window.object().add<ui::Mask>();
     ui::Image& line = group(window, "Stars");
     window.box().pivot.x = line.box().pivot.x = 0;
     for (int i = 0; i < starCount; ++i)
-        star(line, fmt::format("Star_0{}", i + 1), i, theme::yellow).outline = {true, theme::deepSlate.withAlpha(0.3f),
+        star(line, fmt::format("Star_0{}", i + 1), i, theme::yellow).outline = {true, theme::deepSlate.withAlpha(0.55f),
                                                                                 0.8f};
     return whole.object().add<GUIBar_Star_Script>();
 }

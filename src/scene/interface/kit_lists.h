@@ -8,6 +8,7 @@
 #include "menus/widgets/bars.h"
 #include "menus/widgets/scroll_list.h"
 #include "scene/interface/kit.h"
+#include "menus/widgets/followers.h"
 
 namespace scene::kit {
 
@@ -30,6 +31,8 @@ struct List {
 List list(Parent screen, std::string barName, const Placing& placing, ContentHeight height, float headingsHeight = 0,
           std::string viewportName = "Viewport_Mask");
 inline constexpr float headingsHeight = 40;
+/// For a list that may be short: its ground ends with its rows.
+GUIFitToRows& fitToRows(const List& list);
 ui::ScrollBar& scrollBar(Parent parent, std::string name, const Placing& placing);
 
 /// A column of a list, shared by its heading and its cells: from and to are shares of the row's width.

@@ -75,12 +75,6 @@ Placing section(ui::Image& content, const Placing& room, std::string_view headin
     return {tall.cutTop(index * step), wide.cutTop((index + 1) / 2 * step)};
 }
 
-void closeButton(ui::Image& screen, std::string name)
-{
-    iconButton(screen, std::move(name), titleStrip.right(56, 4).height(56), {.icon = "close", .color = theme::slate},
-               GUI_OnClick::OnClick_CreditsEnd);
-}
-
 }
 
 void authorOptions(Object& canvas)
@@ -99,6 +93,9 @@ void authorOptions(Object& canvas)
 void authorCredits(Object& canvas)
 {
     ui::Image& credits = screen(canvas, "Screen_Credits", "S_Credits", "favorite");
+    // Upright it stops above the hub's practice button.
+    credits.box().setPlace(betweenBars.cutBottom(theme::touchTarget + theme::grid));
+    credits.box().landscape = betweenBars.width(752);
     closeButton(credits, "Button_CreditsEnd");
 
     ui::Image& window = patch(credits, "ScrollView_Credits", belowTitle, theme::deepSlate.withAlpha(0.85f));

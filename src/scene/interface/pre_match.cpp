@@ -11,7 +11,7 @@ using namespace kit;
 
 namespace {
 
-const Placing sheet{Place().inset(theme::margin, 0).height(704), Place().inset(0, theme::grid).width(720)};
+const Placing sheet{Place().inset(theme::margin, 0).height(704), Place().inset(0, theme::grid).width(880)};
 const Placing sides = within(sheet, [](Place p) { return p.inset(theme::margin).cutTop(64).cutBottom(96); });
 
 void shirt(ui::Image& screen, const std::string& side, const Placing& placing)
@@ -26,7 +26,6 @@ void shirt(ui::Image& screen, const std::string& side, const Placing& placing)
 void column(ui::Image& screen, const std::string& side, int index, std::string_view venueKey)
 {
     const Placing whole = within(sides, [=](Place p) { return p.cell(index, 2, 1, theme::margin); });
-    const auto part = [&](auto step) { return within(whole, step); };
 
     ui::Image& ground = patch(screen, "Column_" + side, whole, theme::slate);
     ground.tintBelow = {0.8f, 0.8f, 0.8f};
@@ -36,14 +35,22 @@ void column(ui::Image& screen, const std::string& side, int index, std::string_v
     picture(ground, "Flag", index == 0 ? corners.left(56) : corners.right(56)).setEnabled(isNation);
     keyedLabel(ground, "Venue", corners.inset(isNation ? 64 : 4, 0).top(28), index == 0 ? venue.left() : venue.right(),
                venueKey);
-    shirt(screen, side, part([](Place p) { return p.cutBottom(152).down(0.06f, 1).inset(40, 6); }));
+    // Turned, stars and formation share a line, which leaves the shirt more height.
+    const Place tall = whole.portrait, wide = *whole.landscape;
+    const Placing kit{tall.cutBottom(160).cutTop(40).centre(288, 288), wide.cutBottom(120).centre(184, 184)};
+    patch(screen, "Halo_" + side, kit, colors::white.withAlpha(0.1f), fullyRound);
+    shirt(screen, side, within(kit, [](Place p) { return p.across(0.09f, 0.91f).down(0.11f, 0.93f); }));
 
-    ui::Image& plate =
-        patch(screen, "Text_" + side, part([](Place p) { return p.inset(12, 0).bottom(60, 92); }), theme::offWhite);
+    ui::Image& plate = patch(screen, "Text_" + side, {tall.inset(12, 0).bottom(60, 100), wide.inset(12, 0).bottom(56, 60)},
+                             theme::offWhite);
     label(plate, "Lumatype_Text", Place().inset(12, 2), theme::title.in(theme::nearBlack));
-    stars(screen, "GUIBar_Star_" + side, part([](Place p) { return p.width(190).bottom(38, 46); }));
+
+    const Place foot = wide.inset(12, 0).bottom(44, theme::grid);
+    const Placing strength{tall.width(216).bottom(44, 48), foot.left(216)};
+    patch(screen, "Strength_" + side, strength, theme::deepSlate, fullyRound);
+    stars(screen, "GUIBar_Star_" + side, within(strength, [](Place p) { return p.centre(180, 36); }));
     ui::Image& formation =
-        group(screen, "Text_" + side + "_Formation", part([](Place p) { return p.inset(12, 0).bottom(36, 8); }));
+        group(screen, "Text_" + side + "_Formation", {tall.inset(12, 0).bottom(36, 6), foot.cutLeft(224)});
     label(formation, "Lumatype_Text", {}, theme::heading.sized(30));
 }
 

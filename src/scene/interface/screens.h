@@ -35,8 +35,12 @@ void authorErrorReport(Object& canvas);
 /// A canvas of its own.
 void authorDebugReadouts();
 
-/// A full-screen ground with a hint of a pitch's markings.
+/// A full-screen ground with the stripes of a mown pitch.
 ui::Image& backdrop(Object& canvas, std::string name);
+/// At the right end of a `kit::screen`'s title: goes back to the pitch.
+GUIButton_Script& closeButton(const ui::Image& screen, std::string name);
+inline constexpr float closeButtonRoom = 60;
+
 /// A veil for a sliding `panel`, which must be the last thing made in its parent.
 ui::Image& veilBehind(const ui::Image& panel, float opacity = theme::veil.a);
 

@@ -87,7 +87,9 @@ ui::Box& cloud(Parent sky, const Placing& placing, float size)
     return *whole.get<ui::Box>();
 }
 
-void authorWordmark(Parent parent, const Placing& placing)
+}
+
+Object& authorWordmark(Parent parent, const Placing& placing)
 {
     Object& mark = holder(&parent.object, "Wordmark", placing);
     const theme::Type name = theme::banner.sized(196);
@@ -96,8 +98,7 @@ void authorWordmark(Parent parent, const Placing& placing)
     ui::Image& ribbon = patch(mark, "Ribbon", Place().top(56, 196).width(330), theme::yellow, fullyRound);
     ribbon.shadow = 6;
     label(ribbon, "Sport", Place().inset(24, 0), theme::title.sized(42).in(theme::deepSlate), "F O O T B A L L");
-}
-
+    return mark;
 }
 
 void authorTitleScreen()

@@ -24,14 +24,20 @@ namespace {
 
 constexpr int fixtureRows = 12;
 
-/// A row's height and the step to the next, as shares of the list; and that step in canvas units, upright and turned.
+/// A row's height and the step to the next, as shares of the list.
 struct Spacing {
     float height, step;
-    float uprightPitch, turnedPitch;
 };
+constexpr Spacing fixtureSpacing{0.055f, 0.07f};
+constexpr Spacing resultSpacing{0.035f, 0.04f};
 
-constexpr Spacing fixtureSpacing{0.055f, 0.07f, 80, 56};
-constexpr Spacing resultSpacing{0.035f, 0.04f, 76, 50};
+/// That step in canvas units.
+float rowPitch(bool isUpright)
+{
+    if (Game_GlobalVar::gameZenithMode)
+        return isUpright ? 96 : 80;
+    return isUpright ? 80 : 56;
+}
 
 int seasonLength()
 {
@@ -49,7 +55,7 @@ void openScreen()
 }
 
 /// In a week too long for the screen, brings the user's match into view.
-void scrollToUsersMatch(const std::vector<Fixture>& matches, const Spacing& spacing)
+void scrollToUsersMatch(const std::vector<Fixture>& matches)
 {
     ui::ScrollView& view = *gui_Screen_Fixtures_ScrollRect;
     view.setValue(1);
@@ -58,8 +64,7 @@ void scrollToUsersMatch(const std::vector<Fixture>& matches, const Spacing& spac
         std::ranges::find_if(matches, [](const Fixture& match) { return match.involves(Soccer::saveData.playerTeam); });
     if (users == matches.end())
         return;
-    const float pitch = Game_GlobalVar::screenPortrait ? spacing.uprightPitch : spacing.turnedPitch;
-    const float lowerEdge = static_cast<float>(users - matches.begin() + 1) * pitch;
+    const float lowerEdge = static_cast<float>(users - matches.begin() + 1) * rowPitch(Game_GlobalVar::screenPortrait);
     view.scrollBy(std::max(lowerEdge - view.viewport->size().y, 0.0f));
 }
 
@@ -69,8 +74,8 @@ void drawWeek(const Spacing& spacing)
     gui_Screen_Fixtures_Title->text = fmt::format("{}: {}", Strings::getString(titleKey), weekFixture);
 
     ui::Box& content = gui_Screen_Fixtures_Content->box();
-    content.setPlace(ui::Place().top(spacing.uprightPitch / spacing.step));
-    content.landscape = ui::Place().top(spacing.turnedPitch / spacing.step);
+    content.setPlace(ui::Place().top(rowPitch(true) / spacing.step));
+    content.landscape = ui::Place().top(rowPitch(false) / spacing.step);
     list_screen::Cursor cursor(1 - spacing.height, 1, spacing.step);
 
     std::vector<Fixture> matches = Fixtures::weeklyFixtureList(weekFixture);
@@ -83,7 +88,7 @@ void drawWeek(const Spacing& spacing)
         else
             row.dismiss();
     }
-    scrollToUsersMatch(matches, spacing);
+    scrollToUsersMatch(matches);
 }
 
 }

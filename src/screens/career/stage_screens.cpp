@@ -91,12 +91,13 @@ std::string settleScore()
         getString(isRecord ? "S_GUI_ScorePrevious" : "S_GUI_ScoreHigh"), Game_GlobalFunc::FormatNumber(best));
 }
 
-/// The user's flag heads the message, between stars for the champions.
+/// The user's flag heads the message, between stars for the champions. Good news comes with confetti.
 void showEmblem()
 {
     const Object& screen = gui_Screen_Tournament_Message->object();
     stage::findIn<ui::Image>(screen, "Emblem/Image_Flag")->sprite = Game_GlobalFunc::getFlag(saveData.playerTeam);
     setActive(screen.child("Emblem/Laurels"), saveData.TournamentState == TournamentState::CUP_WON);
+    setActive(screen.child("Confetti"), saveData.TournamentState == TournamentState::CUP_WON || !Tournament::isOver());
 }
 
 void openSeasonScreen(const Ref<ui::Image>& screen, GUIMove_Script& button, GUIMessageScrollList_Script& lines,

@@ -19,6 +19,7 @@
 #include "shell/strings.h"
 #include "squad/tactic.h"
 #include "squad/team.h"
+#include "screens/team_display.h"
 
 #include <algorithm>
 
@@ -28,7 +29,6 @@ namespace GUI_Manager {
 namespace {
 
 constexpr int nationButtons = 55;
-constexpr float bestQuality = 30;
 
 /// In the order of their buttons.
 constexpr s_Country continents[] = {s_Country::EUROPE, s_Country::AMERICA_NORTH, s_Country::AMERICA_SOUTH,
@@ -42,7 +42,9 @@ struct Grid {
     bool abbreviates = false;
     /// Where flag and name lie on a button, upright; with the screen turned they stand side by side.
     ui::Place flag = ui::Place().left(60, 12).height(45);
-    ui::Place name = ui::Place().cutLeft(80).inset(6, 2);
+    ui::Place name = ui::Place().cutLeft(84).inset(6, 2);
+    TextAlign align = TextAlign::Left;
+    float textSize = 40;
 };
 
 const Grid& gridFor(std::size_t teams)
@@ -51,8 +53,8 @@ const Grid& gridFor(std::size_t teams)
     static const Grid grids[] = {
         {10, 1, 10},
         {20, 2, 10},
-        {32, 4, 8, false, Place().top(45, 9).width(60), Place().bottom(34, 3).inset(6, 0)},
-        {nationButtons, 5, 11, true, Place().left(48, 8).height(36), Place().cutLeft(56).inset(4, 2)},
+        {32, 4, 8, false, Place().top(45, 9).width(60), Place().bottom(34, 3).inset(6, 0), TextAlign::Centre, 32},
+        {nationButtons, 5, 11, true, Place().left(48, 8).height(36), Place().cutLeft(56).inset(4, 2), TextAlign::Centre, 32},
     };
     const auto fitting = std::ranges::find_if(grids, [teams](const Grid& grid) { return teams <= grid.mostTeams; });
     return fitting != std::end(grids) ? *fitting : *std::rbegin(grids);
@@ -64,12 +66,14 @@ void layOut(GUIButton_Script& button, int index, const Grid& grid)
                   0.05f, 0.01f);
     button.icon_sprite->box().setPlace(grid.flag);
     button.textMesh->box().setPlace(grid.name);
+    button.textMesh->style.align = grid.align;
+    button.textMesh->style.size = grid.textSize;
 
     // On a turned screen a short list keeps to the right of the globe.
     ui::Box& box = button.image->box();
-    box.landscape.reset();
-    if (grid.columns == 1)
-        box.landscape = ui::Place{box.anchorMin, box.anchorMax}.across(0.59f, 1);
+    box.landscape = ui::Place{box.anchorMin, box.anchorMax}
+                        .across(grid.columns == 1 ? 0.59f : 0, 1)
+                        .inset(-turnedNationOverhang, 0);
 }
 
 std::string formationName(const Team& team)
@@ -80,13 +84,25 @@ std::string formationName(const Team& team)
 
 float starShare(const Team& team)
 {
-    return static_cast<float>(team.quality) / bestQuality;
+    return static_cast<float>(team.quality) / Football::maxAttributeWhole;
 }
 
 void wearKit(GUIButton_Script& button, const Team& team)
 {
     button.image->color = button.color_init = team.color_A01;
     button.textMesh->color = team.color_A02;
+}
+
+/// A nation that is not known is shown by its id, and cannot be chosen.
+void showNation(GUIButton_Script& button, const std::string& id, const Grid& grid)
+{
+    const TeamPtr known = Tournament::findTeam(id);
+    const TeamPtr team = known ? known : standInFor(id);
+    button.identifier = known ? id : "";
+    button.state = known ? g_ButtonState::UNHIDE : g_ButtonState::DISABLED;
+    button.textMesh->text = grid.abbreviates ? team->t_abbrv : Game_GlobalFunc::getClubOrCountry(*team);
+    button.icon_sprite->sprite = Game_GlobalFunc::getFlag(id);
+    wearKit(button, *team);
 }
 
 void highlight(const ButtonGroup& buttons, std::ptrdiff_t place)
@@ -226,22 +242,16 @@ void init_ChooseTeam_Team_ZN_Buttons()
 void show_ChooseTeam_Team_ZN_Buttons(const std::vector<std::string>& teams)
 {
     const Grid& grid = gridFor(teams.size());
+    hasSeveralNationColumns = grid.columns > 1;
     for (std::size_t i = 0; i < gui_Screen_ChooseTeam_Team_ZN_Buttons.size(); ++i) {
         GUIButton_Script& button = *gui_Screen_ChooseTeam_Team_ZN_Buttons[i];
         layOut(button, static_cast<int>(i), grid);
 
-        const TeamPtr team = i < teams.size() ? Tournament::findTeam(teams[i]) : nullptr;
-        button.identifier = team ? team->team : "";
-        button.state = team ? g_ButtonState::UNHIDE : g_ButtonState::HIDDEN;
-        button.ShowButton(team != nullptr);
-        if (!team)
-            continue;
-
-        button.textMesh->text = grid.abbreviates ? team->t_abbrv : Game_GlobalFunc::getClubOrCountry(*team);
-
-        button.icon_sprite->sprite = Game_GlobalFunc::getFlag(team->team);
-
-        wearKit(button, *team);
+        button.identifier.clear();
+        button.state = g_ButtonState::HIDDEN;
+        button.ShowButton(i < teams.size());
+        if (i < teams.size())
+            showNation(button, teams[i], grid);
     }
 }
 

@@ -40,8 +40,12 @@ inline Ref<ui::Image> gui_Screen_ChooseTeam_Team_ZN;
 /// Empty until `init_ChooseTeam_Team_ZN_Buttons` has copied them from the template, which the scene sets.
 inline ButtonGroup gui_Screen_ChooseTeam_Team_ZN_Buttons;
 inline Ref<Object> Prefab_Button_TeamZN;
+/// The nations on show are too many for one column beside the globe.
+inline bool hasSeveralNationColumns = false;
 /// The shares of their panel that those buttons leave free on each side, below and above.
 inline constexpr float nationGridSide = 0.05f, nationGridBottom = 0.2f, nationGridTop = 0.25f;
+/// How much further each reaches into the gaps of the grid, which widen when the screen is turned.
+inline constexpr float turnedNationOverhang = 16;
 /// The quality and the formation of the national team that was tapped.
 inline Ref<GUIBar_Star_Script> gui_Screen_ChooseTeam_Team_ZN_BarStar;
 inline Ref<ui::Text> gui_Screen_ChooseTeam_Team_ZN_Text;

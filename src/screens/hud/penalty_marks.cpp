@@ -39,15 +39,19 @@ void update_PenaltyCounter(bool PlayerTeam, bool scored, std::string_view reason
     }
 }
 
+void clear_PenaltyCounter(const PenaltyMarks& counter)
+{
+    for (const Ref<ui::Image>& mark : counter) {
+        if (mark)
+            mark->setEnabled(false);
+    }
+}
+
 void clear_PenaltyCounterAll()
 {
     for (const PenaltyMarks& marks :
-         {Penalty_Home_Yes_Counter, Penalty_Home_No_Counter, Penalty_Away_Yes_Counter, Penalty_Away_No_Counter}) {
-        for (const Ref<ui::Image>& mark : marks) {
-            if (mark)
-                mark->setEnabled(false);
-        }
-    }
+         {Penalty_Home_Yes_Counter, Penalty_Home_No_Counter, Penalty_Away_Yes_Counter, Penalty_Away_No_Counter})
+        clear_PenaltyCounter(marks);
 }
 
 }

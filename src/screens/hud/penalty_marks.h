@@ -23,7 +23,8 @@ inline std::vector<bool> PenaltiesOpponent;
 
 /// Records one kick and lights its mark; after every five kicks a side the marks start afresh.
 void update_PenaltyCounter(bool PlayerTeam, bool scored, std::string_view reason);
-/// Puts all twenty marks out.
+/// Puts out the five marks of one kind, or all twenty.
+void clear_PenaltyCounter(const PenaltyMarks& counter);
 void clear_PenaltyCounterAll();
 
 }

@@ -13,6 +13,7 @@
 #include "screens/squad/squad_screen.h"
 #include "screens/squad/tactics_screen.h"
 #include "screens/squad/transfers_screen.h"
+#include "screens/squad/ability_icons.h"
 
 namespace registry {
 namespace {
@@ -111,8 +112,7 @@ void bindPlayerCard()
     }
 
     auto line = gui_Screen_Player_Attributes.begin();
-    for (const char* name :
-         {"Goalkeeping", "Tackling", "Passing", "Shooting", "Strength", "Dribbling", "Skill", "Speed"}) {
+    for (const auto& [name, icon] : attributeLooks) {
         attach(line->bar, fmt::format("GUIBar_{}", name));
         attach(line->arrow, fmt::format("GUIArrow_{}", name));
         ++line;

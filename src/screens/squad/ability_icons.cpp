@@ -30,7 +30,5 @@ gfx::SpriteRef GUI_Manager::abilitySprite(AbilityIcon icon)
 {
     if (icon == AbilityIcon::None)
         return nullptr;
-    const g_ColorScheme scheme = getColorScheme();
-    const bool blocky = scheme == g_ColorScheme::TWINE || scheme == g_ColorScheme::BLOCKY;
-    return blocky ? sprites::blockyIcon(abilityIconName(icon)) : sprites::icon(abilityIconName(icon));
+    return isBlockyScheme() ? sprites::blockyIcon(abilityIconName(icon)) : sprites::icon(abilityIconName(icon));
 }

@@ -23,6 +23,7 @@
 #include "shell/strings.h"
 #include "squad/attributes.h"
 #include "squad/team.h"
+#include "screens/team_display.h"
 
 namespace GUI_Manager {
 namespace {
@@ -30,18 +31,6 @@ namespace {
 std::string money(int amount)
 {
     return Game_GlobalFunc::convertToCurrency(amount, false, false);
-}
-
-/// A team that is found nowhere is shown by its id, in plain colours.
-TeamPtr teamOf(const Member& member)
-{
-    if (TeamPtr team = Team::findTeam(member.team))
-        return team;
-    const TeamPtr unknown = std::make_shared<Team>();
-    unknown->team = unknown->name = member.team;
-    unknown->color_A01 = Game_GlobalVar::ColorTertiary;
-    unknown->color_A02 = Game_GlobalVar::ColorDefault;
-    return unknown;
 }
 
 /// Potential, nationality and wage mean nothing in a tournament of nations.
@@ -86,6 +75,7 @@ void fillQuality(const Member& member)
         fmt::format("{} {} {}", Football::getQuality(member, false), Football::getPosition(member.position_primary),
                     Football::getSide(member.position_primary, true));
     gui_BarStar_Player_Quality->percent = member.quality / Football::maxAttributeWhole;
+    gui_BarStar_Player_Quality->starAlpha = 0.75f;
     gui_Screen_Player_Potential->percent = member.potential / Football::maxAttributeWhole;
 }
 
@@ -168,7 +158,7 @@ void screen_Player()
         return;
 
     Member& member = *Soccer::selectedPlayer;
-    const TeamPtr team = teamOf(member);
+    const TeamPtr team = teamOrStandIn(member.team);
     fillTransferButton(team);
     fillNameBar(member, *team);
     fillQuality(member);

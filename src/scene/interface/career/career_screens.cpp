@@ -29,6 +29,13 @@ ui::Image& narrowScreen(Object& canvas, std::string name, std::string_view title
     return root;
 }
 
+ui::Image& screenBesideGlobe(Object& canvas, std::string name, std::string_view iconName)
+{
+    ui::Image& root = kit::screen(canvas, std::move(name), "", iconName);
+    root.box().landscape = betweenBars.right(800);
+    return root;
+}
+
 ui::Image& choiceScreen(Object& canvas, std::string name, std::string_view iconName)
 {
     ui::Image& root =
@@ -41,16 +48,10 @@ void markWhenChosen(GUIButton_Script& button)
 {
     ui::Image& rim = patch(button, "Chosen", Place().inset(-5), colors::white, theme::radius + 5);
     rim.stroke = 5;
-    icon(patch(rim, "Tick", Place().top(32, -6).right(32, -6), theme::nearBlack, fullyRound), "Icon", Place().inset(4),
+    icon(patch(rim, "Tick", Place().top(32, -3).right(32, -3), theme::nearBlack, fullyRound), "Icon", Place().inset(4),
          "check", theme::yellow);
     rim.object().setActive(false);
     button.object().add<GUIChosenMark>().mark = rim.object();
-}
-
-void makeSeeThrough(const List& list)
-{
-    list.ground.color.a = 0.72f;
-    list.ground.shadow = 0;
 }
 
 void teamBadge(Parent row, std::string name, const Place& place)

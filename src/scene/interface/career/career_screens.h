@@ -18,6 +18,8 @@ void authorStageMessage(Object& canvas);
 
 /// A `kit::screen` that keeps to a readable width when the device is turned.
 ui::Image& narrowScreen(Object& canvas, std::string name, std::string_view titleKey, std::string_view iconName);
+/// One that leaves the left to the globe when the device is turned. Code writes its title.
+ui::Image& screenBesideGlobe(Object& canvas, std::string name, std::string_view iconName);
 /// A screen of a new career's choice. It has no bars, but leaves the bottom free for the continue button.
 ui::Image& choiceScreen(Object& canvas, std::string name, std::string_view iconName);
 /// On a `choiceScreen`: its back button, and the room below its title.
@@ -27,8 +29,6 @@ inline const ui::Place choiceRoom = ui::Place().inset(theme::margin, 0).cutTop(t
 
 /// Gives a button in a team's colours a rim and a tick while it is the choice.
 void markWhenChosen(GUIButton_Script& button);
-/// Lets the globe show through a list's ground.
-void makeSeeThrough(const kit::List& list);
 /// The place for a nation's flag or a club's two colours.
 void teamBadge(kit::Parent row, std::string name, const ui::Place& place);
 

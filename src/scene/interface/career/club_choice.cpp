@@ -14,6 +14,8 @@ namespace {
 constexpr int tiers = 5;
 constexpr int mostClubs = 24;
 constexpr float gap = 12;
+/// A step that needs no scroll bar leaves as much room on its left as the bar's on its right.
+const Place unscrolled = Place().cutLeft(theme::margin);
 
 /// One column upright and two when turned, with room round them for a highlight.
 Placing listed(int index, float uprightHeight, float turnedHeight)
@@ -34,7 +36,7 @@ void authorCountries(Parent content)
         {"China", "CHINA", "S_C_China"},
     };
 
-    ui::Image& panel = group(content, "Country");
+    ui::Image& panel = group(content, "Country", unscrolled);
     int index = 0;
     for (const auto& [identifier, flag, key] : countries) {
         GUIButton_Script& widget =
@@ -50,7 +52,7 @@ void authorCountries(Parent content)
 
 void authorLeagues(Parent content)
 {
-    ui::Image& panel = group(content, "League");
+    ui::Image& panel = group(content, "League", unscrolled);
     for (int tier = 1; tier <= tiers; ++tier) {
         const std::string number = std::to_string(tier);
         const Place room = Place().inset(theme::grid);

@@ -6,6 +6,9 @@
 #include "scene/layers.h"
 #include "scene/models/globe_mesh.h"
 #include "screens/career/team_choice.h"
+#include "screens/career/table_screen.h"
+#include "screens/visibility.h"
+#include "shell/global_vars.h"
 
 using namespace scene::kit;
 
@@ -30,14 +33,25 @@ public:
     void lateUpdate() override
     {
         using namespace GUI_Manager;
-        const auto isOpen = [](const Ref<ui::Image>& panel) { return panel && panel->object().isActive(); };
         const auto square = [](float side) { return Place().centre(side, side); };
-        const bool isChoosing = isOpen(gui_Screen_ChooseTeamEarth);
-        const bool isBehindList = !isChoosing || isOpen(gui_Screen_ChooseTeam_Team_ZN);
+        const bool isChoosing = isShown(gui_Screen_ChooseTeamEarth);
+        const bool isBehindList = !isChoosing || isShown(gui_Screen_ChooseTeam_Team_ZN);
 
-        ui::Box& box = object().get<ui::RawImage>()->box();
-        box.setPlace(isBehindList ? square(640).moved(0, -184) : square(pictureSize).moved(0, 224));
-        box.landscape = isChoosing ? square(pictureSize).moved(-288, -32) : square(480).moved(0, -32);
+        ui::RawImage& picture = *object().get<ui::RawImage>();
+        ui::Box& box = picture.box();
+        box.setPlace(isBehindList ? square(600).moved(0, -216) : square(pictureSize).moved(0, 224));
+        box.landscape = isChoosing ? square(640).moved(-304, -24) : square(528).moved(-392, 0);
+        picture.color.a = isCovered() ? 0.12f : 1;
+    }
+
+private:
+    /// It would only glint through the gaps of a grid of nations or of a league's table.
+    static bool isCovered()
+    {
+        using namespace GUI_Manager;
+        if (isShown(gui_Screen_ChooseTeam_Team_ZN))
+            return Game_GlobalVar::screenPortrait || hasSeveralNationColumns;
+        return isShown(gui_Screen_Table) && !Game_GlobalVar::gameZenithMode;
     }
 };
 

@@ -6,6 +6,7 @@
 #include "menus/widgets/button.h"
 #include "screens/career/team_choice.h"
 #include "shell/global_vars.h"
+#include "scene/interface/title_screen.h"
 
 using namespace scene::kit;
 using namespace GUI_OnClick;
@@ -44,11 +45,11 @@ void explainedButton(Parent panel, std::string name, const Placing& placing, con
 void authorQuickStart(Parent screen)
 {
     ui::Image& panel = group(screen, "QuickStart_ZN");
-    const Place upright = uprightChoices.bottom(272), turned = turnedChoices.height(272).moved(0, -96);
+    const Place upright = uprightChoices.bottom(272), turned = turnedChoices.height(272).moved(0, -124);
     const auto place = [&](int index) { return Placing(upright.cell(index, 1, 2, 20), turned.cell(index, 1, 2, 20)); };
 
-    label(panel, "Text_GameName", {upright.top(140).moved(0, 172), turned.top(140).moved(0, 172)},
-          theme::banner.sized(136).outlined(), std::string(Game_GlobalVar::gameName));
+    authorWordmark(panel.object(), {upright.top(260).moved(0, 268), turned.top(260).moved(0, 256)})
+        .setLocalScale(Vec3(0.8f));
     explainedButton(panel, "Button_QuickStart", place(0), {"S_QuickStart", "flash_on", theme::olive},
                     "S_QuickStart_Desc", OnClick_ChooseTeam_QuickStart_ZN);
     explainedButton(panel, "Button_ChooseTeam", place(1), {"S_ChooseOwnTeam", "flag", theme::offWhite},
@@ -108,14 +109,14 @@ void authorNations(Parent screen)
     const float titleRoom = theme::touchTarget + theme::margin;
     const float infoRoom = infoHeight + theme::margin;
     const Place room = choiceRoom.inset(nationOverhang, 0);
-    ui::Image& panel = group(screen, "Team_ZN", {panelAround(room.cutTop(infoRoom)), panelAround(room)});
+    ui::Image& panel = group(screen, "Team_ZN", {panelAround(room.cutTop(infoRoom)), panelAround(room.inset(turnedNationOverhang, 0))});
 
     const Place grid = Place()
                            .across(nationGridSide, 1 - nationGridSide)
                            .inset(-nationOverhang, 0)
                            .down(nationGridTop, 1 - nationGridBottom);
     const Place uprightTitle = grid.top(theme::touchTarget, -titleRoom - infoRoom);
-    const Place turnedTitle = grid.top(theme::touchTarget, -titleRoom);
+    const Place turnedTitle = grid.inset(-turnedNationOverhang, 0).top(theme::touchTarget, -titleRoom);
     backButton(panel, "Team", {uprightTitle.right(theme::touchTarget), turnedTitle.right(theme::touchTarget)});
 
     ui::Image& info =
@@ -128,11 +129,10 @@ void authorNations(Parent screen)
 
     GUIButton_Script& nation =
         flagButton(holder(nullptr, "Nations"), "Button_TeamZN", {}, {}, OnClick_ChooseTeam_Team_ZN);
-    nation.textMesh->style.size = 32;
     nation.image->box().sizeOffset.x = 2 * nationOverhang;
     markWhenChosen(nation);
     nation.icon_sprite->box().landscape = Place().inset(0, 4).left(52, 8);
-    nation.textMesh->box().landscape = Place().cutLeft(62).inset(6, 0);
+    nation.textMesh->box().landscape = Place().cutLeft(68).inset(6, 0);
     Prefab_Button_TeamZN = nation.object();
 }
 

@@ -5,6 +5,7 @@
 #include "menus/rows/table_row.h"
 #include "screens/career/table_screen.h"
 #include "shell/global_vars.h"
+#include "scene/interface/screens.h"
 
 using namespace scene::kit;
 
@@ -60,13 +61,14 @@ void authorTable(Object& canvas)
 {
     // A league needs the whole width for its two columns.
     const bool isGroup = Game_GlobalVar::gameZenithMode;
-    ui::Image& screen = isGroup ? narrowScreen(canvas, "Screen_Table", "", "format_list_numbered")
+    ui::Image& screen = isGroup ? screenBesideGlobe(canvas, "Screen_Table", "format_list_numbered")
                                 : kit::screen(canvas, "Screen_Table", "", "format_list_numbered");
-    const ContentHeight height = isGroup ? ContentHeight{1920, 1300} : ContentHeight{1500, 1000};
+    const ContentHeight height = isGroup ? ContentHeight{1920, 1500} : ContentHeight{1500, 864};
     const List table = list(screen, "Screen_Table_Scrollbar", belowTitle, height, headingsHeight);
     authorHeadings(screen.object(), table, "Panel_Buttons");
     authorHeadings(screen.object(), table, "Panel_Buttons_Right");
-    makeSeeThrough(table);
+    closeButton(screen, "Button_Table_Close");
+    fitToRows(table);
 
     GUI_Manager::Prefab_Row_Table_Script = authorRow();
 }

@@ -24,6 +24,7 @@ GUIMove_Script& continueButton(Object& canvas, std::string name, const Placing& 
     face.labelName = "Text";
     GUIButton_Script& widget = button(canvas, std::move(name), placing, face, std::move(action));
     widget.textMesh->style.size = theme::title.size;
+    widget.image->shadow = 14;
     return slides(widget, g_ScreenSide::BOTTOM);
 }
 

@@ -43,10 +43,10 @@ void careerNotices(Object& canvas)
 
     ui::Image& achievement =
         notice(top, "Message_Achievement", headline, g_ScreenSide::TOP, "emoji_events", theme::yellow);
-    label(achievement, "Lumatype_Text_01", wording.top(34).cutRight(72), theme::heading.sized(30).left());
-    label(achievement, "Lumatype_Text_02", wording.top(34).right(64),
+    label(achievement, "Lumatype_Text_01", wording.top(34, 8).cutRight(72), theme::heading.sized(30).left());
+    label(achievement, "Lumatype_Text_02", wording.top(34, 8).right(64),
           theme::heading.sized(30).right().in(theme::slate));
-    label(achievement, "Lumatype_Text_03", wording.cutTop(32), sentence.sized(22));
+    label(achievement, "Lumatype_Text_03", wording.cutTop(38), sentence.sized(22));
 
     ui::Image& plain = notice(canvas, "Message_NoClear", footnote, g_ScreenSide::BOTTOM, "info", theme::sky);
     label(plain, "Lumatype_Text", wording, sentence);

@@ -9,6 +9,7 @@
 #include "shell/game_state.h"
 #include "shell/helpers/formatting.h"
 #include "shell/strings.h"
+#include "scene/interface/screens.h"
 
 namespace scene {
 namespace {
@@ -98,8 +99,9 @@ void addNote(View& view, std::string_view iconName, std::string_view key)
 
 void authorGameServiceScreen(Object& canvas)
 {
-    list(career::narrowScreen(canvas, "Screen_GameService", "", "military_tech"), "Screen_GameService_Scrollbar",
-         belowTitle, {longestList});
+    ui::Image& screen = career::narrowScreen(canvas, "Screen_GameService", "", "military_tech");
+    closeButton(screen, "Button_GameService_Close");
+    fitToRows(list(screen, "Screen_GameService_Scrollbar", belowTitle, {longestList}));
 }
 
 void showTrophyCabinet(const services::ServiceProfile& profile)

@@ -86,7 +86,7 @@ void starsAndDrinks(const Screen& screen, std::string starsName)
         return Placing(screen.portraitTitle.right(width, gap).height(height),
                        screen.landscapeTitle.right(width, gap).height(height));
     };
-    patch(screen.root, "Stars_Backing", inTitle(164, 120, 48), theme::slate, fullyRound);
+    patch(screen.root, "Stars_Backing", inTitle(164, 120, 48), theme::deepSlate.shaded(0.72f), fullyRound);
     stars(screen.root, std::move(starsName), inTitle(140, 132, 28));
     counter(screen.root, "Image_FitnessDrinks", inTitle(104, theme::grid, 48), "local_drink", theme::olive,
             "Lumatype_Text_DrinksRemaining");

@@ -67,7 +67,7 @@ void qualityBar(Parent card, const Placing& placing)
 {
     ui::Image& bar = kit::card(card, "Bar_Player_Quality", placing);
     label(bar, "Lumatype_Text_Player_Quality", Place().inset(theme::margin, 2).cutRight(168), theme::heading.left());
-    ui::Image& backing = patch(bar, "Backing", Place().right(168, 6).height(40), theme::slate, fullyRound);
+    ui::Image& backing = patch(bar, "Backing", Place().right(168, 6).height(40), colors::white, fullyRound);
     stars(backing, "BarStar_Player_Quality", Place().centre(140, 28));
 }
 
@@ -80,11 +80,11 @@ void portrait(Parent card, const Placing& placing)
         .add<ui::RawImage>(figurePicture())
         .keepsAspect = true;
 
-    const Place kitPlace = Place().inset(6).top(76).left(76);
-    picture(frame, "Player_Shirt_Shadow", kitPlace.moved(2, -3), shirts::outline()).color = theme::groove;
-    picture(frame, "Player_Shirt", kitPlace, shirts::outline()).outline = {true, theme::deepSlate, 2};
-    picture(frame, "Player_Shirt_Pattern", kitPlace, shirts::outline()).object().add<Shirt>();
-    label(frame, "Lumatype_Text_Player_Shirt", kitPlace.inset(16), theme::heading.outlined());
+    Object& kit = holder(&frame.object(), "Kit", {Place().inset(6).top(76).left(76), Place().top(112, 44).width(112)});
+    picture(kit, "Player_Shirt_Shadow", Place().moved(2, -3), shirts::outline()).color = theme::groove;
+    picture(kit, "Player_Shirt", {}, shirts::outline()).outline = {true, theme::deepSlate, 2};
+    picture(kit, "Player_Shirt_Pattern", {}, shirts::outline()).object().add<Shirt>();
+    label(kit, "Lumatype_Text_Player_Shirt", Place().across(0.26f, 0.74f).down(0.24f, 0.76f), theme::title.outlined());
     picture(frame, "Image_Nationality", Place().inset(10).top(40).right(52));
 }
 
@@ -174,6 +174,7 @@ void abilities(Parent card, const Placing& placing)
 
     for (int slot = 1; slot <= 5; ++slot) {
         ui::Image& place = patch(shelf, fmt::format("Slot_{}", slot), placeOf(slot), colors::white.withAlpha(0.06f));
+        icon(place, "Vacant", Place().centre(32, 32), "star_border", colors::white.withAlpha(0.16f)).readableOn = nullptr;
         const std::string number = std::to_string(slot);
         GUIButton_Script& ability = button(place, fmt::format("Button_Special_0{}", slot), {},
                                            {.color = theme::offWhite, .identifier = number}, OnClick_Player_Ability);

@@ -10,14 +10,14 @@ using namespace member_list;
 
 constexpr float subsLineHeight = 48;
 
-const Place goals = between(384, 436);
-const Place rating = between(440, 500);
+const Place goals = between(366, 428);
+const Place rating = between(434, 502);
 
 Object& rowTemplate()
 {
     using Row = Row_Squad_Ratings_Script;
     ui::Image& line = row("Row_Squad_Ratings", onRow(&Row::OnClick_Button));
-    lineUpParts(line, 384, onRow(&Row::OnClick_FitnessDrink), onRow(&Row::OnClick_Swap));
+    lineUpParts(line, 364, onRow(&Row::OnClick_FitnessDrink), onRow(&Row::OnClick_Swap));
     kit::icon(line, "Image_ManOfMatch", lowerLine(between(264, 292)).height(26), "emoji_events", theme::nearBlack);
 
     column(line, 4, goals, theme::body);
@@ -39,7 +39,7 @@ void authorRatingsList(kit::Parent canvas)
 {
     const Screen ratings = screen(canvas, {.name = "Screen_Squad_Ratings",
                                            .icon = "groups",
-                                           .contentHeight = {1860, 1500},
+                                           .contentHeight = {1700, 1500},
                                            .titleKeepsFree = 280,
                                            .portraitGap = subsLineHeight + theme::grid});
     starsAndDrinks(ratings, "GUIBar_Star_SquadRatings");

@@ -8,14 +8,14 @@ namespace {
 
 using namespace member_list;
 
-const Place age = between(324, 358);
-const Place value = between(370, 446);
-const Place rating = between(452, 498);
+const Place age = between(318, 354);
+const Place value = between(360, 440);
+const Place rating = between(446, 498);
 
 Object& rowTemplate()
 {
     ui::Image& line = row("Row_Squad", onRow(&Row_Squad_Script::OnClick_Button));
-    lineUpParts(line, 324, onRow(&Row_Squad_Script::OnClick_FitnessDrink), onRow(&Row_Squad_Script::OnClick_Swap));
+    lineUpParts(line, 318, onRow(&Row_Squad_Script::OnClick_FitnessDrink), onRow(&Row_Squad_Script::OnClick_Swap));
     kit::arrow(line, "GUIArrow_Progress", lowerLine(between(262, 286)).height(22));
 
     const theme::Type figure = theme::body.sized(21).right();
@@ -31,7 +31,7 @@ Object& rowTemplate()
 void authorSquadList(kit::Parent canvas)
 {
     const Screen squad = screen(
-        canvas, {.name = "Screen_Squad", .icon = "groups", .contentHeight = {2000, 1420}, .titleKeepsFree = 280});
+        canvas, {.name = "Screen_Squad", .icon = "groups", .contentHeight = {1900, 1420}, .titleKeepsFree = 280});
     starsAndDrinks(squad, "GUIBar_Star_Squad");
     for (const char* name : {"Panel_Buttons", "Panel_Buttons_Horiz"}) {
         ui::Image& strip = headingStrip(squad, name);

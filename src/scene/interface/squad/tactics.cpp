@@ -26,7 +26,7 @@ void diagram(Parent button, const Tactic& tactic)
 void formationBar(Parent canvas)
 {
     const Place room = betweenBars.inset(theme::margin, theme::grid);
-    ui::Image& bar = slidingPanel(canvas, "Bar_Formation", {room.bottom(664), room.width(1040)}, g_ScreenSide::BOTTOM,
+    ui::Image& bar = slidingPanel(canvas, "Bar_Formation", {room.bottom(664), room}, g_ScreenSide::BOTTOM,
                                   theme::deepSlate);
     veilBehind(bar);
     const Place head = Place().inset(theme::margin, theme::grid).top(64);
@@ -59,7 +59,7 @@ void authorTactics(Parent canvas)
     title(board, {titleStrip, titleStrip.left(300)}, "S_Tactics_Title", "assignment");
 
     ui::Image& hint =
-        patch(board, "Hint", {room.top(64, 72), room.top(100, 72).left(300)}, theme::deepSlate.withAlpha(0.85f));
+        patch(board, "Hint", {room.top(64, 72), room.top(100, 72).left(300)}, theme::deepSlate);
     icon(hint, "Icon", Place().left(36, 14), "touch_app", theme::sky);
     keyedLabel(hint, "Text", Place().inset(12, 4).cutLeft(50), theme::caption.wrapped().left(), "S_Tactics_Hint");
 

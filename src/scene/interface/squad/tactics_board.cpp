@@ -94,8 +94,8 @@ void addPlace(Object& board, Pitch_Length row, Pitch_Across column)
 
     text(place, "Tactics_Text_Number", {0, -0.6f}, 28, colors::white, true);
     text(place, "Tactics_Text_Pos", {0, 3.7f}, 20, theme::yellow, true);
-    text(place, "Tactics_Text_FirstName", {0, -4.4f}, 17, theme::mist, false);
-    text(place, "Tactics_Text_Surname", {0, -6.9f}, 23, colors::white, true);
+    text(place, "Tactics_Text_FirstName", {0, -4.5f}, 20, theme::mist, false);
+    text(place, "Tactics_Text_Surname", {0, -7.2f}, 23, colors::white, true);
 
     Object& figure = part(place, "Player_Tactics", {-5, 0.9f}, 2.4f);
     addFootballerFigure(figure).setLocalEuler({0, 160, 0});
