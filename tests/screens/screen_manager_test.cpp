@@ -190,9 +190,9 @@ TEST_F(ScreenManager, ADrinkIsSavedAtOnce)
     keeper->fitness = 50;
     drive({"tap Button_Bottom_Squad", "wait 2", "tap Row_01/Button_Fitness"});
 
-    const TeamPtr saved = Team::Load();
-    const auto drinker = std::ranges::find(saved->squad, keeper->ID, &Member::ID);
-    ASSERT_NE(drinker, saved->squad.end());
+    const std::vector<MemberPtr> saved = Team::Load();
+    const auto drinker = std::ranges::find(saved, keeper->ID, &Member::ID);
+    ASSERT_NE(drinker, saved.end());
     EXPECT_EQ((*drinker)->fitness, 60);
 }
 

@@ -13,6 +13,7 @@
 #include "squad/position.h"
 #include "squad/tactic.h"
 #include "squad/team.h"
+#include "engine/ui/scroll_view.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +50,14 @@ std::string attackingRuns()
                                        tactic.formation_across_attack[slot]));
     }
     return runs.empty() ? "none" : fmt::format("{}", fmt::join(runs, ","));
+}
+
+bool showsLastRow(const ui::ShownObject& list)
+{
+    const ui::ScrollView* view = list.object->tryGet<ui::ScrollView>();
+    return view && std::ranges::none_of(view->content->object().children(), [&](const Object* row) {
+        return row->isActive() && ui::areaOf(*row).bounds().yMin() < view->viewport->area().bounds().yMin();
+    });
 }
 
 const Reading readings[] = {
@@ -90,6 +99,8 @@ bool holds(const Line& condition)
         return !findShown(condition.rest(1)).empty();
     if (kind == "reachable")
         return std::ranges::any_of(findShown(condition.rest(1)), isWithinReach);
+    if (kind == "scrolled")
+        return std::ranges::any_of(findShown(condition.rest(1)), showsLastRow);
     if (kind == "file")
         return std::filesystem::exists(host::dataFolder() / condition.word(1));
     if (kind == "learnt")

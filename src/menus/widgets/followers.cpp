@@ -33,7 +33,7 @@ void GUIVeil::update()
 
 void GUIFillGap::update()
 {
-    object().get<ui::Box>()->position.y = above->isActive() ? 0 : height;
+    object().get<ui::Box>()->position.y = above->isActive() && !crowded->isActive() ? 0 : height;
 }
 
 void GUIFitToRows::lateUpdate()

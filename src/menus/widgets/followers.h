@@ -36,10 +36,10 @@ private:
     Ref<GUIButton_Script> button_;
 };
 
-/// Lifts its object into the room of something above it while that is hidden.
+/// Lifts its object into the room of something above it while that is hidden, or while it would cover `crowded`.
 class GUIFillGap : public Component {
 public:
-    Ref<Object> above;
+    Ref<Object> above, crowded;
     /// In canvas units.
     float height = 0;
 

@@ -10,7 +10,6 @@ namespace scene::kit {
 namespace {
 
 constexpr float scrollBarWidth = 24;
-constexpr float farAway = 1e5f;
 constexpr int starCount = 5;
 /// Faint on a light ground and on a dark one.
 constexpr Color emptyStar = Color::bytes(140, 158, 162, 120);
@@ -114,7 +113,7 @@ GUIMessageScrollList_Script& scrollList(Parent parent, std::string name, const P
     ground.shadow = 0; // Its own mask would cut it off.
     // The lines are set close, so the whole column is enlarged.
     constexpr float zoom = 1.3f, side = (1 - 1 / zoom) / 2;
-    ui::Image& content = group(ground, "Content", Place().inset(24).across(side, 1 - side));
+    ui::Image& content = group(ground, "Content", Place().inset(24, theme::margin).across(side, 1 - side));
     content.box().pivot.y = 1;
     content.object().setLocalScale(Vec3(zoom));
     ui::ScrollBar& bar = scrollBar(ground, "Scrollbar", Place().inset(0, theme::grid).right(scrollBarWidth));
@@ -214,14 +213,14 @@ GUIBar_Power_Script& powerBar(Parent parent, std::string name, const Placing& pl
 
 void portraitOnly(Parent thing)
 {
-    thing.object.get<ui::Box>()->landscape = Place().moved(farAway, farAway);
+    thing.object.get<ui::Box>()->landscape = offScreen;
 }
 
 void landscapeOnly(Parent thing)
 {
     ui::Box& box = *thing.object.get<ui::Box>();
     box.landscape = box.landscape.value_or(Place{box.anchorMin, box.anchorMax, box.offsetMin, box.offsetMax});
-    box.setPlace(Place().moved(farAway, farAway));
+    box.setPlace(offScreen);
 }
 
 }

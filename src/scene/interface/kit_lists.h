@@ -67,6 +67,7 @@ GUIBar_Script& valueBar(Parent parent, std::string name, const Placing& placing,
 GUIArrow_Script& arrow(Parent parent, std::string name, const Placing& placing);
 GUIBar_Power_Script& powerBar(Parent parent, std::string name, const Placing& placing);
 
+inline const Place offScreen = Place().moved(1e5f, 1e5f);
 /// Lets `thing` show in one orientation only, by moving it far off the screen in the other.
 void portraitOnly(Parent thing);
 void landscapeOnly(Parent thing);

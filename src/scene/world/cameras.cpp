@@ -100,6 +100,7 @@ void addInterfaceCameras()
     boards.order = 2;
 
     gfx::Camera& tactics = orthographic(addCamera("GUI Tactics Camera", {-27, 70.3f, -58.2f}, {50, 25, 0}), 90);
+    tactics.layers = gfx::layerBit(layers::tacticsBoard);
     tactics.order = 1;
     tactics.replacesMain = true;
 

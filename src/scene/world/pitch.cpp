@@ -136,7 +136,7 @@ void layOnGround(Object& pitch, const char* name, gfx::SpriteRef sprite, Color t
 }
 
 // A slab, so that the pitch also stands well on its own, without the island.
-gfx::MeshRef groundMesh()
+gfx::MeshRef groundMesh(Vec2 halfSlab)
 {
     constexpr float thickness = 3;
     MeshKit kit;
@@ -150,8 +150,8 @@ gfx::MeshRef groundMesh()
         return std::vector<Vec3>{
             {-half.x, 0, -half.y}, {-half.x, 0, half.y}, {half.x, 0, half.y}, {half.x, 0, -half.y}};
     };
-    kit.color(apron).loft(rim(halfApron), rim(halfTurf));
-    kit.color(soil).box({0, -thickness / 2, 0}, {2 * halfApron.x, thickness, 2 * halfApron.y},
+    kit.color(apron).loft(rim(halfSlab), rim(halfTurf));
+    kit.color(soil).box({0, -thickness / 2, 0}, {2 * halfSlab.x, thickness, 2 * halfSlab.y},
                         MeshKit::Top | MeshKit::Bottom);
     return kit.build();
 }
@@ -172,6 +172,22 @@ gfx::MeshRef cornerFlags()
 
 }
 
+Object& addPitchModel(Object& parent)
+{
+    constexpr Vec2 goal{4.5f, 2}; // Half its width, and its depth.
+    Markings goals(1, 7.5f);
+    for (const float end : {-1.0f, 1.0f})
+        goals.area(end, goal.x, -goal.y);
+
+    Object& model = parent.addChild("Pitch_Model");
+    model.addChild("Model_Turf").add<gfx::MeshRenderer>(groundMesh(halfTurf + 1.0f));
+    model.addChild("Model_Flags").add<gfx::MeshRenderer>(cornerFlags());
+    layOnGround(model, "Model_Grass", turfSprite(), Game_GlobalVar::GrassColor.withAlpha(0.45f), -20);
+    layOnGround(model, "Model_Lines", markingsSprite(1, 7.5f), Game_GlobalVar::LinesColor, -10);
+    layOnGround(model, "Model_Goals", goals.sprite(), Game_GlobalVar::GoalColor, -10);
+    return model;
+}
+
 void authorPitch(Object& soccer)
 {
     constexpr float groundBounce = 0.6f;
@@ -179,7 +195,7 @@ void authorPitch(Object& soccer)
         .add<physics::Collider>(physics::Shape::box({600, 4, 600}, {0, groundLevel - 2, 0}), groundBounce);
 
     Object& pitch = soccer.addChild("Objects");
-    pitch.addChild("Turf").add<gfx::MeshRenderer>(groundMesh()).castsShadows = false;
+    pitch.addChild("Turf").add<gfx::MeshRenderer>(groundMesh(halfApron)).castsShadows = false;
     pitch.addChild("Corner_Flags").add<gfx::MeshRenderer>(cornerFlags());
 
     Soccer::Pitch_High = markingsSprite(1, 7.5f);

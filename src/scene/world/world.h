@@ -23,4 +23,7 @@ void authorIsland();
 /// The height of the pitch and of the land round it.
 inline constexpr float groundLevel = -0.5f;
 
+/// A likeness of the pitch, for the tactics board: nothing collides with it.
+Object& addPitchModel(Object& parent);
+
 }

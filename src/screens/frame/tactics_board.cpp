@@ -130,6 +130,7 @@ void makeTacticsLines()
     for (int slot = 0; slot < Tactic::slots; ++slot) {
         Object& object = stage::copy(*Soccer::soccer->Prefab_ShapeDashed);
         object.name = fmt::format("Screen Tactics dashed line {}", slot);
+        object.layer = gui_Screen_Tactics_Positions->layer;
 
         const auto& line = gui_Tactics_Lines[slot] = object.get<ShapeDashed_Script>();
         line->type = ShapeDashed_Script::shapeType::DASHED_LINE;

@@ -34,8 +34,8 @@ public:
     {
         using namespace GUI_Manager;
         const auto square = [](float side) { return Place().centre(side, side); };
-        const bool isChoosing = isShown(gui_Screen_ChooseTeamEarth);
-        const bool isBehindList = !isChoosing || isShown(gui_Screen_ChooseTeam_Team_ZN);
+        const bool isChoosing = isAnyShown(gui_Screen_ChooseTeamEarth);
+        const bool isBehindList = !isChoosing || isAnyShown(gui_Screen_ChooseTeam_Team_ZN);
 
         ui::RawImage& picture = *object().get<ui::RawImage>();
         ui::Box& box = picture.box();
@@ -49,9 +49,9 @@ private:
     static bool isCovered()
     {
         using namespace GUI_Manager;
-        if (isShown(gui_Screen_ChooseTeam_Team_ZN))
+        if (isAnyShown(gui_Screen_ChooseTeam_Team_ZN))
             return Game_GlobalVar::screenPortrait || hasSeveralNationColumns;
-        return isShown(gui_Screen_Table) && !Game_GlobalVar::gameZenithMode;
+        return isAnyShown(gui_Screen_Table) && !Game_GlobalVar::gameZenithMode;
     }
 };
 

@@ -50,7 +50,7 @@ void author(Object& canvas, const SeasonScreen& season)
 void authorSeasonScreens(Object& canvas)
 {
     using namespace GUI_OnClick;
-    author(canvas, {"EndSeason", "S_Season_Review", "sports_score", "S_Season_Finish", OnClick_MatchEndSeason, 400});
+    author(canvas, {"EndSeason", "S_Season_Review", "sports_score", "S_Season_Finish", OnClick_MatchEndSeason, 384});
     author(canvas, {"StartSeason", "S_Season_Preview", "wb_sunny", "S_Season_Begin", OnClick_MatchStartSeason, 680});
 }
 

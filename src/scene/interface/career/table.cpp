@@ -38,7 +38,7 @@ Object& authorRow()
              standsOut ? theme::heading.sized(30) : theme::body.sized(24));
     }
 
-    const Place editor = Place().inset(3).across(0.13f, 1);
+    const Place editor = Place().inset(3).across(0.15f, 1);
     inputField(ground, "InputField_ClubName", editor.cutRight(84), 24, "S_Table_ClubName").focusesOnShow = true;
     icon(patch(ground, "Image_FinishEdit", editor.right(80), theme::olive, theme::grid), "Icon", Place().centre(32, 32),
          "check");

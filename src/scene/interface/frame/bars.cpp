@@ -6,6 +6,8 @@
 #include "menus/widgets/effects.h"
 #include "scene/interface/screens.h"
 #include "shell/global_vars.h"
+#include "scene/interface/kit_lists.h"
+#include "shell/game_state.h"
 
 namespace scene {
 
@@ -17,6 +19,7 @@ namespace {
 constexpr float topButtonWidth = 88;
 constexpr float matchButtonWidth = 216;
 
+const Place dockRow = Place().bottom(96, theme::grid);
 const Place topRow = Place().inset(theme::margin, 0).top(80, theme::grid);
 
 // The top bar has no ground: its buttons float, so that the pitch runs to the screen's edge.
@@ -49,10 +52,34 @@ void cashBar(Object& canvas)
     label(pill, "Lumatype_Text_Cash", Place().cutLeft(60).cutRight(24), theme::title);
 }
 
+/// On a turned screen a match is played where the bar stands, so there it shrinks into the corner, without the two
+/// buttons that a match disables.
+class MatchDock : public Component {
+public:
+    std::vector<Ref<ui::Box>> kept, dropped;
+
+    void update() override
+    {
+        using enum Football::Game_State;
+        const bool isMatch = Soccer::State >= MATCH_INIT && Soccer::State <= MATCH_OVER;
+        if (std::exchange(wasMatch_, isMatch) == isMatch)
+            return;
+
+        const auto inMatch = [=](Place place) { return isMatch ? std::optional(place) : std::nullopt; };
+        object().get<ui::Box>()->landscape = isMatch ? dockRow.left(304, theme::margin) : dockRow.width(720);
+        for (int i = 0; i < std::ssize(kept); ++i)
+            kept[i]->landscape = inMatch(Place().inset(theme::grid).cell(i, kept.size()));
+        for (const Ref<ui::Box>& box : dropped)
+            box->landscape = inMatch(offScreen);
+    }
+
+private:
+    bool wasMatch_ = false;
+};
+
 void bottomBar(Object& canvas)
 {
-    const Place row = Place().bottom(96, theme::grid);
-    ui::Image& dock = panel(canvas, "Bar_Bottom", {row.inset(theme::margin, 0), row.width(720)}, theme::deepSlate);
+    ui::Image& dock = panel(canvas, "Bar_Bottom", {dockRow.inset(theme::margin, 0), dockRow.width(720)}, theme::deepSlate);
     dock.cornerRadius = 20;
 
     const bool hasTransfers = !Game_GlobalVar::gameZenithMode;
@@ -69,6 +96,11 @@ void bottomBar(Object& canvas)
     button(dock, "Button_Bottom_Match", inner.right(matchButtonWidth), {"S_Match", "sports_soccer", theme::olive},
            OnClick_Match)
         .textMesh->style.size = theme::title.size;
+
+    const auto box = [&](std::string_view name) { return stage::findIn<ui::Box>(dock.object(), name); };
+    MatchDock& corner = dock.object().add<MatchDock>();
+    corner.kept = {box("Button_Bottom_Squad"), box("Button_Bottom_Tactics"), box("Button_Bottom_Club")};
+    corner.dropped = {box("Button_Bottom_Transfers"), box("Button_Bottom_Match")};
 }
 
 }

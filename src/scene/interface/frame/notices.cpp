@@ -31,10 +31,11 @@ void careerNotices(Object& canvas)
 {
     const theme::Type sentence = theme::body.left().wrapped();
 
-    // After a match they take the top bar's room, and leave the ratings free.
+    // Over a full screen they take the top bar's room, and leave its title and headings free.
     Object& top = group(canvas, "Headlines").object();
     GUIFillGap& lift = top.add<GUIFillGap>();
     lift.above = canvas.child("Bar_Top");
+    lift.crowded = canvas.child("GUI_Background");
     lift.height = theme::topBarHeight;
 
     ui::Image& tip = notice(top, "Message_Tip", headline, g_ScreenSide::TOP, "lightbulb", theme::sky);
@@ -61,7 +62,7 @@ void careerNotices(Object& canvas)
         notice(canvas, "Message_Wait", Place().centre(360, 104), g_ScreenSide::BOTTOM, "hourglass_top", theme::sky);
     label(wait, "Lumatype_Text", wording, theme::heading.left());
 
-    ui::Image& warning = notice(canvas, "Message_Warning", headline, g_ScreenSide::TOP, "priority_high", theme::coral);
+    ui::Image& warning = notice(top, "Message_Warning", headline, g_ScreenSide::TOP, "priority_high", theme::coral);
     label(warning, "Lumatype_Text", wording, theme::paragraph.left());
 }
 

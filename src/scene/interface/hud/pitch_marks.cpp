@@ -46,9 +46,9 @@ void matchBonus(Object& canvas)
 
 void bottomMessage(Object& canvas)
 {
-    const Place strip = Place().width(512);
+    const Placing placing{Place().width(512).bottom(56, 204), Place().right(400, theme::margin).bottom(56, 112)};
     ui::Image& pill =
-        patch(canvas, "GUIMessage_Bottom", {strip.bottom(56, 204), strip.bottom(56, 112)}, colors::white, fullyRound);
+        patch(canvas, "GUIMessage_Bottom", placing, colors::white, fullyRound);
     pill.shadow = 8;
     label(pill, "Lumatype_Text_GUIMessageBottom", Place().inset(28, 2), theme::heading.sized(32));
 

@@ -53,18 +53,18 @@ void formationBar(Parent canvas)
 
 void authorTactics(Parent canvas)
 {
-    // In landscape the board is a diamond, which leaves the corners free.
+    // Turned, the board takes all the room, and the rest moves into the gaps of the two bars.
     const Place room = Place().inset(theme::margin, theme::grid);
+    const Place topRow = Place().top(80, -88);
     ui::Image& board = group(canvas, "Screen_Tactics", betweenBars);
-    title(board, {titleStrip, titleStrip.left(300)}, "S_Tactics_Title", "assignment");
+    title(board, {titleStrip, topRow.left(288, 216).height(theme::titleHeight)}, "S_Tactics_Title", "assignment");
 
-    ui::Image& hint =
-        patch(board, "Hint", {room.top(64, 72), room.top(100, 72).left(300)}, theme::deepSlate);
+    ui::Image& hint = patch(board, "Hint", {room.top(64, 72), topRow.right(308, 208)}, theme::deepSlate);
     icon(hint, "Icon", Place().left(36, 14), "touch_app", theme::sky);
-    keyedLabel(hint, "Text", Place().inset(12, 4).cutLeft(50), theme::caption.wrapped().left(), "S_Tactics_Hint");
+    keyedLabel(hint, "Text", Place().inset(8, 2).cutLeft(50), theme::caption.wrapped().left(), "S_Tactics_Hint");
 
     const Place corner = betweenBars.inset(theme::margin).bottom(80);
-    button(canvas, "Button_Tactics_Formation", {corner.left(280), corner.right(232)},
+    button(canvas, "Button_Tactics_Formation", {corner.left(280), Place().right(232, theme::margin).bottom(80, theme::margin)},
            {.key = "S_Tactics_Formation", .icon = "apps", .color = theme::olive}, OnClick_Tactics_Formation);
     formationBar(canvas);
 }
