@@ -6,6 +6,7 @@
 #include "menus/widgets/bars.h"
 #include "presentation/shapes/shirt.h"
 #include "screens/switching.h"
+#include "screens/team_display.h"
 #include "screens/visibility.h"
 #include "shell/flags.h"
 #include "shell/game_state.h"
@@ -15,7 +16,6 @@
 #include "shell/strings.h"
 #include "squad/tactic.h"
 #include "squad/team.h"
-#include "screens/team_display.h"
 
 namespace GUI_Manager {
 namespace {

@@ -4,6 +4,7 @@
 #include "driver/hands.h"
 #include "driver/lessons.h"
 #include "engine/system/host.h"
+#include "engine/ui/scroll_view.h"
 #include "network/mp_match.h"
 #include "network/session.h"
 #include "shell/game_state.h"
@@ -13,7 +14,6 @@
 #include "squad/position.h"
 #include "squad/tactic.h"
 #include "squad/team.h"
-#include "engine/ui/scroll_view.h"
 
 #include <fmt/format.h>
 
@@ -56,8 +56,8 @@ bool showsLastRow(const ui::ShownObject& list)
 {
     const ui::ScrollView* view = list.object->tryGet<ui::ScrollView>();
     return view && std::ranges::none_of(view->content->object().children(), [&](const Object* row) {
-        return row->isActive() && ui::areaOf(*row).bounds().yMin() < view->viewport->area().bounds().yMin();
-    });
+               return row->isActive() && ui::areaOf(*row).bounds().yMin() < view->viewport->area().bounds().yMin();
+           });
 }
 
 const Reading readings[] = {

@@ -4,10 +4,10 @@
 #include "engine/core/object.h"
 #include "engine/ui/box.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 #include "menus/widgets/button.h"
 #include "menus/widgets/move.h"
 #include "shell/global_colors.h"
-#include "engine/ui/scroll_view.h"
 
 namespace {
 

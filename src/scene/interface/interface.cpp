@@ -1,13 +1,13 @@
 #include "scene/interface/interface.h"
 
 #include "engine/ui/canvas.h"
+#include "menus/actions/settings.h"
 #include "menus/widgets/fade.h"
 #include "menus/widgets/followers.h"
 #include "menus/widgets/labels.h"
 #include "scene/interface/screens.h"
 #include "scene/interface/services/service_views.h"
 #include "screens/gui_manager.h"
-#include "menus/actions/settings.h"
 
 namespace scene {
 

@@ -2,9 +2,9 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/sprites.h"
+#include "menus/widgets/followers.h"
 #include "menus/widgets/layout.h"
 #include "presentation/settings/sliders.h"
-#include "menus/widgets/followers.h"
 
 namespace scene::kit {
 namespace {
@@ -121,8 +121,8 @@ GUIMessageScrollList_Script& scrollList(Parent parent, std::string name, const P
     bar.object().add<GUIScrollbar>();
 
     GUIMessageScrollList_Script& lines = ground.object().add<GUIMessageScrollList_Script>();
-    lines.TextToInstantiate =
-        label(holder(nullptr, "Lines"), "Line", Place().top(lines.lineHeight), theme::body.sized(23).in(theme::nearBlack));
+    lines.TextToInstantiate = label(holder(nullptr, "Lines"), "Line", Place().top(lines.lineHeight),
+                                    theme::body.sized(23).in(theme::nearBlack));
     return lines;
 }
 

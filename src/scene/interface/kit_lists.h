@@ -6,9 +6,9 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "menus/widgets/bars.h"
+#include "menus/widgets/followers.h"
 #include "menus/widgets/scroll_list.h"
 #include "scene/interface/kit.h"
-#include "menus/widgets/followers.h"
 
 namespace scene::kit {
 

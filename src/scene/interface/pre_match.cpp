@@ -41,8 +41,8 @@ void column(ui::Image& screen, const std::string& side, int index, std::string_v
     patch(screen, "Halo_" + side, kit, colors::white.withAlpha(0.1f), fullyRound);
     shirt(screen, side, within(kit, [](Place p) { return p.across(0.09f, 0.91f).down(0.11f, 0.93f); }));
 
-    ui::Image& plate = patch(screen, "Text_" + side, {tall.inset(12, 0).bottom(60, 100), wide.inset(12, 0).bottom(56, 60)},
-                             theme::offWhite);
+    ui::Image& plate = patch(screen, "Text_" + side,
+                             {tall.inset(12, 0).bottom(60, 100), wide.inset(12, 0).bottom(56, 60)}, theme::offWhite);
     label(plate, "Lumatype_Text", Place().inset(12, 2), theme::title.in(theme::nearBlack));
 
     const Place foot = wide.inset(12, 0).bottom(44, theme::grid);

@@ -13,13 +13,13 @@
 #include "presentation/screen_render_texture.h"
 #include "screens/gui_manager.h"
 #include "screens/switching.h"
+#include "screens/team_display.h"
 #include "screens/visibility.h"
 #include "shell/flags.h"
 #include "shell/game_state.h"
 #include "shell/strings.h"
 #include "squad/tactic.h"
 #include "squad/team.h"
-#include "screens/team_display.h"
 
 #include <algorithm>
 
@@ -54,7 +54,8 @@ const Grid& gridFor(std::size_t teams)
         {10, 1, 10},
         {20, 2, 10},
         {32, 4, 8, false, Place().top(45, 9).width(60), Place().bottom(34, 3).inset(6, 0), TextAlign::Centre, 32},
-        {nationButtons, 5, 11, true, Place().left(48, 8).height(36), Place().cutLeft(56).inset(4, 2), TextAlign::Centre, 32},
+        {nationButtons, 5, 11, true, Place().left(48, 8).height(36), Place().cutLeft(56).inset(4, 2), TextAlign::Centre,
+         32},
     };
     const auto fitting = std::ranges::find_if(grids, [teams](const Grid& grid) { return teams <= grid.mostTeams; });
     return fitting != std::end(grids) ? *fitting : *std::rbegin(grids);

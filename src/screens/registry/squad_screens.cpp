@@ -8,12 +8,12 @@
 #include "menus/widgets/move.h"
 #include "presentation/shapes/shirt.h"
 #include "screens/registry/binding.h"
+#include "screens/squad/ability_icons.h"
 #include "screens/squad/player_card.h"
 #include "screens/squad/ratings_screen.h"
 #include "screens/squad/squad_screen.h"
 #include "screens/squad/tactics_screen.h"
 #include "screens/squad/transfers_screen.h"
-#include "screens/squad/ability_icons.h"
 
 namespace registry {
 namespace {

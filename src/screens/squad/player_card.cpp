@@ -14,6 +14,7 @@
 #include "screens/render_textures.h"
 #include "screens/squad/ability_icons.h"
 #include "screens/squad/figure.h"
+#include "screens/team_display.h"
 #include "screens/visibility.h"
 #include "shell/flags.h"
 #include "shell/football_texts.h"
@@ -23,7 +24,6 @@
 #include "shell/strings.h"
 #include "squad/attributes.h"
 #include "squad/team.h"
-#include "screens/team_display.h"
 
 namespace GUI_Manager {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/ui/box.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "screens/career/achievements_screen.h"
 #include "scene/interface/screens.h"
+#include "screens/career/achievements_screen.h"
 
 using namespace scene::kit;
 

@@ -4,8 +4,8 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "menus/rows/fixture_row.h"
-#include "screens/career/fixtures_screen.h"
 #include "scene/interface/screens.h"
+#include "screens/career/fixtures_screen.h"
 #include "screens/visibility.h"
 #include "shell/global_vars.h"
 

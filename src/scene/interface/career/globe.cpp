@@ -5,8 +5,8 @@
 #include "scene/interface/career/career_screens.h"
 #include "scene/layers.h"
 #include "scene/models/globe_mesh.h"
-#include "screens/career/team_choice.h"
 #include "screens/career/table_screen.h"
+#include "screens/career/team_choice.h"
 #include "screens/visibility.h"
 #include "shell/global_vars.h"
 

@@ -4,9 +4,9 @@
 #include "engine/ui/image.h"
 #include "menus/actions/career_choice.h"
 #include "menus/widgets/button.h"
+#include "scene/interface/title_screen.h"
 #include "screens/career/team_choice.h"
 #include "shell/global_vars.h"
-#include "scene/interface/title_screen.h"
 
 using namespace scene::kit;
 using namespace GUI_OnClick;
@@ -109,7 +109,8 @@ void authorNations(Parent screen)
     const float titleRoom = theme::touchTarget + theme::margin;
     const float infoRoom = infoHeight + theme::margin;
     const Place room = choiceRoom.inset(nationOverhang, 0);
-    ui::Image& panel = group(screen, "Team_ZN", {panelAround(room.cutTop(infoRoom)), panelAround(room.inset(turnedNationOverhang, 0))});
+    ui::Image& panel = group(screen, "Team_ZN",
+                             {panelAround(room.cutTop(infoRoom)), panelAround(room.inset(turnedNationOverhang, 0))});
 
     const Place grid = Place()
                            .across(nationGridSide, 1 - nationGridSide)

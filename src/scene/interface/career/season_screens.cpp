@@ -18,7 +18,8 @@ struct SeasonScreen {
 /// Above the sheet, where an upright screen has room for it.
 void emblem(ui::Image& screen, const Place& sheet, std::string_view iconName)
 {
-    ui::Image& halo = patch(screen, "Emblem", sheet.top(272, -296).width(272), colors::white.withAlpha(0.16f), fullyRound);
+    ui::Image& halo =
+        patch(screen, "Emblem", sheet.top(272, -296).width(272), colors::white.withAlpha(0.16f), fullyRound);
     ui::Image& disc = patch(halo, "Disc", Place().inset(28), theme::yellow, fullyRound);
     disc.shadow = 12;
     icon(disc, "Icon", Place().inset(44), iconName, theme::deepSlate);

@@ -3,9 +3,9 @@
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "menus/rows/table_row.h"
+#include "scene/interface/screens.h"
 #include "screens/career/table_screen.h"
 #include "shell/global_vars.h"
-#include "scene/interface/screens.h"
 
 using namespace scene::kit;
 

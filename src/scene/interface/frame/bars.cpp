@@ -4,10 +4,10 @@
 #include "menus/actions/navigation.h"
 #include "menus/actions/outside_world.h"
 #include "menus/widgets/effects.h"
-#include "scene/interface/screens.h"
-#include "shell/global_vars.h"
 #include "scene/interface/kit_lists.h"
+#include "scene/interface/screens.h"
 #include "shell/game_state.h"
+#include "shell/global_vars.h"
 
 namespace scene {
 
@@ -79,7 +79,8 @@ private:
 
 void bottomBar(Object& canvas)
 {
-    ui::Image& dock = panel(canvas, "Bar_Bottom", {dockRow.inset(theme::margin, 0), dockRow.width(720)}, theme::deepSlate);
+    ui::Image& dock =
+        panel(canvas, "Bar_Bottom", {dockRow.inset(theme::margin, 0), dockRow.width(720)}, theme::deepSlate);
     dock.cornerRadius = 20;
 
     const bool hasTransfers = !Game_GlobalVar::gameZenithMode;

@@ -47,8 +47,7 @@ void matchBonus(Object& canvas)
 void bottomMessage(Object& canvas)
 {
     const Placing placing{Place().width(512).bottom(56, 204), Place().right(400, theme::margin).bottom(56, 112)};
-    ui::Image& pill =
-        patch(canvas, "GUIMessage_Bottom", placing, colors::white, fullyRound);
+    ui::Image& pill = patch(canvas, "GUIMessage_Bottom", placing, colors::white, fullyRound);
     pill.shadow = 8;
     label(pill, "Lumatype_Text_GUIMessageBottom", Place().inset(28, 2), theme::heading.sized(32));
 

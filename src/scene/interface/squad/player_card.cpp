@@ -174,7 +174,8 @@ void abilities(Parent card, const Placing& placing)
 
     for (int slot = 1; slot <= 5; ++slot) {
         ui::Image& place = patch(shelf, fmt::format("Slot_{}", slot), placeOf(slot), colors::white.withAlpha(0.06f));
-        icon(place, "Vacant", Place().centre(32, 32), "star_border", colors::white.withAlpha(0.16f)).readableOn = nullptr;
+        icon(place, "Vacant", Place().centre(32, 32), "star_border", colors::white.withAlpha(0.16f)).readableOn =
+            nullptr;
         const std::string number = std::to_string(slot);
         GUIButton_Script& ability = button(place, fmt::format("Button_Special_0{}", slot), {},
                                            {.color = theme::offWhite, .identifier = number}, OnClick_Player_Ability);

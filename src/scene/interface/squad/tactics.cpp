@@ -26,8 +26,8 @@ void diagram(Parent button, const Tactic& tactic)
 void formationBar(Parent canvas)
 {
     const Place room = betweenBars.inset(theme::margin, theme::grid);
-    ui::Image& bar = slidingPanel(canvas, "Bar_Formation", {room.bottom(664), room}, g_ScreenSide::BOTTOM,
-                                  theme::deepSlate);
+    ui::Image& bar =
+        slidingPanel(canvas, "Bar_Formation", {room.bottom(664), room}, g_ScreenSide::BOTTOM, theme::deepSlate);
     veilBehind(bar);
     const Place head = Place().inset(theme::margin, theme::grid).top(64);
     keyedLabel(bar, "Title", head.cutRight(80), theme::title.left(), "S_Tactics_Formation");
@@ -64,7 +64,8 @@ void authorTactics(Parent canvas)
     keyedLabel(hint, "Text", Place().inset(8, 2).cutLeft(50), theme::caption.wrapped().left(), "S_Tactics_Hint");
 
     const Place corner = betweenBars.inset(theme::margin).bottom(80);
-    button(canvas, "Button_Tactics_Formation", {corner.left(280), Place().right(232, theme::margin).bottom(80, theme::margin)},
+    button(canvas, "Button_Tactics_Formation",
+           {corner.left(280), Place().right(232, theme::margin).bottom(80, theme::margin)},
            {.key = "S_Tactics_Formation", .icon = "apps", .color = theme::olive}, OnClick_Tactics_Formation);
     formationBar(canvas);
 }
