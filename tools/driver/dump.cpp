@@ -44,10 +44,10 @@ std::string objectList()
     std::vector<std::string> items;
     for (const ui::ShownObject& shown : ui::shownObjects()) {
         const Rect& rect = shown.rect;
-        items.push_back(
-            fmt::format(R"({{"path": {}, "rect": [{:.0f}, {:.0f}, {:.0f}, {:.0f}], "text": {}, "tappable": {}}})",
-                        jsonText(shown.object->path()), rect.x, rect.y, rect.width, rect.height, jsonText(shown.text),
-                        shown.isTappable));
+        items.push_back(fmt::format(
+            R"({{"path": {}, "rect": [{:.0f}, {:.0f}, {:.0f}, {:.0f}], "text": {}, "size": {:.0f}, "tappable": {}}})",
+            jsonText(shown.object->path()), rect.x, rect.y, rect.width, rect.height, jsonText(shown.text),
+            shown.textSize, shown.isTappable));
     }
     return jsonList(items);
 }
