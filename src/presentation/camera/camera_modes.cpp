@@ -1,5 +1,6 @@
 #include "presentation/camera/camera_modes.h"
 
+#include "presentation/camera/camera_stances.h"
 #include "presentation/camera/cameras.h"
 #include "presentation/scenery/scenery.h"
 #include "presentation/settings/draw_quality.h"
@@ -62,6 +63,8 @@ gfx::Camera& switchOn(const Mode& mode)
     const bool isPortrait = Game_GlobalVar::screenPortrait;
     gfx::Camera& camera = !isPortrait && mode.landscapeCamera ? **mode.landscapeCamera : *mode.camera;
     camera.setEnabled(true);
+    if (auto* stances = camera.object().tryGet<Camera_Stances>())
+        stances->fitTo(isPortrait);
     if (mode.fieldOfView)
         camera.fieldOfView = *mode.fieldOfView + (isPortrait ? mode.inPortrait : mode.inLandscape);
     if (Object_Soccer_Camera == &camera) {

@@ -161,8 +161,8 @@ void Player::lateUpdate()
 {
     updateShadows();
     layOnGround(pointer->object(), position(), playerRotation->forward());
-    // Under a body the pointer is only a hint; without one it stands for the man.
-    pointer->setColor(colorPointer.withAlpha(mesh->isEnabled() ? 0.45f : 1));
+    // Under a body the pointer tells his side at a glance; without one it stands for the man.
+    pointer->setColor(colorPointer.withAlpha(mesh->isEnabled() ? 0.8f : 1));
 
     carryBody();
 }
@@ -171,7 +171,6 @@ void Player::lateUpdate()
 // its own time, and dives head first for the ball with its face to the pitch.
 void Player::carryBody()
 {
-
     const float lift = position().y == slidingHeight ? standingHeight - slidingHeight : 0;
     Object& body = playerRigScript->object();
     if (body.localPosition().y != lift)

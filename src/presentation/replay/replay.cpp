@@ -23,6 +23,7 @@
 #include "squad/team.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace MP_Manager {
 
@@ -81,7 +82,7 @@ float replay_speed = 0;
 /// The user's camera mode, for as long as a replay runs.
 std::optional<int> replay_camera_init;
 int replay_camera_count = 0;
-rng::Stream director{105};
+rng::Stream director{0};
 
 template <class Frame>
 void append(std::deque<Frame>& recording, const Frame& frame)
@@ -214,6 +215,8 @@ void ReplayStart(float gameTime, float speed)
 
     replay_camera_init = Soccer::saveSettings.setting_Camera;
     replay_camera_countSkip = 0;
+    // Each goal gets cuts of its own, without a draw that would change the match.
+    director = rng::Stream(std::bit_cast<std::uint32_t>(Soccer::matchCurrent->match_timer));
     cutTo(anyCamera());
 }
 

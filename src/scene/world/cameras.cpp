@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "presentation/camera/camera_shake.h"
+#include "presentation/camera/camera_stances.h"
+#include "presentation/camera/cameras.h"
 #include "presentation/camera/cutscenes.h"
 #include "presentation/camera/height_width_ratio.h"
 #include "presentation/footballer/penalty_stance.h"
@@ -18,17 +20,34 @@ struct Viewpoint {
     float distance, pitch, yaw;
     float fieldOfView; ///< Before the camera mode fits it to the orientation.
     Vec3 aim;
+
+    Camera_Stances::Stance stance() const
+    {
+        const Vec3 euler{pitch, yaw, 0};
+        return {aim - maths::fromEuler(euler) * maths::forward * distance, euler};
+    }
+};
+
+/// A camera that follows the ball looking along the pitch. On a wide screen it stands lower and further back, so that
+/// the goal at either end shows between the bars from shooting range.
+struct Lengthways {
+    Viewpoint view;
+    float landscapeDistance, landscapePitch;
+    Vec3& home;
+};
+
+constexpr Lengthways lengthways[] = {
+    {{"Camera Follow Behind", 56, 49, 0, 52, {0, 0, -1.8f}}, 78, 40, Soccer::Camera_Follow_Behind_pos_init},
+    {{"Camera Follow Behind High", 72, 60, 0, 50}, 98, 52, Soccer::Camera_Follow_Behind_High_pos_init},
+    {{"Camera Follow Retro", 80, 72, 0, 44}, 130, 64, Soccer::Camera_Follow_Retro_pos_init},
 };
 
 // The side views look along -x, so that the user's side plays from left to right in the first half.
 constexpr Viewpoint viewpoints[] = {
-    {"Camera Follow Behind", 56, 49, 0, 52, {0, 0, -1.5f}},
-    {"Camera Follow Behind High", 72, 60, 0, 50},
     {"Camera Follow Isometric", 66, 42, -35, 50},
     {"Camera Follow Overhead", 70, 90, 0, 52},
     {"Camera Follow Overhead Horiz", 70, 90, -90, 34},
     {"Camera Follow Side", 63, 39, -90, 56, {5, 0, 0}},
-    {"Camera Follow Retro", 80, 72, 0, 44},
     {"Camera Isometric", 170, 34, -60, 60, {2, 0, -2}},
     {"Camera Side", 135, 37, -90, 60, {3, 0, 0}},
     {"Camera Behind", 140, 34, 0, 60, {0, 0, -8}},
@@ -67,6 +86,13 @@ gfx::Camera& addMatchCamera(const char* name, Vec3 position, Vec3 euler)
     addSwitchedOff<gfx::Blur, gfx::Vignette, gfx::SunShafts, gfx::TiltShift, gfx::DepthOfField, gfx::DistanceBlur>(
         camera.object());
     return camera;
+}
+
+Object& addMatchCamera(const Viewpoint& view)
+{
+    gfx::Camera& camera = addMatchCamera(view.name, view.stance().position, view.stance().euler);
+    camera.fieldOfView = view.fieldOfView;
+    return camera.object();
 }
 
 gfx::Camera& orthographic(gfx::Camera& camera, float size)
@@ -124,11 +150,14 @@ void authorCameras()
     upright.setEnabled(true);
     orthographic(addMatchCamera("Main Camera Horiz", {0, overheadHeight, 0}, {90, -90, 0}), 44);
 
-    for (const Viewpoint& view : viewpoints) {
-        const Vec3 euler{view.pitch, view.yaw, 0};
-        const Vec3 position = view.aim - maths::fromEuler(euler) * maths::forward * view.distance;
-        addMatchCamera(view.name, position, euler).fieldOfView = view.fieldOfView;
+    for (const auto& [view, distance, pitch, home] : lengthways) {
+        Viewpoint inLandscape = view;
+        inLandscape.distance = distance;
+        inLandscape.pitch = pitch;
+        addMatchCamera(view).add<Camera_Stances>(view.stance(), inLandscape.stance(), home);
     }
+    for (const Viewpoint& view : viewpoints)
+        addMatchCamera(view);
 
     stage::create("Penalty Stance").add<PenaltyStance>();
 

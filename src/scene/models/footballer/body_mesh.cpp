@@ -91,8 +91,10 @@ private:
         return loop;
     }
 
-    /// Joins rings, the lowest first, and closes the top.
-    void tube(float x, int sides, std::vector<Ring> rings)
+    enum class Top { Closed, Hidden };
+
+    /// Joins rings, the lowest first.
+    void tube(float x, int sides, Top top, std::vector<Ring> rings)
     {
         if (!isDetailed_) {
             std::erase_if(rings, [](const Ring& ring) { return ring.isDetail; });
@@ -100,7 +102,8 @@ private:
         }
         for (std::size_t i = 1; i < rings.size(); ++i)
             wear(rings[i - 1].above).loft(loopOf(rings[i - 1], x, sides), loopOf(rings[i], x, sides));
-        wear(rings.back().above).polygon(loopOf(rings.back(), x, sides));
+        if (top == Top::Closed)
+            wear(rings.back().above).polygon(loopOf(rings.back(), x, sides));
     }
 
     /// Hands what was built since vertex `first` over from one bone to the next, across the joint at that height.
@@ -117,14 +120,12 @@ private:
     void trunk()
     {
         const std::size_t first = kit_.mesh().vertices.size();
-        tube(0, 8,
+        tube(0, 8, Top::Closed,
              {{-0.58f, 0.3f, 0.16f, trim},
               {-0.31f, 0.36f, 0.26f, shirt},
-              {-0.08f, 0.35f, 0.25f, shirt, true},
               {0.24f, 0.42f, 0.29f, shirt},
               {0.39f, 0.34f, 0.2f, shirt},
-              {0.42f, 0.2f, 0.17f, trim, true, 0, -0.02f},
-              {0.47f, 0.16f, 0.14f, skin, true, 0, -0.02f}});
+              {0.44f, 0.2f, 0.17f, trim, true, 0, -0.02f}});
         bendAt(first, waistY, Chest, Hips);
 
         if (isDetailed_)
@@ -135,7 +136,7 @@ private:
     {
         const Cloth jaw = look_.hasBeard ? Cloth{FootballerBody::Skin, look_.hair} : skin;
         kit_.bone(Head);
-        tube(0, 8,
+        tube(0, 8, Top::Hidden,
              {{0.43f, 0.17f, 0.17f, jaw, false, 0.06f},
               {0.53f, 0.29f, 0.28f, skin, false, 0.03f},
               {0.68f, 0.32f, 0.31f, skin, true, 0.02f},
@@ -147,7 +148,7 @@ private:
         const Cloth cloth{FootballerBody::Skin, look_.hair};
         const float out = 0.32f + look_.volume;
         const float brow = 0.92f;
-        tube(0, 8,
+        tube(0, 8, Top::Closed,
              {{(brow + look_.hairline) / 2, 0.32f, 0.31f, cloth, true, 0.02f, (brow - look_.hairline) / 2},
               {(brow + look_.hairline) / 2 + 0.02f, out, out, cloth, false, 0, (brow - look_.hairline) / 2},
               {0.96f + look_.volume / 2, out, out, cloth, false, 0, 0.04f},
@@ -179,7 +180,7 @@ private:
     void arm(Bone upper)
     {
         const std::size_t first = kit_.mesh().vertices.size();
-        tube(armX, 5,
+        tube(armX, 5, Top::Closed,
              {{isDetailed_ ? wristY : wristY - 0.18f, 0.08f, 0.08f, skin},
               {elbowY, 0.1f, 0.1f, skin},
               {0.01f, 0.105f, 0.105f, trim, true},
@@ -194,10 +195,9 @@ private:
     void leg(Bone thigh)
     {
         const std::size_t first = kit_.mesh().vertices.size();
-        tube(legX, 6,
+        tube(legX, 5, Top::Hidden,
              {{ankleY - 0.04f, 0.1f, 0.1f, socks},
-              {-1.07f, 0.135f, 0.14f, trim, true, -0.01f},
-              {-1, 0.135f, 0.135f, skin},
+              {-1, 0.14f, 0.145f, skin},
               {kneeY, 0.13f, 0.14f, skin, true, 0.01f},
               {-0.78f, 0.15f, 0.15f, trim, true},
               {-0.76f, 0.18f, 0.19f, trim},
