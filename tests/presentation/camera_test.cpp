@@ -80,6 +80,18 @@ TEST_F(Cameras, AFollowingCameraSeesTheBallAnywhereOnThePitch)
     }
 }
 
+TEST_F(Cameras, TheDefaultOneShowsEitherGoalBetweenTheBarsFromShootingRangeHoweverTheScreenIsTurned)
+{
+    for (const bool isPortrait : {true, false, true}) {
+        Camera& camera = useMode(Save_Settings{}.setting_Camera, isPortrait);
+        for (const float end : {-1.0f, 1.0f}) {
+            camera.object().setPosition(Camera_Follow_Behind_pos_init + Vec3{0, 0, end * 25});
+            const float share = camera.worldToScreen({0, 0, end * Football::pitchBounds.yMax()}).y / screen::size().y;
+            EXPECT_NEAR(share, 0.5f, 0.35f) << fmt::format("portrait {}, end {}", isPortrait, end);
+        }
+    }
+}
+
 TEST_F(Cameras, AnOverrideHoldsTheViewWhileTheSliderStoresItsChoice)
 {
     int changes = 0;

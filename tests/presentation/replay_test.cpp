@@ -1,4 +1,5 @@
 #include "engine/core/clocks.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "menus/actions/continue_buttons.h"
 #include "presentation/footballer/rig.h"
@@ -29,8 +30,18 @@ protected:
         own(10).match_Var.noPossession_Timer = Soccer::ball_InPossession_Timer = 0;
         giveBall(own(10), 0, 40 * forward);
         ASSERT_EQ(match().playerInPossession, &own(10));
+        camera = gfx::Camera::main()->object();
+        restingView = camera->forward();
         kick({0, forward}, 620);
-        ASSERT_TRUE(reaches(Game_State::REPLAY));
+        ASSERT_TRUE(driver::waitUntil([this] { return watchGoal(); }, 15));
+    }
+
+    /// Notes what a frame shows, and says whether the replay has begun.
+    bool watchGoal()
+    {
+        jolts.push_back(distance(camera->forward(), restingView));
+        keptScoreboard &= GUI_Manager::guiBarScoreboard->object().isActive();
+        return Soccer::State == Game_State::REPLAY;
     }
 
     static bool isSymbolShown() { return GUI_Manager::gui_Symbol_Replay->object().isActiveSelf(); }
@@ -44,7 +55,19 @@ protected:
     }
 
     static inline const int usersCamera = Save_Settings{}.setting_Camera;
+
+    Ref<Object> camera;
+    Vec3 restingView;
+    std::vector<float> jolts;
+    bool keptScoreboard = true;
 };
+
+TEST_F(Replay, FollowsAGoalThatShakesTheCameraAndPutsItBackUnderASteadyScoreboard)
+{
+    EXPECT_NEAR(std::ranges::count_if(jolts, [](float jolt) { return jolt > 1e-5f; }), 40, 2);
+    EXPECT_NEAR(jolts.back(), 0, 1e-5f);
+    EXPECT_TRUE(keptScoreboard);
+}
 
 TEST_F(Replay, ShowsTheRecordedPosesAtHalfSpeedThroughChangingCameras)
 {

@@ -66,7 +66,9 @@ void colorKits()
 
 void updateScoreboard()
 {
-    const bool isWanted = isState(IN_PROGRESS, REPLAY, MP_JOIN) && !isCardOrBoardShown();
+    // Without this the hub's buttons would flash up in the few frames before a replay or a kick-off.
+    const bool staysUp = isShown(guiBarScoreboard) && isState(KICK_OFF_WAIT, REPLAY_INIT, KICK_OFF);
+    const bool isWanted = (isState(IN_PROGRESS, REPLAY, MP_JOIN) || staysUp) && !isCardOrBoardShown();
     if (isWanted && !isShown(guiBarScoreboard))
         setActive(Score_Aggregate, Soccer::nextFixture.cupMatch_leg == 2);
     if (isWanted)

@@ -12,6 +12,13 @@ namespace {
 
 constexpr Color glass = theme::deepSlate.withAlpha(0.85f);
 
+// Under the scoreboard; on a wide screen that is where the far goal shows, so there it moves to the corner.
+Placing underTopBar(float width, float height)
+{
+    const Place row = Place().top(height, 104);
+    return {row.width(width), row.right(width, theme::margin)};
+}
+
 ui::RawImage& vignette(Object& canvas, std::string name, Color edge, float opacity)
 {
     const gfx::Picture glow = gfx::Picture::paint({96, 96}, [edge](Vec2 share) {
@@ -37,7 +44,7 @@ void ratingPopUp(Object& canvas)
 
 void matchBonus(Object& canvas)
 {
-    ui::Image& pill = patch(canvas, "GUIMessage_Top", Place().width(272).top(40, 104), glass, fullyRound);
+    ui::Image& pill = patch(canvas, "GUIMessage_Top", underTopBar(272, 40), glass, fullyRound);
     const Place inner = Place().inset(20, 0);
     keyedLabel(pill, "Lumatype_Text_MatchBonus", inner.across(0, 0.6f), theme::caption.left(), "S_Finance_MatchBonus");
     label(pill, "Lumatype_Text_MatchBonus_Cash", inner.across(0.6f, 1),
@@ -63,7 +70,7 @@ void replay(Object& canvas)
 {
     tappable(group(canvas, "Button_Continue_Screen"), GUI_OnClick::OnClick_Continue_Screen);
 
-    ui::Image& tag = patch(canvas, "Symbol_Replay", Place().width(216).top(80, 104), glass, 20);
+    ui::Image& tag = patch(canvas, "Symbol_Replay", underTopBar(216, 80), glass, 20);
     patch(tag, "Dot", Place().left(22, 24).top(22, 17), theme::coral, fullyRound).object().add<GUIFlash_Script>();
     keyedLabel(tag, "Title", Place().inset(20, 0).cutLeft(32).top(52, 2), theme::title, "S_Replay");
     keyedLabel(tag, "Hint", Place().inset(12, 0).bottom(28, 4), theme::caption, "S_Replay_Skip");
