@@ -1,10 +1,10 @@
+#include "presentation/camera/cameras.h"
 #include "engine/animation/controller.h"
 #include "engine/core/stage.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "presentation/camera/camera_shake.h"
 #include "presentation/camera/camera_stances.h"
-#include "presentation/camera/cameras.h"
 #include "presentation/camera/cutscenes.h"
 #include "presentation/camera/height_width_ratio.h"
 #include "presentation/footballer/penalty_stance.h"
@@ -44,16 +44,11 @@ constexpr Lengthways lengthways[] = {
 
 // The side views look along -x, so that the user's side plays from left to right in the first half.
 constexpr Viewpoint viewpoints[] = {
-    {"Camera Follow Isometric", 66, 42, -35, 50},
-    {"Camera Follow Overhead", 70, 90, 0, 52},
-    {"Camera Follow Overhead Horiz", 70, 90, -90, 34},
-    {"Camera Follow Side", 63, 39, -90, 56, {5, 0, 0}},
-    {"Camera Isometric", 170, 34, -60, 60, {2, 0, -2}},
-    {"Camera Side", 135, 37, -90, 60, {3, 0, 0}},
-    {"Camera Behind", 140, 34, 0, 60, {0, 0, -8}},
-    {"Camera Corner", 76, 23, -36, 70},
-    {"Camera World", 400, 20, -17, 55, {0, 9, 0}},
-    {"Camera Penalty", 25, 33, 0, 60, {0, 0.5f, 39.5f}},
+    {"Camera Follow Isometric", 66, 42, -35, 50},       {"Camera Follow Overhead", 70, 90, 0, 52},
+    {"Camera Follow Overhead Horiz", 70, 90, -90, 34},  {"Camera Follow Side", 63, 39, -90, 56, {5, 0, 0}},
+    {"Camera Isometric", 170, 34, -60, 60, {2, 0, -2}}, {"Camera Side", 135, 37, -90, 60, {3, 0, 0}},
+    {"Camera Behind", 140, 34, 0, 60, {0, 0, -8}},      {"Camera Corner", 76, 23, -36, 70},
+    {"Camera World", 400, 20, -17, 55, {0, 9, 0}},      {"Camera Penalty", 25, 33, 0, 60, {0, 0.5f, 39.5f}},
 };
 
 constexpr float overheadHeight = 110;
