@@ -11,7 +11,7 @@ using namespace kit;
 
 namespace {
 
-const Placing sheet{Place().inset(theme::margin, 0).height(704), Place().inset(0, theme::grid).width(880)};
+const Placing sheet{Place().inset(theme::margin, 0).height(704), Place().centre(880, 496)};
 const Placing sides = within(sheet, [](Place p) { return p.inset(theme::margin).cutTop(64).cutBottom(96); });
 
 void shirt(ui::Image& screen, const std::string& side, const Placing& placing)

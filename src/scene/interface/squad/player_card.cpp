@@ -67,8 +67,11 @@ void qualityBar(Parent card, const Placing& placing)
 {
     ui::Image& bar = kit::card(card, "Bar_Player_Quality", placing);
     label(bar, "Lumatype_Text_Player_Quality", Place().inset(theme::margin, 2).cutRight(168), theme::heading.left());
-    ui::Image& backing = patch(bar, "Backing", Place().right(168, 6).height(40), colors::white, fullyRound);
-    stars(backing, "BarStar_Player_Quality", Place().centre(140, 28));
+    ui::Image& backing = patch(bar, "Backing", Place().right(168, 6).height(40), theme::slate, fullyRound);
+    // These stars are translucent, and an outline would show through them.
+    for (const Ref<ui::Image>& star :
+         stars(backing, "BarStar_Player_Quality", Place().centre(140, 28)).object().getAllBelow<ui::Image>())
+        star->outline = {};
 }
 
 void portrait(Parent card, const Placing& placing)
@@ -76,7 +79,7 @@ void portrait(Parent card, const Placing& placing)
     ui::Image& frame = panel(card, "Portrait", placing, theme::sky);
     frame.tintBelow = Color{0.62f, 0.7f, 0.72f};
     patch(frame, "Turf", Place().bottom(88), turf);
-    holder(&frame.object(), "Figure", {Place().inset(-4, 8).cutTop(16), Place().inset(-10, 8).down(0.3f, 1)})
+    holder(&frame.object(), "Figure", {Place().bottom(312, 8).width(234), Place().bottom(320, 12).width(240)})
         .add<ui::RawImage>(figurePicture())
         .keepsAspect = true;
 
@@ -135,7 +138,7 @@ void positions(Parent card, const Placing& placing)
         const Football::Position position = rows[i / 3][i % 3];
         if (position == NONE)
             continue;
-        const Place place = Place().inset(10).cell(i, 3, std::size(rows)).inset(2, 0).down(0.14f, 0.86f);
+        const Place place = Place().inset(10).cell(i, 3, std::size(rows)).inset(2, 0).height(38);
         ui::Image& disc = patch(pitch, fmt::format("Circle_{}", position), place, theme::slate, fullyRound);
         label(disc, "Text", Place().inset(2), theme::heading.sized(22), std::string(enumName(position)));
         auto& circle = disc.object().add<Player_Screen_Pos_Circle_Script>();
@@ -158,9 +161,10 @@ void attributes(Parent card, const Placing& placing)
         line.icon_sprite->box().setPlace(Place().left(34, 6).height(34));
         line.icon_sprite->color = theme::slate;
 
-        valueBar(line, fmt::format("GUIBar_{}", name), Place().cutLeft(50).cutRight(30),
-                 fmt::format("S_Attribute_{}", name), Football::maxAttributeWhole)
-            .compare = true;
+        GUIBar_Script& bar = valueBar(line, fmt::format("GUIBar_{}", name), Place().cutLeft(50).cutRight(30),
+                                      fmt::format("S_Attribute_{}", name), Football::maxAttributeWhole);
+        bar.compare = true;
+        member_list::soften(*stage::findIn<ui::Image>(bar.object(), "Track/Difference"));
         arrow(line, fmt::format("GUIArrow_{}", name), Place().right(24, 4).height(24).moved(0, 6));
     }
 }
@@ -205,12 +209,13 @@ void season(Parent card, const Placing& placing)
 
 void helpPanel(Parent canvas)
 {
-    const Place foot = betweenBars.bottom(128, theme::grid);
-    ui::Image& help = slidingPanel(canvas, "Message_Special_Ability", {foot.inset(theme::margin, 0), foot.width(688)},
+    // Clear of the attributes and abilities, which can be tapped in turn.
+    const Place foot = betweenBars.inset(theme::margin, theme::grid);
+    ui::Image& help = slidingPanel(canvas, "Message_Special_Ability", {foot.bottom(92), foot.bottom(112).left(708)},
                                    g_ScreenSide::BOTTOM, theme::deepSlate);
     patch(help, "Rim", {}, theme::sky).stroke = 3;
     icon(help, "Icon", Place().left(64, 24).height(64), "help", theme::sky);
-    label(help, "Lumatype_Text", Place().inset(24, theme::grid).cutLeft(88), theme::paragraph.sized(28).left());
+    label(help, "Lumatype_Text", Place().inset(24, 6).cutLeft(88), theme::paragraph.sized(28).left());
 }
 
 void transferDialog(Parent canvas)
