@@ -5,6 +5,7 @@
 #include "match/ball/ball.h"
 #include "match/scoreboard.h"
 #include "shell/debug_log.h"
+#include "shell/flags.h"
 #include "shell/game_settings.h"
 #include "shell/game_state.h"
 #include "shell/global_vars.h"
@@ -43,7 +44,7 @@ void Match::Init()
     match_time = match_time_prev = 0;
     match_timer = match_time_delta = match_timer_secs = 0;
 
-    scoreboard::showNames(homeTeam->name, awayTeam->name);
+    scoreboard::showNames(Game_GlobalFunc::getClubOrCountry(*homeTeam), Game_GlobalFunc::getClubOrCountry(*awayTeam));
     scoreboard::showMinute(0);
     updateScoreboard();
     clearOffsideLines();

@@ -47,6 +47,9 @@ std::size_t firstSuitableFace(const Font& font, std::u32string_view characters)
         const bool isAlphabetic = character > U' ' && (character < 0x530 || (character >> 8) == 0x1E);
         return isAlphabetic && !preferred.has(character) && Typeface::named(font.faces[1]).has(character);
     };
+    // Vietnamese words with and without its own letters stand side by side, so they all take the same face.
+    if (unicode::language() == "vi" && isMissingLetter(U'Ệ'))
+        return 1;
     return std::ranges::any_of(characters, isMissingLetter) ? 1 : 0;
 }
 

@@ -10,6 +10,7 @@
 #include "screens/squad/figure.h"
 #include "screens/squad/tactics_screen.h"
 #include "screens/visibility.h"
+#include "shell/football_texts.h"
 #include "shell/game_state.h"
 #include "shell/global_colors.h"
 #include "shell/global_vars.h"
@@ -83,7 +84,7 @@ void Tactics_Screen_Pos_Shirt_Script::showHolder(const Member& member, const Tea
     Number->text = std::to_string(member.squadNum);
     NameFirst->text = member.getNameFirst();
     NameSurname->text = member.getNameSurname();
-    Pos->text = enumName(member.position_primary);
+    Pos->text = Football::getPositionShort(member.position_primary);
 
     const bool isGoalkeeper = length == Football::Pitch_Length::GK;
     shirt->setColor(isGoalkeeper ? Game_GlobalVar::ColorGK : team.color_A01);

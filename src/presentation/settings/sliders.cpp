@@ -100,7 +100,7 @@ const Font* fontAt(float value)
 
 void showSwipeType(float value)
 {
-    guiSlider_Setting_SwipeType.show(value == 1 ? "Speed-based" : "Distance-based");
+    guiSlider_Setting_SwipeType.show(Strings::getString(value == 1 ? "S_SwipeType_Speed" : "S_SwipeType_Distance"));
 }
 
 }
@@ -279,6 +279,7 @@ void OnSlider_Set_Language()
     saveSettings.setting_Language = languageAt(value);
     OnSlider_Save();
     OnSlider_Setting_Language(value);
+    showSwipeType(guiSlider_Setting_SwipeType.value());
     Event_Manager::Broadcast_LanguageChanged();
 }
 

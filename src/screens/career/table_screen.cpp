@@ -64,7 +64,8 @@ void screen_Table()
     Game_GlobalFunc::GameState(g_GameState::TABLE);
     show(gui_Background, gui_Screen_Table, gui_Screen_Table_scrollBar);
     Screen_RenderTexture::CheckRenderTexture();
-    gui_Screen_Table_Title->text = Soccer::currentLeague ? Soccer::currentLeague->name : "";
+    const League* league = Soccer::currentLeague.get();
+    gui_Screen_Table_Title->text = league ? League::getLeagueName(league->country, league->league) : "";
     list_screen::rewindIfAtBottom(*gui_Screen_Table_scrollBar);
 
     League::sortLeague(Soccer::currentLeague);

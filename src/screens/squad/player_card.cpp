@@ -72,8 +72,8 @@ void fillQuality(const Member& member)
     const bool isPlain = gui_Bar_Player_Quality->color == Game_GlobalVar::ColorQuality_01;
     gui_Screen_Player_Quality_Text->color = isPlain ? Game_GlobalVar::ColorFont : Game_GlobalVar::ColorDefault;
     gui_Screen_Player_Quality_Text->text =
-        fmt::format("{} {} {}", Football::getQuality(member, false), Football::getPosition(member.position_primary),
-                    Football::getSide(member.position_primary, true));
+        fmt::format(fmt::runtime(Strings::getString("S_Player_Summary")), Football::getQuality(member, false),
+                    Football::getPosition(member.position_primary), Football::getSide(member.position_primary, true));
     gui_BarStar_Player_Quality->percent = member.quality / Football::maxAttributeWhole;
     gui_BarStar_Player_Quality->starAlpha = 0.75f;
     gui_Screen_Player_Potential->percent = member.potential / Football::maxAttributeWhole;

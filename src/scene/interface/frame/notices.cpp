@@ -39,8 +39,8 @@ void careerNotices(Object& canvas)
     lift.height = theme::topBarHeight;
 
     ui::Image& tip = notice(top, "Message_Tip", headline, g_ScreenSide::TOP, "lightbulb", theme::sky);
-    label(tip, "Lumatype_Text_01", wording.left(72), theme::heading.in(theme::slate));
-    label(tip, "Lumatype_Text_02", wording.cutLeft(76), sentence);
+    label(tip, "Lumatype_Text_01", wording.left(88).height(44), theme::heading.in(theme::slate));
+    label(tip, "Lumatype_Text_02", wording.cutLeft(100), sentence);
 
     ui::Image& achievement =
         notice(top, "Message_Achievement", headline, g_ScreenSide::TOP, "emoji_events", theme::yellow);

@@ -140,7 +140,8 @@ void positions(Parent card, const Placing& placing)
             continue;
         const Place place = Place().inset(10).cell(i, 3, std::size(rows)).inset(2, 0).height(38);
         ui::Image& disc = patch(pitch, fmt::format("Circle_{}", position), place, theme::slate, fullyRound);
-        label(disc, "Text", Place().inset(2), theme::heading.sized(22), std::string(enumName(position)));
+        keyedLabel(disc, "Text", Place().inset(2), theme::heading.sized(22),
+                   fmt::format("S_PositionShort_{}", position));
         auto& circle = disc.object().add<Player_Screen_Pos_Circle_Script>();
         circle.position = position;
         circle.primaryColor = theme::yellow;

@@ -36,7 +36,7 @@ void authorSquadList(kit::Parent canvas)
     for (const char* name : {"Panel_Buttons", "Panel_Buttons_Horiz"}) {
         ui::Image& strip = headingStrip(squad, name);
         lineUpHeadings(strip);
-        heading(strip, age, "S_Player_Age", TextAlign::Right);
+        heading(strip, age, "S_Column_Age", TextAlign::Right);
         heading(strip, value, "S_Player_Value", TextAlign::Right);
         heading(strip, rating, "S_Column_AverageRating", TextAlign::Right);
     }

@@ -42,7 +42,7 @@ void sortButtons(kit::Parent strip)
         {who.cell(0, 2, 1, 4), "S_Column_Name", "NAME"},
         {who.cell(1, 2, 1, 4), "S_Column_Club", "CLUB"},
         {position, "S_Column_Slot", "PRIMARY_POSITION"},
-        {age, "S_Player_Age", "AGE"},
+        {age, "S_Column_Age", "AGE"},
         {value, "S_Player_Value", "VALUE"},
         {quality, "S_Player_Quality", "QUALITY"},
     };
