@@ -46,6 +46,7 @@ void Match::Init()
 
     scoreboard::showNames(Game_GlobalFunc::getClubOrCountry(*homeTeam), Game_GlobalFunc::getClubOrCountry(*awayTeam));
     scoreboard::showMinute(0);
+    scoreboard::showUrgency(0);
     updateScoreboard();
     clearOffsideLines();
 }

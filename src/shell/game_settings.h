@@ -17,8 +17,9 @@ inline constexpr float MatchLength = 3;
 inline constexpr float FlickModifier = 3;
 /// Lift for each unit of power above 600.
 inline constexpr float BallUpwards = 0.6f;
-/// The share of a swipe's curl that the ball takes.
-inline constexpr float BallCurlDampen = 0.3f;
+/// The share of a swipe's bow that the ball takes. Much lower, and a mouse that slows before it is let go bends
+/// nothing.
+inline constexpr float BallCurlDampen = 0.5f;
 
 // The carried ball, the markers and the controlled footballer.
 

@@ -126,6 +126,9 @@ TEST_F(Contests, SidesWithoutALeagueStillPlay)
 
     EXPECT_GT(rival(6).match_Var.tackle_Timer, clocks::now());
     EXPECT_GT(rival(6).match_Var.speedCheck_Timer, clocks::now());
+
+    Soccer::post(Football::Game_State::PRACTICE_INIT);
+    EXPECT_TRUE(reaches(Football::Game_State::PRACTICE));
 }
 
 }

@@ -3,7 +3,10 @@
 #include "driver/process.h"
 #include "engine/render/graphics.h"
 #include "engine/system/host.h"
+#include "engine/ui/image.h"
 #include "menus/tutorial/tutorial.h"
+#include "screens/hud/banners.h"
+#include "screens/visibility.h"
 #include "shell/global_vars.h"
 #include "support/pitch_fixture.h"
 
@@ -57,6 +60,20 @@ TEST_F(Flow, TheBackKeyGoesToAListOnlyFromItsCard)
     driver::wait(1);
     driver::press(input::Key::Escape);
     EXPECT_EQ(Game_GlobalVar::currentGameState, g_GameState::GAME);
+}
+
+TEST_F(Flow, PlayWaitsForTheKickOffBannerButNotForOneThatReplacesIt)
+{
+    driver::staging::kickOff();
+    EXPECT_FALSE(GUI_Manager::isShown(GUI_Manager::Message_Match));
+    EXPECT_LT(match().match_timer, 0.05f);
+    EXPECT_LT(length(Soccer::ballPosRect), 1);
+
+    GUI_Manager::message_Match_KickOff();
+    driver::wait(0.5f);
+    Soccer::post(Game_State::PRACTICE_INIT);
+    driver::wait(0.5f);
+    EXPECT_FALSE(Game_GlobalVar::gamePaused);
 }
 
 TEST_F(Flow, ARestartThatWasDueAtTheWhistleIsNotCarriedIntoTheNextHalf)

@@ -2,7 +2,9 @@
 #include "match/ball/kick_order.h"
 #include "match/gestures/game_controls.h"
 #include "match/gestures/user_actions.h"
+#include "menus/widgets/message_bottom.h"
 #include "shell/global_vars.h"
+#include "shell/strings.h"
 #include "squad/member.h"
 #include "support/pitch_fixture.h"
 
@@ -63,6 +65,34 @@ TEST_F(Kicks, ABowedSwipeBendsTheBallAwayFromTheBow)
     EXPECT_NEAR(driftOfSwipe(0), 0, 0.05f);
     EXPECT_GT(driftOfSwipe(-60), 1.5f);
     EXPECT_LT(driftOfSwipe(60), -1.5f);
+}
+
+TEST_F(Kicks, AMouseThatSlowsToAStopStillBendsTheBallButItsWobbleHardlyDoes)
+{
+    const auto drift = [](float bow) {
+        giveBall(kicker(), 0, -20);
+        input::feed::pointerDown({360, 400});
+        for (int frame = 1; frame <= 18; ++frame) {
+            driver::step();
+            const float along = glm::smoothstep(0.0f, 12.0f, static_cast<float>(frame));
+            input::feed::pointerMove({360 + bow * 4 * along * (1 - along), 400 + 260 * along});
+        }
+        input::feed::pointerUp({360, 660});
+        driver::wait(1);
+        return std::abs(ball().getPos().x);
+    };
+    EXPECT_GT(drift(50), 1.5f);
+    EXPECT_LT(drift(6), 0.75f);
+}
+
+TEST_F(Kicks, AFlickIsExplainedAndStillKicks)
+{
+    giveBall(kicker(), 0, -20);
+    driver::swipe({360, 400}, {360, 700}, 0);
+    driver::step();
+    EXPECT_FALSE(match().playerInPossession);
+    ASSERT_FALSE(Soccer::messageBottom_Queue.empty());
+    EXPECT_EQ(Soccer::messageBottom_Queue.back().text, Strings::getString("S_Message_Flick"));
 }
 
 TEST_F(Kicks, OnlyTheLocalSwipesOwnKickCurls)

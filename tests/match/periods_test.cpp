@@ -19,7 +19,7 @@ protected:
         match().match_timer = static_cast<float>(minute);
         ASSERT_TRUE(reaches(Game_State::KICK_OFF));
         EXPECT_EQ(match().match_time, minute);
-        ASSERT_TRUE(reaches(Game_State::IN_PROGRESS));
+        driver::staging::awaitWhistle();
     }
 
     static void playToShootOut()

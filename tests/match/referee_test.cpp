@@ -64,7 +64,7 @@ TEST_F(Referee, RestartsGoToTheRightSideAndSpotAtBothEndsInBothHalves)
             EXPECT_TRUE(c.restart != DeadBall::GOAL_KICK || match().restartPlayer->isGoalkeeper());
         }
         match().HalfTimeChange();
-        ASSERT_TRUE(reaches(Game_State::IN_PROGRESS));
+        driver::staging::awaitWhistle();
     }
 }
 

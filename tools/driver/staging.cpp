@@ -13,6 +13,7 @@
 #include "scene/scenes.h"
 #include "screens/career/team_choice.h"
 #include "shell/game_state.h"
+#include "shell/global_vars.h"
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
 #include "squad/team.h"
@@ -74,7 +75,13 @@ void kickOff(const Tie& tie)
 
     Soccer::FixtureToday = true;
     Soccer::post(Game_State::PRACTICE_OVER);
-    runTo(Game_State::IN_PROGRESS);
+    awaitWhistle();
+}
+
+void awaitWhistle()
+{
+    if (!waitUntil([] { return Soccer::State == Game_State::IN_PROGRESS && !Game_GlobalVar::gamePaused_GUIMove; }, 30))
+        throw Failure(fmt::format("the game stays in {} instead of kicking off", Soccer::State));
 }
 
 void startFreshMatch(std::uint64_t seed)

@@ -26,7 +26,10 @@ struct Tie {
 /// From the hub, runs the game to the first frame of that match.
 void kickOff(const Tie& tie = {});
 
-/// Both of these; in a game that is already running, abandons whatever is being played for a new match.
+/// Runs to the first frame of play after the next kick-off's banner.
+void awaitWhistle();
+
+/// `openHub` and `kickOff`; in a game that is already running, abandons whatever is being played for a new match.
 void startFreshMatch(std::uint64_t seed);
 
 }

@@ -9,7 +9,7 @@ namespace screen {
 Size size();
 /// The window's own pixels, to which the picture is stretched.
 Size windowSize();
-/// Pixels of `size` per inch; 0 when the display does not say.
+/// The pixels per inch by which a swipe is weighed; 0 when the display does not say.
 float density();
 
 /// Draws at this share (above 0, at most 1) of the window's width and height.

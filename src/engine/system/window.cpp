@@ -153,6 +153,21 @@ void handle(const SDL_Event& event)
     }
 }
 
+// A monitor's inches say nothing of how far a mouse moves, so a window on one counts as the screen of a phone.
+float densityForSwipes()
+{
+    constexpr float phoneInches = 4.5f, largestTabletInches = 13;
+    const int index = SDL_GetWindowDisplayIndex(state.window);
+    float density = 0;
+    SDL_Rect display;
+    if (SDL_GetDisplayDPI(index, &density, nullptr, nullptr) != 0 || density <= 0 ||
+        SDL_GetDisplayBounds(index, &display) != 0)
+        return 0;
+
+    const bool isMonitor = length(Vec2(display.w, display.h)) / density > largestTabletInches;
+    return isMonitor ? length(Vec2(state.size)) / phoneInches : density;
+}
+
 }
 
 void window::open(const std::string& title, std::optional<Size> size)
@@ -171,8 +186,7 @@ void window::open(const std::string& title, std::optional<Size> size)
     SDL_StopTextInput();
     measureWindow();
     screen::setVerticalSyncCount(state.verticalSyncCount);
-    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(state.window), &state.density, nullptr, nullptr) != 0)
-        state.density = 0;
+    state.density = densityForSwipes();
 }
 
 void window::pumpEvents()
@@ -202,7 +216,7 @@ Size windowSize()
 
 float density()
 {
-    return state.density * state.renderScale;
+    return state.density;
 }
 
 void setRenderScale(float scale)

@@ -5,7 +5,6 @@
 #include "match/flow/sides.h"
 #include "match/flow/steps.h"
 #include "match/match.h"
-#include "match/scoreboard.h"
 #include "network/mp_match.h"
 #include "network/session.h"
 #include "network/spawner.h"
@@ -92,7 +91,6 @@ void LeaveFriendly()
     Game_GlobalVar::gamePaused_Override = false;
     MP_Manager::ReplayUndo();
     AudioManager::stopSoundLooping(AudioManager::soundFX_GUI_tickTock);
-    scoreboard::showUrgency(0);
     MP_Manager::MP_Quit();
 }
 

@@ -7,6 +7,7 @@
 #include "menus/widgets/effects.h"
 #include "menus/widgets/move.h"
 #include "screens/notices.h"
+#include "shell/global_vars.h"
 #include "shell/strings.h"
 #include "squad/team.h"
 
@@ -18,8 +19,11 @@ using Strings::getString;
 constexpr float bannerSeconds = 1;
 constexpr float goalSeconds = 2;
 
-void showBanner(std::string text, float seconds)
+/// A banner that replaces one that held play lets it go on.
+void showBanner(std::string text, float seconds, bool holdsPlay = false)
 {
+    if (Message_Match_Move)
+        Game_GlobalVar::gamePaused_GUIMove = Message_Match_Move->pauseMatchWhenMoving = holdsPlay;
     showBriefly(Message_Match_Move, Message_Match_Text, std::move(text), seconds);
 }
 
@@ -82,7 +86,7 @@ void message_Match_PracticeGoal()
 
 void message_Match_KickOff()
 {
-    showBanner(getString("S_KickOff"), bannerSeconds);
+    showBanner(getString("S_KickOff"), bannerSeconds, true);
 }
 
 void message_Match_Over()

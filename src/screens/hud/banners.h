@@ -31,6 +31,7 @@ inline Ref<GUISwap_Script> Emoji_Cheeky;
 /// Each slides its banner in; it leaves by itself.
 void message_Match_Practice();
 void message_Match_PracticeGoal();
+/// Play waits until this one has left.
 void message_Match_KickOff();
 void message_Match_Over();
 /// `key` is the text key of the period that has ended.

@@ -9,7 +9,7 @@ using enum g_ScreenSide;
 
 namespace {
 
-// High on the screen and open to touches: play goes on beneath them. A wide screen has no room above the play, so there
+// High on the screen and open to touches: play goes on beneath the practice's. A wide screen has no room above the play, so there
 // they stand beside it.
 const Placing bannerPlace{Place().width(440).top(144, 264), Place().left(384, 96).top(112, 224)};
 
