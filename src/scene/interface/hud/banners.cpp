@@ -9,8 +9,8 @@ using enum g_ScreenSide;
 
 namespace {
 
-// High on the screen and open to touches: play goes on beneath the practice's. A wide screen has no room above the play, so there
-// they stand beside it.
+// High on the screen and open to touches: play goes on beneath the practice's. A wide screen has no room above the
+// play, so there they stand beside it.
 const Placing bannerPlace{Place().width(440).top(144, 264), Place().left(384, 96).top(112, 224)};
 
 ui::Image& banner(Object& canvas, std::string name, Color accent)
