@@ -283,3 +283,11 @@ void requireGraphics()
 }
 
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// Mesa's software renderer loses a few blocks of its own when a surface is replaced.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:swrast_dri";
+}
+#endif
