@@ -26,12 +26,12 @@ constexpr int shortestLeftColumn = 10;
 constexpr Span leftColumn{0, 0.47f};
 constexpr Span rightColumn{0.49f, 0.96f};
 
-/// Puts headings over that part of the rows' width.
-void placeHeadings(ui::Box& headings, Span span)
+/// Puts headings over that part of the content, of which the share `reach` is in view.
+void placeHeadings(ui::Box& headings, Span span, float reach)
 {
     const ui::Box& rows = *gui_Screen_Table_ScrollRect->viewport;
     const ui::Place column =
-        ui::Place{rows.anchorMin, rows.anchorMax, rows.offsetMin, rows.offsetMax}.across(span.left, span.right);
+        ui::Place{rows.anchorMin, rows.anchorMax, rows.offsetMin, rows.offsetMax}.across(span.left / reach, span.right / reach);
     headings.anchorMin.x = column.anchorMin.x;
     headings.anchorMax.x = column.anchorMax.x;
     headings.offsetMin.x = column.offsetMin.x;
@@ -51,9 +51,14 @@ void layOut(int teams)
         cursor.place(gui_Screen_TableRow.at(number)->object(), number <= rowsOnLeft ? left : rightColumn);
     }
 
+    // The content is widened until the columns in use fill the screen.
+    const float reach = teams > rowsOnLeft ? rightColumn.right : left.right;
+    if (std::optional<ui::Place>& turned = gui_Screen_Table_Content->box().landscape)
+        turned->anchorMax.x = 1 / reach;
+
     const Ref<ui::Box> rightHeadings = stage::findIn<ui::Box>(gui_Screen_Table->object(), "Panel_Buttons_Right");
-    placeHeadings(gui_Screen_Table_PanelButtons->box(), left);
-    placeHeadings(*rightHeadings, rightColumn);
+    placeHeadings(gui_Screen_Table_PanelButtons->box(), left, reach);
+    placeHeadings(*rightHeadings, rightColumn, reach);
     setActive(rightHeadings, teams > rowsOnLeft);
 }
 

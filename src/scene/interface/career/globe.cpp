@@ -51,7 +51,7 @@ private:
         using namespace GUI_Manager;
         if (isAnyShown(gui_Screen_ChooseTeam_Team_ZN))
             return Game_GlobalVar::screenPortrait || hasSeveralNationColumns;
-        return isAnyShown(gui_Screen_Table) && !Game_GlobalVar::gameZenithMode;
+        return isAnyShown(gui_Screen_Table) && !Game_GlobalVar::gameZenithMode && !Game_GlobalVar::screenPortrait;
     }
 };
 
