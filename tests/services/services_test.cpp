@@ -49,7 +49,7 @@ protected:
     static void winMatch()
     {
         driver::staging::kickOff();
-        Soccer::matchCurrent->score_teamPlayer = 2;
+        Soccer::matchCurrent->score_teamPlayer = 20; // More than the simulated rest of the match can undo.
         Soccer::post(Game_State::MATCH_OVER_INIT);
         drive({"until SHOW_RATINGS", "tap Button_Continue", "until SHOW_RESULTS", "tap Button_Continue",
                "until SHOW_ADS"});

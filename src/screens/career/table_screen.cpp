@@ -30,8 +30,8 @@ constexpr Span rightColumn{0.49f, 0.96f};
 void placeHeadings(ui::Box& headings, Span span, float reach)
 {
     const ui::Box& rows = *gui_Screen_Table_ScrollRect->viewport;
-    const ui::Place column =
-        ui::Place{rows.anchorMin, rows.anchorMax, rows.offsetMin, rows.offsetMax}.across(span.left / reach, span.right / reach);
+    const ui::Place column = ui::Place{rows.anchorMin, rows.anchorMax, rows.offsetMin, rows.offsetMax}.across(
+        span.left / reach, span.right / reach);
     headings.anchorMin.x = column.anchorMin.x;
     headings.anchorMax.x = column.anchorMax.x;
     headings.offsetMin.x = column.offsetMin.x;
