@@ -14,6 +14,7 @@ constexpr float boldWidening = 0.025f;
 constexpr float smallestSize = 11;
 constexpr float shrinkStep = 0.96f;
 constexpr float breakLabelBelow = 0.7f; // The share of its size under which a label tries several lines.
+constexpr float breakWordBelow = 0.5f; // The same for a label without blanks, such as a name in Japanese.
 constexpr float unlimited = std::numeric_limits<float>::infinity();
 
 /// A glyph before it has a place. Lengths are in ems.
@@ -155,7 +156,7 @@ Setting fitted(const std::vector<Shaped>& shaped, const TextStyle& style, Vec2 r
         return natural;
     const float share = std::min(room.x / std::max(natural.extent.x, 1.0f), room.y / natural.extent.y);
     const Setting shrunk(shaped, style, std::max(style.size * share, smallest), unlimited);
-    if (share >= breakLabelBelow)
+    if (share >= (std::ranges::any_of(shaped, &Shaped::isBlank) ? breakLabelBelow : breakWordBelow))
         return shrunk;
     const Setting wrapped = largestWrapped(shaped, style, room, smallest);
     return wrapped.fits(room) && (wrapped.size > shrunk.size || !shrunk.fits(room)) ? wrapped : shrunk;

@@ -29,6 +29,7 @@ std::string_view languageTag(g_Localization language)
     case g_Localization::KOREAN: return "ko";
     case g_Localization::GREEK: return "el";
     case g_Localization::TURKISH: return "tr";
+    case g_Localization::VIETNAMESE: return "vi";
     default: return "en";
     }
 }
