@@ -149,21 +149,24 @@ TEST_F(Translations, NoNationsSquadHasABlankName)
     Game_GlobalVar::gameZenithMode = true;
     Game_GlobalFunc::flag_init();
     Tournament::LoadTournament();
+    Soccer::currentLeague = League::create(s_Country::FINALS, 1);
     ASSERT_EQ(Soccer::flagDataList.size(), 109u);
+    std::set<g_Nationality> nationalities;
 
     for (const TournamentFlags& nation : Soccer::flagDataList) {
         SCOPED_TRACE(nation.ID);
         Soccer::saveData.playerTeam = nation.ID;
         Soccer::teamPlayer = Tournament::findTeam(nation.ID);
-        Soccer::currentLeague = League::findLeague(nation.ID, false);
-        ASSERT_TRUE(Soccer::teamPlayer && Soccer::currentLeague);
+        ASSERT_TRUE(Soccer::teamPlayer);
         club().CreateTeamSquadTournament();
         ASSERT_EQ(club().squad.size(), 23u);
+        nationalities.insert(member(0).nationality);
         for (const MemberPtr& man : club().squad) {
             EXPECT_THAT(man->getNameFirst(), testing::Not(testing::AnyOf("", "---")));
             EXPECT_THAT(man->getNameSurname(), testing::Not(testing::AnyOf("", "---")));
         }
     }
+    EXPECT_EQ(nationalities.size(), 109u);
 }
 
 }

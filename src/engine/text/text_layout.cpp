@@ -14,7 +14,7 @@ constexpr float boldWidening = 0.025f;
 constexpr float smallestSize = 11;
 constexpr float shrinkStep = 0.96f;
 constexpr float breakLabelBelow = 0.7f; // The share of its size under which a label tries several lines.
-constexpr float breakWordBelow = 0.5f; // The same for a label without blanks, such as a name in Japanese.
+constexpr float breakWordBelow = 0.5f;  // The same for a label without blanks, such as a name in Japanese.
 constexpr float unlimited = std::numeric_limits<float>::infinity();
 
 /// A glyph before it has a place. Lengths are in ems.
