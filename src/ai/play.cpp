@@ -35,18 +35,6 @@ int opposingQuality(const Player& player)
     return player.team->getOpposingTeam()->quality;
 }
 
-bool hasAbility(const Player& player, Special ability)
-{
-    const MemberPtr& member = player.match_Var.member_MatchOnly;
-    return member && member->haveAbility(ability);
-}
-
-float abilityBonus(const Player& player, Special ability)
-{
-    const MemberPtr& member = player.match_Var.member_MatchOnly;
-    return member ? member->getAbilityBonus(ability) : 0;
-}
-
 float receiverBonus(const Player& player)
 {
     const MemberPtr& member = player.match_Var.member_MatchOnly;
@@ -66,7 +54,7 @@ float lowTierHelp(float regular, float beginner)
 
 void countAchievement(const Team& team, AchievementID achievement)
 {
-    if (isUsers(team) && Soccer::State == Football::Game_State::IN_PROGRESS)
+    if (isUsers(team) && Soccer::isInMatch())
         Achievement_Manager::updateAchievementCounter(achievement, false, true);
 }
 

@@ -32,11 +32,6 @@ inline Match& match()
     return *Soccer::matchCurrent;
 }
 
-inline bool isUsers(const Team& team)
-{
-    return &team == Soccer::teamPlayer.get();
-}
-
 inline bool hasPossession(const Team& team)
 {
     return &team == match().teamInPossession.get();
@@ -50,17 +45,6 @@ inline bool isCarrier(const Player& player)
 inline bool isRestartTaker(const Player& player)
 {
     return match().restartPlayer == &player;
-}
-
-/// 1 for the side that attacks positive z, else -1: times a z, how far forward that is for the side.
-inline float attackSign(const Team& team)
-{
-    return team.match_Var.pitchHalf == Pitch_Half::UP ? 1 : -1;
-}
-
-inline Vec2 onGround(Vec3 position)
-{
-    return {position.x, position.z};
 }
 
 inline bool isCentral(Pitch_Across across)
@@ -94,9 +78,7 @@ bool isPenalties();
 bool isSparring(const Team& team);
 int opposingQuality(const Player& player);
 
-/// Both are nothing for a footballer without a member.
-bool hasAbility(const Player& player, Special ability);
-float abilityBonus(const Player& player, Special ability);
+/// What receiving a through ball adds to his next kick; nothing for a footballer without a member.
 float receiverBonus(const Player& player);
 
 /// The help that a user in the fifth tier or below gets: `regular`, or `beginner` in a career's first weeks; else 1.

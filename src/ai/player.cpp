@@ -220,7 +220,8 @@ void Player::measureSituation()
     const Vec3 at = position();
     const Vec3 ball = Soccer::ball->getPos();
     if (seesBall(*this))
-        setDistances(match_Var, distance(ball, at), distance(onGround(ball), onGround(at)));
+        setDistances(match_Var, distance(ball, at),
+                     distance(Game_GlobalFunc::convertToVector2(ball), Game_GlobalFunc::convertToVector2(at)));
     else
         loseSight(match_Var);
 
@@ -232,7 +233,9 @@ void Player::measureSituation()
 
     const Player* carrier = match().playerInPossession.get();
     match_Var.aheadOfBall = attackSign(*team) * (at.z - ball.z);
-    match_Var.angleFromBall = carrier ? Game_GlobalFunc::Angle(onGround(carrier->position()), onGround(at)) : 0;
+    match_Var.angleFromBall = carrier ? Game_GlobalFunc::Angle(Game_GlobalFunc::convertToVector2(carrier->position()),
+                                                               Game_GlobalFunc::convertToVector2(at))
+                                      : 0;
     match_Var.opponentIntimidation = 0;
     if (carrier && (carrier == this || match().playerControl_Client == this))
         lookAround(*this);

@@ -188,3 +188,13 @@ private:
     bool drawsShortsBoots = true;
     bool wasDiving = false, divesToHisLeft = true;
 };
+
+/// The member whom a footballer plays as. Null for none, as on the computer's side, and for no footballer.
+inline Member* memberOf(const Player* player)
+{
+    return player ? player->match_Var.member_MatchOnly.get() : nullptr;
+}
+
+/// His member's ability and its strength; both are nothing for a footballer without a member.
+bool hasAbility(const Player& player, Football::Special ability);
+float abilityBonus(const Player& player, Football::Special ability);

@@ -191,3 +191,15 @@ bool Player::isMemberPositionEqualsPlayerPosition(Football::Position memberPosit
     }
     return false;
 }
+
+bool hasAbility(const Player& player, Football::Special ability)
+{
+    const Member* member = memberOf(&player);
+    return member && member->haveAbility(ability);
+}
+
+float abilityBonus(const Player& player, Football::Special ability)
+{
+    const Member* member = memberOf(&player);
+    return member ? member->getAbilityBonus(ability) : 0;
+}

@@ -54,7 +54,7 @@ void applyAbilities(Player& player)
 {
     Player_Match_Var& state = player.match_Var;
     const Abilities* morale = player.team->match_Var.abilityMorale;
-    if (morale && morale->ability == Special::ON_FIRE)
+    if (Abilities::isOnFire(morale))
         state.velocity *= AbilityOnFireModifier_Velocity * morale->bonus + 1;
     if (!state.member_MatchOnly)
         return;

@@ -1,4 +1,5 @@
 #include "ai/play.h"
+#include "shell/helpers/geometry.h"
 
 #include <algorithm>
 
@@ -69,7 +70,7 @@ float Player::getHighestIntimidationOpponent() const
 
 bool Player::isInOwnGoalArea() const
 {
-    const Vec2 point = onGround(position());
+    const Vec2 point = Game_GlobalFunc::convertToVector2(position());
     const auto isIn = [&](const Rect& area, Pitch_Half defendedBy) {
         return (team->match_Var.pitchHalf == defendedBy || match().match_in_Penalties) && area.contains(point);
     };

@@ -10,7 +10,6 @@ namespace play {
 
 namespace {
 
-constexpr float penaltySpot = 35;
 constexpr float keepersLine = 44;
 
 Vec3 flat(Vec3 vector)
@@ -68,7 +67,7 @@ void keepToPenaltySpots(Player& player, Vec3& target)
         target.z = keepersLine;
     } else if (current.penalty_taker == &player) {
         state.velocity *= 0.1f;
-        target.z = penaltySpot;
+        target.z = Football::penaltySpot;
     }
 }
 

@@ -18,11 +18,6 @@ namespace {
 constexpr float longRange = 25;
 constexpr float closeRange = 5;
 
-const Member* memberOf(const Player* player)
-{
-    return player ? player->match_Var.member_MatchOnly.get() : nullptr;
-}
-
 void earn(AchievementID achievement)
 {
     Achievement_Manager::CompleteAchievement(achievement, false, false);

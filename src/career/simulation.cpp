@@ -15,11 +15,6 @@ namespace {
 constexpr int fullTime = 90;
 constexpr int goalDrawRange = 1'000'000;
 
-bool isUsers(const Team& team)
-{
-    return &team == Soccer::teamPlayer.get();
-}
-
 int drawStrength(const Team& team, const Team& other)
 {
     const float edge = Game_Settings::MatchResult_Modifier * static_cast<float>(team.quality - other.quality);

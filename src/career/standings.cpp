@@ -33,7 +33,7 @@ League::Teams ranked(const std::shared_ptr<League>& league, auto rank)
     return teams;
 }
 
-bool isUsers(std::string_view team)
+bool isUsersID(std::string_view team)
 {
     return Soccer::teamPlayer && Soccer::teamPlayer->team == team;
 }
@@ -68,7 +68,7 @@ void addResult(Team& team, int scored, int conceded)
         ++team.lost;
     }
 
-    if (isUsers(team.team))
+    if (isUsersID(team.team))
         countUsersResult(scored - conceded);
 }
 
@@ -79,7 +79,7 @@ void addToTable(const Fixture& fixture)
 
     const TeamPtr home = Team::findTeam(fixture.teamHome);
     const TeamPtr away = Team::findTeam(fixture.teamAway);
-    if (isUsers(fixture.teamHome) || isUsers(fixture.teamAway))
+    if (isUsersID(fixture.teamHome) || isUsersID(fixture.teamAway))
         Debug_Log::Out(3, "League.updateLeague: player team played = {}", Soccer::teamPlayer->played);
     if (!home || !away) {
         Debug_Log::Out(4, Debug_Log::RED,
@@ -152,7 +152,7 @@ void League::checkLeague()
         return;
 
     for (const TeamPtr& team : Soccer::currentLeague->teams) {
-        if (!isUsers(team->team) && team->quality_init != team->quality)
+        if (!isUsersID(team->team) && team->quality_init != team->quality)
             Debug_Log::Out(4, Debug_Log::RED,
                            "League.checkLeague: Warning! Team: {}, quality init = {}, qual = {}, are different!",
                            team->team, team->quality_init, team->quality);

@@ -1,5 +1,6 @@
 #include "career/team_data.h"
 
+#include "engine/core/string_edits.h"
 #include "shell/debug_log.h"
 #include "shell/helpers/data_text.h"
 #include "squad/team.h"

@@ -17,7 +17,6 @@ using Football::pitchBounds;
 namespace Soccer {
 namespace {
 
-constexpr float standingHeight = 1;
 constexpr float centreCircleRadius = 7.5f;
 constexpr float stepBackFromCircle = 5;
 /// A footballer farther than this from the long axis is a winger.
@@ -39,7 +38,8 @@ void place(Player& player, Vec3 position, float yaw)
 Vec3 kickOffSpot(Football::Pitch_Position slot)
 {
     const auto row = static_cast<float>(slot.lengthways);
-    Vec3 spot{columns[static_cast<int>(slot.across)], standingHeight, rowStep / 2 + rowStep * row + pitchBounds.yMin()};
+    Vec3 spot{columns[static_cast<int>(slot.across)], Player::standingHeight,
+              rowStep / 2 + rowStep * row + pitchBounds.yMin()};
     if (length(spot) <= centreCircleRadius)
         spot.z -= stepBackFromCircle;
     return spot;
@@ -75,11 +75,11 @@ bool takeKickOffPart(Player& player, int part)
 {
     const float x = player.position().x;
     if (part == 0)
-        place(player, {1, standingHeight, 0}, 270);
+        place(player, {1, Player::standingHeight, 0}, 270);
     else if (part == 1)
-        place(player, {-2, standingHeight, 0}, 90);
+        place(player, {-2, Player::standingHeight, 0}, 90);
     else if ((part == 2 && x > wingFrom) || (part == 3 && x < -wingFrom))
-        player.object().setPosition({x, standingHeight, 0});
+        player.object().setPosition({x, Player::standingHeight, 0});
     else
         return false;
 
@@ -129,7 +129,7 @@ void SetPlayerCoords(Player* player, int x, int z, float yaw)
     if (!player)
         return;
 
-    place(*player, {x, standingHeight, z}, yaw);
+    place(*player, {x, Player::standingHeight, z}, yaw);
     player->stopEffects();
     player->match_Var.reset_pos = true;
 }

@@ -39,7 +39,7 @@ constexpr LineUp lineUps[] = {
 
 std::array<bool, 11>& flagsOf(const Team& team)
 {
-    return &team == teamPlayer.get() ? teamPlayer_visible : teamOpponent_visible;
+    return isUsers(team) ? teamPlayer_visible : teamOpponent_visible;
 }
 
 void measureToBall(Player& player)
@@ -81,7 +81,7 @@ bool GetPlayersForPractice(const Team& team)
 
     const LineUp* lineUp = std::ranges::find(lineUps, match->type, &LineUp::type);
     const bool isPractice = lineUp != std::end(lineUps);
-    const int onlySlot = !isPractice ? everyone : &team == teamPlayer.get() ? lineUp->own : lineUp->other;
+    const int onlySlot = !isPractice ? everyone : isUsers(team) ? lineUp->own : lineUp->other;
 
     int slot = 0;
     for (const Ref<Player>& player : team.match_Var.players) {

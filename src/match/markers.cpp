@@ -12,6 +12,7 @@
 #include "shell/game_state.h"
 #include "shell/global_colors.h"
 #include "shell/global_vars.h"
+#include "shell/helpers/colors.h"
 #include "shell/save/save_settings.h"
 #include "squad/team.h"
 
@@ -30,13 +31,6 @@ Ref<Shape_Script> makeCircle(std::string name, float radius)
     circle->type = Shape_Script::shapeType::CIRCLE;
     circle->radiusOfCircle = radius;
     return circle;
-}
-
-Color sideColor(bool isUsers)
-{
-    if (saveSettings.setting_AltPlayerColors)
-        return isUsers ? ColorPlayer_ColorBlind : ColorPlayerOpponent_ColorBlind;
-    return isUsers ? ColorPlayer : ColorPlayerOpponent;
 }
 
 Vec3 groundUnder(const Player& player)
@@ -58,7 +52,8 @@ void markCarrier(const Player* carrier, bool isUsers)
         return;
 
     circle_Possession->object().setPosition(groundUnder(*carrier));
-    circle_Possession->setColor(sideColor(isUsers), sideColor(isUsers), isUsers ? "Player" : "Opponent");
+    const Color color = Game_GlobalFunc::sideColor(isUsers);
+    circle_Possession->setColor(color, color, isUsers ? "Player" : "Opponent");
 }
 
 void markTackler(const Player* tackler)
@@ -68,7 +63,7 @@ void markTackler(const Player* tackler)
         return;
 
     circle_TacklerDashed->object().setPosition(groundUnder(*tackler));
-    circle_TacklerDashed->color = sideColor(true);
+    circle_TacklerDashed->color = Game_GlobalFunc::sideColor(true);
 }
 
 }

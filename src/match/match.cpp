@@ -37,7 +37,7 @@ void Match::Init()
     score_teamPlayer = score_teamOpponent = 0;
 
     const Fixture& fixture = Soccer::nextFixture;
-    const bool isAtHome = homeTeam == teamPlayer;
+    const bool isAtHome = isUserAtHome();
     score_teamPlayer_agg = isAtHome ? fixture.aggregate_Home : fixture.aggregate_Away;
     score_teamOpponent_agg = isAtHome ? fixture.aggregate_Away : fixture.aggregate_Home;
 
@@ -109,11 +109,16 @@ void Match::endDeadBall()
     restartPlayer = nullptr;
 }
 
+bool Match::isUserAtHome() const
+{
+    return homeTeam == teamPlayer;
+}
+
 void Match::updateScoreboard() const
 {
     const scoreboard::Tally own{score_teamPlayer, score_teamPlayer + score_teamPlayer_agg};
     const scoreboard::Tally other{score_teamOpponent, score_teamOpponent + score_teamOpponent_agg};
-    if (homeTeam == teamPlayer)
+    if (isUserAtHome())
         scoreboard::showScore(own, other);
     else
         scoreboard::showScore(other, own);
@@ -122,7 +127,7 @@ void Match::updateScoreboard() const
 int Match::GetGoalDifference(const Team& team) const
 {
     const int lead = score_teamPlayer - score_teamOpponent;
-    return &team == teamPlayer.get() ? lead : -lead;
+    return isUsers(team) ? lead : -lead;
 }
 
 int Match::aggregateLead() const
@@ -141,5 +146,5 @@ int Match::Difficulty()
 
 bool Soccer::isPlaying()
 {
-    return State == Football::Game_State::IN_PROGRESS || State == Football::Game_State::PRACTICE;
+    return isInMatch() || State == Football::Game_State::PRACTICE;
 }

@@ -110,6 +110,10 @@ public:
     /// Returns to open play.
     void endDeadBall();
 
+    bool isUserAtHome() const;
+    /// This match's goals in the scoreboard's order.
+    int homeGoals() const { return isUserAtHome() ? score_teamPlayer : score_teamOpponent; }
+    int awayGoals() const { return isUserAtHome() ? score_teamOpponent : score_teamPlayer; }
     void updateScoreboard() const;
     void clearPrevPossession() { playersPrevPossession.clear(); }
     /// That side's lead in this match alone.

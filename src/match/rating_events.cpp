@@ -53,11 +53,6 @@ constexpr Reward rewards[] = {
     {CLEAN_SHEET, &Side::cleanSheetTotal, "S_Message_CleanSheet", bonus_cleanSheet},
 };
 
-bool isInMatch()
-{
-    return Soccer::State == Football::Game_State::IN_PROGRESS;
-}
-
 std::string popUpText(const Reward& reward, const Side& side)
 {
     const std::string text = Strings::getString(reward.textKey);
@@ -123,7 +118,7 @@ void Player::add_MatchRating(Match_Rating rating, Vec3 pos)
         return;
 
     const int bonus = bookForSide(*this, rating, pos);
-    if (team == Soccer::teamPlayer && isInMatch()) {
+    if (team == Soccer::teamPlayer && Soccer::isInMatch()) {
         if (rating == GOAL)
             awardGoalAchievements(*this);
         else if (rating == DRIBBLE)
@@ -143,7 +138,7 @@ void Player::add_MatchRatingGroup(Match_Rating rating, bool GK, bool DEF, bool M
 
         player->add_MatchRating(rating);
         const MemberPtr& member = player->match_Var.member_MatchOnly;
-        if (rating == GOAL_CONCEDED && player->isGoalkeeper() && member && isInMatch())
+        if (rating == GOAL_CONCEDED && player->isGoalkeeper() && member && Soccer::isInMatch())
             ++member->conceded;
     }
 }

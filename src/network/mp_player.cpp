@@ -18,8 +18,7 @@ constexpr float furthestTouch = 32768;
 
 void requirePlay()
 {
-    net::require(Soccer::State == Football::Game_State::IN_PROGRESS && Soccer::ball && !Game_GlobalVar::gamePaused,
-                 "no play is going on");
+    net::require(Soccer::isInMatch() && Soccer::ball && !Game_GlobalVar::gamePaused, "no play is going on");
 }
 
 }

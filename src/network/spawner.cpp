@@ -52,7 +52,7 @@ void SpawnMatch()
 
 void SpawnObjects(Team& team)
 {
-    const bool isHosts = &team == Soccer::teamPlayer.get();
+    const bool isHosts = isUsers(team);
     for (int slot = 0; Ref<MP_Object> & proxy : team.match_Var.MPObjects) {
         proxy = net::spawn(proxyKind).get<MP_Object>();
         proxy->index = slot++;

@@ -5,6 +5,7 @@
 #include "presentation/scenery/gradient_background.h"
 #include "presentation/scenery/scenery.h"
 #include "shell/global_colors.h"
+#include "shell/helpers/colors.h"
 #include "shell/save/save_settings.h"
 #include "squad/team.h"
 
@@ -54,7 +55,7 @@ void colorScheme()
 void resetColorScheme()
 {
     setColorScheme(colors::white, Game_GlobalVar::ColorBlack, 1);
-    setColorSchemeOther(colors::cyan, colors::magenta, Color::bytes(128, 128, 128));
+    setColorSchemeOther(Color{0, 1, 1}, colors::magenta, Color::bytes(128, 128, 128));
     setColorSchemeHighlight(Game_GlobalVar::ColorHighlight_Default);
     if (const auto& sky = Soccer::Camera_Background_Gradient) {
         sky->ColorDay = sky->ColorDay_Default;
@@ -80,18 +81,10 @@ void setColorSchemeHighlight(Color highlight)
     Game_GlobalVar::ColorHighlight = highlight;
 }
 
-Color sideColor(bool isUsers)
-{
-    using namespace Game_GlobalVar;
-    if (Soccer::saveSettings.setting_AltPlayerColors)
-        return isUsers ? ColorPlayer_ColorBlind : ColorPlayerOpponent_ColorBlind;
-    return isUsers ? ColorPlayer : ColorPlayerOpponent;
-}
-
 void setGoalColor()
 {
-    const Color ours = sideColor(true);
-    const Color theirs = sideColor(false);
+    const Color ours = Game_GlobalFunc::sideColor(true);
+    const Color theirs = Game_GlobalFunc::sideColor(false);
     if (!Soccer::teamPlayer)
         paintGoals(Game_GlobalVar::GoalColor, Game_GlobalVar::GoalColor);
     else if (Soccer::teamPlayer->match_Var.pitchHalf == Football::Pitch_Half::UP)

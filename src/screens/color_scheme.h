@@ -18,8 +18,6 @@ void setColorScheme(Color primary, Color secondary, float bgk_alpha);
 void setColorSchemeOther(Color tertiary, Color quaternary, Color quinary);
 void setColorSchemeHighlight(Color highlight);
 
-/// The colour that the user's side, or the other, wears on the pitch.
-Color sideColor(bool isUsers);
 /// Paints the two goals in the colours of the sides, or white when there is no user's side.
 void setGoalColor();
 

@@ -113,6 +113,15 @@ inline constexpr Rect pitchGoalAreaUp{-17, -44.5f, 34, 14};
 inline constexpr Rect pitchGoalDown{-4.4f, 44.5f, 8.8f, 2.5f};
 inline constexpr Rect pitchGoalUp{-4.4f, -47, 8.8f, 2.5f};
 
+/// How far each penalty spot lies from the centre spot.
+inline constexpr float penaltySpot = 35;
+
+/// 1 for the side in that half if it attacks positive z, else -1: times a z, how far forward that is for the side.
+constexpr float attackSign(Pitch_Half half)
+{
+    return half == Pitch_Half::UP ? 1 : -1;
+}
+
 /// Clamps a position into the field of play, at the same height.
 inline void keepInPitchBounds(Vec3& position)
 {

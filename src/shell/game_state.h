@@ -10,6 +10,12 @@ namespace Soccer {
 /// The state of the game. Read it freely; change it only by posting.
 inline Football::Game_State State = Football::Game_State::BEGIN;
 
+/// A match is in its live state, paused or not. A practice is no match.
+inline bool isInMatch()
+{
+    return State == Football::Game_State::IN_PROGRESS;
+}
+
 /// The side of a new league career is being chosen.
 inline bool isChoosingClub()
 {

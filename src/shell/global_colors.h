@@ -2,15 +2,6 @@
 
 #include "engine/core/color.h"
 
-namespace colors {
-
-inline constexpr Color cyan{0, 1, 1};
-inline constexpr Color magenta{1, 0, 1};
-/// A warm yellow, not the pure one.
-inline constexpr Color yellow = Color::bytes(255, 235, 4);
-
-}
-
 namespace Game_GlobalVar {
 
 /// The plain light and dark colours, and the one that stands for "no colour given".

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/string_edits.h"
 #include "engine/system/assets.h"
 #include "presentation/settings/sliders.h"
 #include "shell/debug_log.h"
@@ -10,9 +11,6 @@
 
 #include <algorithm>
 #include <unordered_map>
-
-using Game_GlobalFunc::split;
-using Game_GlobalFunc::trim;
 
 namespace {
 
@@ -68,7 +66,7 @@ std::string withLineBreaks(std::string_view cell)
     std::string text(cell);
     for (const std::string_view mark : {"<#NEWLINE>", "<# NEWLINE>", "<＃NEWLINE>"}) {
         if (text.find(mark) != text.npos)
-            text = Game_GlobalFunc::replaceAll(text, mark, "\n");
+            text = replaceAll(text, mark, "\n");
     }
     return text;
 }

@@ -60,6 +60,8 @@ struct Abilities {
 
     /// Whether it is one of the three that last for only part of a match.
     static bool isMorale(Football::Special ability);
+    /// Whether a member's or a side's morale ability, which may be null, is `ON_FIRE`.
+    static bool isOnFire(const Abilities* morale) { return morale && morale->ability == Football::Special::ON_FIRE; }
 
     AbilityIcon getAbilityIcon() const;
     /// The "no" colour for a drawback, else the "yes" colour.

@@ -32,20 +32,10 @@ struct Awards {
 Awards awardsOfUser, awardsOfOpponent;
 Abilities moraleOfSides, moraleOfMembers;
 
-bool isUsers(const Team& team)
-{
-    return &team == Soccer::teamPlayer.get();
-}
-
 /// Null for a team that is not playing.
 Awards* awardsOf(const Team& team)
 {
     return isUsers(team) ? &awardsOfUser : &team == Soccer::teamOpponent.get() ? &awardsOfOpponent : nullptr;
-}
-
-Member* memberOf(const Player* player)
-{
-    return player ? player->match_Var.member_MatchOnly.get() : nullptr;
 }
 
 /// Anything but a morale ability leaves the record as it is, and hands out whatever it last held.
@@ -112,7 +102,7 @@ void fadeGlow(Team_Match_Var& side, ui::RawImage& vignette)
 void updateGlow(Team& team)
 {
     Team_Match_Var& side = team.match_Var;
-    const float run = Soccer::State == Game_State::IN_PROGRESS ? side.passCombo : 0;
+    const float run = Soccer::isInMatch() ? side.passCombo : 0;
     side.VignetteMoraleColor_Percent = std::min(run / Team_OnFire_PassCombo, 1.0f);
 
     const auto& vignette =
@@ -128,8 +118,8 @@ void updateGlow(Team& team)
 void grantAwards(Team& team, Awards& awards)
 {
     const Team_Match_Var& side = team.match_Var;
-    if (side.passCombo == Team_OnFire_PassCombo && Soccer::State == Game_State::IN_PROGRESS && !awards.onFire) {
-        if (!side.abilityMorale || side.abilityMorale->ability != Special::ON_FIRE)
+    if (side.passCombo == Team_OnFire_PassCombo && Soccer::isInMatch() && !awards.onFire) {
+        if (!Abilities::isOnFire(side.abilityMorale))
             AddMoraleAbilities(team, Special::ON_FIRE);
         awards.onFire = true;
         announce(fmt::format("{} x{}", Strings::getString("S_Message_PassCombo"), Team_OnFire_PassCombo));
@@ -215,7 +205,7 @@ void clearReceiverBonus(Player* player)
 
 bool Game_GlobalFunc::RandomRollAbility(const Player* player, Special ability)
 {
-    const Member* member = Abilities_Manager::memberOf(player);
+    const Member* member = memberOf(player);
     return member && member->haveAbility(ability) &&
            RandomRoll(maths::truncateToInt(member->getAbilityBonus(ability) * 100));
 }

@@ -69,11 +69,6 @@ constexpr RatedEvent ratedEvents[] = {
 };
 // clang-format on
 
-bool isInPlay()
-{
-    return Soccer::State == Football::Game_State::IN_PROGRESS;
-}
-
 /// Evens out that some places see more of an event than others, and that some events are not a place's job.
 float slotFactor(Match_Rating event, Pitch_Position slot)
 {
@@ -166,7 +161,7 @@ void Member::Match_Update()
         match_Var.match_rating_init = match_Var.match_rating = startingRating;
         match_Var.match_rating_real = startingRating;
     }
-    if (!isInPlay() || Game_GlobalVar::gamePaused)
+    if (!Soccer::isInMatch() || Game_GlobalVar::gamePaused)
         return;
 
     const float clock = Soccer::matchCurrent->match_timer;
@@ -201,9 +196,9 @@ void Member::add_MatchRating(Match_Rating rating)
         return;
 
     match_Var.match_rating_total += pointsFor(*this, *rated);
-    if (rating == Match_Rating::GOAL && isInPlay())
+    if (rating == Match_Rating::GOAL && Soccer::isInMatch())
         countGoal(*this);
-    if (rating == Match_Rating::ASSIST && isInPlay())
+    if (rating == Match_Rating::ASSIST && Soccer::isInMatch())
         ++assists;
     announce(*rated);
 }

@@ -126,7 +126,7 @@ Color Member::getFitnessColor() const
 
 void Member::changeFitness(float changeAmount, bool forced)
 {
-    if (forced || Soccer::State == Football::Game_State::IN_PROGRESS)
+    if (forced || Soccer::isInMatch())
         fitness = maths::clamp(fitness + changeAmount, 0.0f, fullFitness);
 }
 

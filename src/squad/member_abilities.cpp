@@ -107,7 +107,7 @@ bool mayDraw(const Member& member, Special ability)
 bool situationHolds(Special ability, const Member& member, const Team& side)
 {
     const Match& match = *Soccer::matchCurrent;
-    const bool usersSide = &side == Soccer::teamPlayer.get();
+    const bool usersSide = isUsers(side);
     const Team& opponent = usersSide ? *Soccer::teamOpponent : *Soccer::teamPlayer;
 
     switch (ability) {
@@ -186,7 +186,7 @@ std::string Member::getAbilityText(int number) const
 float Member::getAbilityBonusHighest(const Player& player)
 {
     float highest = 0;
-    if (Soccer::State == Football::Game_State::IN_PROGRESS)
+    if (Soccer::isInMatch())
         for (const auto* slot : specials())
             if (*slot && situationHolds((*slot)->ability, *this, *player.team))
                 highest = std::max(highest, getAbilityBonus((*slot)->ability));

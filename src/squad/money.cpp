@@ -69,7 +69,7 @@ float Team::SolvariBonus() const
 
 int Team::AddMatchBonus(int bonus, std::string_view, bool addDuringMatchOnly, float multiplier)
 {
-    if (addDuringMatchOnly && Soccer::State != Football::Game_State::IN_PROGRESS)
+    if (addDuringMatchOnly && !Soccer::isInMatch())
         return 0;
 
     const int opponentQuality = addDuringMatchOnly ? Soccer::teamOpponent->quality : 0;

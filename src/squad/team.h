@@ -193,3 +193,15 @@ inline TeamPtr teamPractice;
 inline TeamPtr teamClient;
 
 }
+
+/// Whether that is the user's team itself; in a two-player match, the host's.
+inline bool isUsers(const Team& team)
+{
+    return &team == Soccer::teamPlayer.get();
+}
+
+/// 1 for the side that attacks positive z, else -1.
+inline float attackSign(const Team& team)
+{
+    return Football::attackSign(team.match_Var.pitchHalf);
+}

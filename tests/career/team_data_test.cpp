@@ -4,6 +4,7 @@
 #include "career/tournament.h"
 #include "driver/hands.h"
 #include "driver/process.h"
+#include "driver/staging.h"
 #include "engine/core/stage.h"
 #include "engine/storage/files.h"
 #include "engine/system/host.h"
@@ -121,7 +122,7 @@ int visitCareer(const std::filesystem::path& folder, bool isLeague)
     }
     GUI_Manager::ChooseQuickStart = 0;
 
-    const bool isAtHub = driver::waitUntil([] { return Soccer::State == Game_State::PRACTICE; }, 10);
+    const bool isAtHub = driver::staging::reaches(Game_State::PRACTICE, 10);
     stage::pause(true);
     std::_Exit(isAtHub ? EXIT_SUCCESS : EXIT_FAILURE);
 }

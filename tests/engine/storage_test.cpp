@@ -105,7 +105,6 @@ TEST(DateTime, FollowsTheCalendarAndStopsAtItsEnds)
 {
     EXPECT_EQ(DateTime(2018, 8, 8).addDays(-6735).iso(), "2000-02-29T00:00:00");
     EXPECT_EQ(DateTime(2000, 2, 29).addYears(18), DateTime(2018, 2, 28));
-    EXPECT_EQ(DateTime(2019, 1, 1).daysSince({2018, 1, 1}), 365);
     EXPECT_EQ(DateTime().addDays(-7).iso(), "0001-01-01T00:00:00");
     EXPECT_EQ(DateTime(9999, 12, 30).addDays(7).iso(), "9999-12-31T23:59:59");
 }

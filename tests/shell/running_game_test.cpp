@@ -174,7 +174,7 @@ TEST_F(RunningGame, DebugKeysActOnlyInTheDebugMode)
     EXPECT_EQ(Soccer::matchCurrent->score_teamPlayer, 0);
 
     Game_GlobalVar::debug = Game_GlobalVar::debugInfo = true;
-    driver::waitUntil([] { return Soccer::State == Game_State::IN_PROGRESS; }, 10);
+    driver::staging::reaches(Game_State::IN_PROGRESS, 10);
     for (const Key key : {Key::F1, Key::F2, Key::F3, Key::F5, Key::F6, Key::F9, Key::F10, Key::F11, Key::F11, Key::F12})
         driver::press(key);
     EXPECT_EQ(Soccer::matchCurrent->score_teamPlayer, 1);

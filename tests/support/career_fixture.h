@@ -4,13 +4,10 @@
 #include "career/fixtures.h"
 #include "career/league.h"
 #include "career/tournament.h"
-#include "driver/lessons.h"
 #include "engine/core/stage.h"
-#include "engine/system/runtime.h"
 #include "engine/ui/image.h"
 #include "menus/actions/match_flow.h"
 #include "menus/widgets/move.h"
-#include "scene/scenes.h"
 #include "screens/career/team_choice.h"
 #include "screens/dialogs.h"
 #include "screens/hud/banners.h"
@@ -54,13 +51,6 @@ protected:
     }
 
     static Team& club() { return *Soccer::teamPlayer; }
-
-    /// Throws unless the game comes to that state.
-    static void runTo(Game_State state)
-    {
-        if (!reaches(state))
-            throw driver::Failure(fmt::format("the game stays in {} instead of going on to {}", Soccer::State, state));
-    }
 
     /// From the hub to the hub, or to the news that ends a stage of the tournament.
     static void playWeek(int scored, int conceded)
@@ -147,13 +137,7 @@ private:
     static void launch(bool isTournament)
     {
         Game_GlobalVar::gameZenithMode = isTournament;
-        runtime::start();
-        clocks::reset(5);
-        rng::seed(11);
-        scene::defineScenes();
-        stage::loadScene(scene::gameSceneIndex);
-        runTo(isTournament ? Game_State::CHOOSE_QUICK_START_ZN : Game_State::CHOOSE_COUNTRY);
-        driver::skipLessons();
+        driver::staging::openChoice(11);
     }
 
     static void confirmChoice(Game_State lastStep)

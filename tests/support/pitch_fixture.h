@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+using driver::staging::reaches, driver::staging::runTo;
+
 /// The whole game, run to the practice hub of a new career, with ways to arrange a moment of play.
 class PitchFixture : public testing::Test {
 protected:
@@ -52,10 +54,5 @@ protected:
         constexpr float modifier = 2;
         const float length = power / Ball::flickPower(1, modifier);
         ball().onFlick({}, Vec3(maths::normalized(direction) * length, 0), modifier, true, false, true);
-    }
-
-    static bool reaches(Football::Game_State state, float seconds = 15)
-    {
-        return driver::waitUntil([&] { return Soccer::State == state; }, seconds);
     }
 };

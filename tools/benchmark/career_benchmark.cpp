@@ -32,7 +32,7 @@ void kickOff()
 {
     driver::tap("Button_Bottom_Match");
     driver::tap("Button_MatchProceed");
-    driver::waitUntil([] { return Soccer::State == Game_State::IN_PROGRESS; }, 5);
+    driver::staging::reaches(Game_State::IN_PROGRESS, 5);
 }
 
 /// Building the game scene and running it to the first choice, undrawn.
@@ -42,7 +42,7 @@ void startUp(benchmark::State& state)
     scene::defineScenes();
     for (auto _ : state) {
         stage::loadScene(scene::gameSceneIndex);
-        driver::waitUntil([] { return Soccer::State == Game_State::CHOOSE_QUICK_START_ZN; }, 5);
+        driver::staging::reaches(Game_State::CHOOSE_QUICK_START_ZN, 5);
     }
 }
 

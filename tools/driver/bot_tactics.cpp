@@ -29,15 +29,9 @@ Vec2 pointOf(const Player& player)
     return toKickPlane(player.position());
 }
 
-/// Towards the goal that he attacks, along z.
-float forwardOf(const Player& player)
-{
-    return player.team->match_Var.pitchHalf == Football::Pitch_Half::UP ? 1 : -1;
-}
-
 Vec2 goalOf(const Player& player)
 {
-    return {0, goalLine * forwardOf(player)};
+    return {0, goalLine * attackSign(*player.team)};
 }
 
 std::span<Ref<Player>> opponentsOf(const Player& player)
@@ -48,12 +42,10 @@ std::span<Ref<Player>> opponentsOf(const Player& player)
 /// The distance from the stretch between the two points to the nearest opponent.
 float roomAlong(const Player& player, Vec2 from, Vec2 to)
 {
-    const Vec2 way = maths::normalized(to - from);
     float room = 2 * pressure;
     for (const Ref<Player>& opponent : opponentsOf(player)) {
-        const float along = maths::clamp(dot(pointOf(*opponent) - from, way), 0.0f, distance(from, to));
         if (opponent->match_Var.onPitch)
-            room = std::min(room, distance(pointOf(*opponent), from + way * along));
+            room = std::min(room, maths::distanceToSegment(pointOf(*opponent), from, to));
     }
     return room;
 }
@@ -108,14 +100,14 @@ Stroke shoot(const Player& shooter)
     const Vec2 keeper = pointOf(*opponentsOf(shooter).front());
     const Vec2 toGoal = goalOf(shooter) - from;
     const Vec2 toKeeper = keeper - from;
-    const bool isKeeperToTheRight = (toGoal.y * toKeeper.x - toGoal.x * toKeeper.y) * forwardOf(shooter) > 0;
+    const bool isKeeperToTheRight = (toGoal.y * toKeeper.x - toGoal.x * toKeeper.y) * attackSign(*shooter.team) > 0;
     return aim(shooter, goalOf(shooter) + Vec2(isKeeperToTheRight ? -corner : corner, 0), shotPower);
 }
 
 /// Into the space in front of the goal, or as far towards it as a kick carries.
 Stroke launch(const Player& kicker)
 {
-    const Vec2 target = goalOf(kicker) - Vec2(0, 10 * forwardOf(kicker));
+    const Vec2 target = goalOf(kicker) - Vec2(0, 10 * attackSign(*kicker.team));
     return aim(kicker, target, maths::clamp(22 * distance(pointOf(kicker), target), 400.0f, 900.0f));
 }
 

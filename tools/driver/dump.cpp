@@ -68,12 +68,9 @@ std::string footballerList(const Match& match)
 
 std::string matchFields(const Match& match)
 {
-    int home = match.score_teamPlayer, away = match.score_teamOpponent;
-    if (match.homeTeam != Soccer::teamPlayer)
-        std::swap(home, away);
     return fmt::format("  \"minute\": {},\n  \"score\": [{}, {}],\n  \"ball\": {},\n  \"footballers\": {},\n",
-                       match.match_time, home, away, Soccer::ball ? jsonPoint(Soccer::ball->getPos()) : "null",
-                       footballerList(match));
+                       match.match_time, match.homeGoals(), match.awayGoals(),
+                       Soccer::ball ? jsonPoint(Soccer::ball->getPos()) : "null", footballerList(match));
 }
 
 }

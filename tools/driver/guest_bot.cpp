@@ -9,6 +9,7 @@
 #include "match/match.h"
 #include "network/mp_match.h"
 #include "network/session.h"
+#include "shell/helpers/geometry.h"
 #include "squad/team.h"
 
 namespace driver {
@@ -25,15 +26,10 @@ bool isHostDone()
            Soccer::match_MP->Game_State < Game_State::MP_HOST_INIT;
 }
 
-Vec2 onGround(Vec3 position)
-{
-    return {position.x, position.z};
-}
-
 void attack(rng::Stream& luck)
 {
     const Vec2 goal{0, std::copysign(Football::pitchBounds.yMax(), Team::TeamOpponent_list[0]->position().z)};
-    const Vec2 way = goal - onGround(Soccer::ball->getPos());
+    const Vec2 way = goal - Game_GlobalFunc::convertToVector2(Soccer::ball->getPos());
     if (length(way) < shootingRange)
         swipeOnPitch(way, 900);
     else
@@ -42,7 +38,7 @@ void attack(rng::Stream& luck)
 
 void defend(const Player& tackler)
 {
-    const Vec2 way = onGround(Soccer::ball->getPos() - tackler.position());
+    const Vec2 way = Game_GlobalFunc::convertToVector2(Soccer::ball->getPos() - tackler.position());
     if (length(way) < slidingRange)
         swipeOnPitch(way, 400);
     else

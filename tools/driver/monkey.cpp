@@ -19,12 +19,6 @@ using Football::Game_State;
 
 rng::Stream whim{1};
 
-template <class List>
-const auto& anyOf(const List& list)
-{
-    return list[whim.whole(0, static_cast<int>(std::size(list)))];
-}
-
 Vec2 anyPixel()
 {
     return Vec2(screen::size()) * Vec2{whim.real(0, 1), whim.real(0, 1)};
@@ -48,7 +42,7 @@ std::optional<Vec2> anyControl()
 {
     std::vector<ui::ShownObject> controls = ui::shownObjects();
     std::erase_if(controls, [](const ui::ShownObject& shown) { return !shown.isTappable; });
-    return controls.empty() ? std::nullopt : std::optional(anyPixelOf(anyOf(controls).visibleRect));
+    return controls.empty() ? std::nullopt : std::optional(anyPixelOf(whim.pick(controls).visibleRect));
 }
 
 void tapAt(Vec2 pixel, int times = 1)
@@ -65,7 +59,7 @@ void swipeFrom(Vec2 pixel)
 
 void pressAnyKey()
 {
-    press(whim.whole(0, 2) == 0 ? input::Key::Escape : anyOf(enumMembers<input::Key>()));
+    press(whim.whole(0, 2) == 0 ? input::Key::Escape : whim.pick(enumMembers<input::Key>()));
 }
 
 void typeAnything()
@@ -73,7 +67,7 @@ void typeAnything()
     constexpr std::string_view texts[] = {
         "Ada",    " ", "<b>&\"'</color>",         "../..", "Żółć Ñandú", "Иван", "{0}%s\\n", "น้ำ ทีม",
         "足球队", "😀", "a very long name, indeed"};
-    type(anyOf(texts));
+    type(whim.pick(texts));
     press(input::Key::Return);
 }
 
@@ -81,7 +75,7 @@ void turnDevice()
 {
     constexpr Size sizes[] = {{720, 1280},  {1280, 720}, {720, 1280}, {1280, 720},
                               {1080, 2340}, {1024, 768}, {800, 800}};
-    resize(anyOf(sizes));
+    resize(whim.pick(sizes));
 }
 
 bool tapIfReachable(std::string_view pattern)
@@ -108,7 +102,7 @@ void playAWhile()
 {
     if (Game_GlobalVar::gamePaused || MP_Manager::isHostingOrJoining())
         takeWayOn();
-    else if (Soccer::State == Game_State::IN_PROGRESS)
+    else if (Soccer::isInMatch())
         play(whim.real(2, 20));
     else if (!takeWayOn() && tapIfReachable("Button_Bottom_Match") && tryAwait("Button_MatchProceed", 2))
         tapIfReachable("Button_MatchProceed");

@@ -19,19 +19,21 @@
 #include "squad/team.h"
 
 namespace driver::staging {
-namespace {
 
 using Football::Game_State;
 
+bool reaches(Game_State state, float seconds)
+{
+    return waitUntil([&] { return Soccer::State == state; }, seconds);
+}
+
 void runTo(Game_State state)
 {
-    if (!waitUntil([&] { return Soccer::State == state; }, 10))
+    if (!reaches(state))
         throw Failure(fmt::format("the game stays in {} instead of going on to {}", Soccer::State, state));
 }
 
-}
-
-void openHub(std::uint64_t seed)
+void openChoice(std::uint64_t seed)
 {
     runtime::start();
     clocks::reset(5);
@@ -39,8 +41,13 @@ void openHub(std::uint64_t seed)
     scene::defineScenes();
     stage::loadScene(scene::gameSceneIndex);
 
-    runTo(Game_State::CHOOSE_QUICK_START_ZN);
+    runTo(Game_GlobalVar::gameZenithMode ? Game_State::CHOOSE_QUICK_START_ZN : Game_State::CHOOSE_COUNTRY);
     skipLessons();
+}
+
+void openHub(std::uint64_t seed)
+{
+    openChoice(seed);
     GUI_Manager::ChooseQuickStart = 0;
     runTo(Game_State::PRACTICE);
 }

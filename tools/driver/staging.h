@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/football.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -8,6 +10,13 @@
 /// driver, these set the game's state directly.
 namespace driver::staging {
 
+/// Runs frames until the game is in that state; false if it is not within that many seconds.
+bool reaches(Football::Game_State state, float seconds = 15);
+/// The same, but throws.
+void runTo(Football::Game_State state);
+
+/// Starts the game, past its title screen and with every lesson done, and runs it to a new career's first choice.
+void openChoice(std::uint64_t seed);
 /// Starts the game with a new tournament career and every lesson done, and runs it to the practice hub.
 void openHub(std::uint64_t seed);
 

@@ -36,8 +36,7 @@ struct Totals {
 /// Hard, from within 30, and at the goal or not far beside it.
 bool isShot(const Ball& ball, const Team& kickers)
 {
-    const float goalLine =
-        Football::pitchBounds.yMax() * (kickers.match_Var.pitchHalf == Football::Pitch_Half::UP ? 1 : -1);
+    const float goalLine = Football::pitchBounds.yMax() * attackSign(kickers);
     const Vec3 position = ball.getPos();
     const Vec3 velocity = ball.rigid_body->velocity;
     const float seconds = (goalLine - position.z) / velocity.z;
@@ -52,7 +51,7 @@ public:
 
     void operator()()
     {
-        if (Soccer::State != Football::Game_State::IN_PROGRESS)
+        if (!Soccer::isInMatch())
             return;
 
         const Match& match = *Soccer::matchCurrent;

@@ -40,7 +40,7 @@ void beginCareer(bool isLeagueCareer)
         return driver::staging::chooseClub("USA", 5);
 
     driver::tap("Button_QuickStart");
-    driver::waitUntil([] { return Soccer::State == Game_State::PRACTICE; }, 10);
+    driver::staging::reaches(Game_State::PRACTICE, 10);
     Soccer::saveSettings.rate_Never = true;
     driver::skipLessons();
     driver::goHome();
@@ -86,7 +86,7 @@ void advanceAWeek()
 {
     driver::tap("Button_Bottom_Match");
     driver::tap(Fixtures::NoUpcomingMatches() ? "Button_EndSeason" : "Button_MatchProceed");
-    if (driver::waitUntil([] { return Soccer::State == Game_State::IN_PROGRESS; }, 2)) {
+    if (driver::staging::reaches(Game_State::IN_PROGRESS, 2)) {
         driver::wait(1);
         Soccer::matchCurrent->score_teamPlayer = 5;
         Soccer::post(Game_State::MATCH_OVER_INIT);
@@ -130,7 +130,7 @@ std::vector<Snapshot> takeSnapshots(const fs::path& folder)
 
 const Snapshot& restore(std::uint64_t seed, const fs::path& scratch, const std::vector<Snapshot>& all)
 {
-    const Snapshot& snapshot = all[rng::Stream(seed).whole(0, static_cast<int>(all.size()))];
+    const Snapshot& snapshot = rng::Stream(seed).pick(all);
     fs::remove_all(scratch);
     fs::copy(snapshot.folder, scratch, fs::copy_options::recursive);
     return snapshot;

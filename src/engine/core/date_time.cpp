@@ -114,11 +114,6 @@ DateTime DateTime::addYears(int years) const
     return {year() + std::clamp(years, -lastYear, lastYear), month(), day(), hour(), minute(), second()};
 }
 
-int DateTime::daysSince(DateTime earlier) const
-{
-    return static_cast<int>((seconds_ - earlier.seconds_) / secondsInDay);
-}
-
 std::string DateTime::iso() const
 {
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", year(), month(), day(), hour(), minute(), second());

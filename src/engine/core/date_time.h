@@ -32,8 +32,6 @@ public:
     [[nodiscard]] DateTime addDays(int days) const;
     /// 29 February becomes the 28th in a common year.
     [[nodiscard]] DateTime addYears(int years) const;
-    /// Whole days from `earlier` to this moment.
-    int daysSince(DateTime earlier) const;
 
     /// "2018-08-08T00:00:00".
     std::string iso() const;

@@ -1,31 +1,24 @@
 #include "engine/core/enum_names.h"
 
+#include "engine/core/string_edits.h"
+
 #include <algorithm>
 #include <charconv>
 
 namespace enum_detail {
-namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-    return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
-}
 
 Table::Table(std::string_view declaration)
 {
-    for (int value = 0; !trimmed(declaration).empty(); ++value) {
+    for (int value = 0; !trim(declaration).empty(); ++value) {
         const std::string_view member = declaration.substr(0, declaration.find(','));
         declaration.remove_prefix(std::min(member.size() + 1, declaration.size()));
 
         const std::size_t equals = member.find('=');
         if (equals != member.npos) {
-            const std::string_view digits = trimmed(member.substr(equals + 1));
+            const std::string_view digits = trim(member.substr(equals + 1));
             std::from_chars(digits.data(), digits.data() + digits.size(), value);
         }
-        names_.push_back(trimmed(member.substr(0, equals)));
+        names_.push_back(trim(member.substr(0, equals)));
         values_.push_back(value);
     }
 }

@@ -102,6 +102,14 @@ Vec3 normalized(Vec3 vector);
 float angleBetween(Vec3 a, Vec3 b);
 bool isFinite(Vec3 vector);
 
+/// From a point to the nearest one on the straight line between two others.
+template <class Vector>
+float distanceToSegment(Vector point, Vector from, Vector to)
+{
+    const Vector along = normalized(to - from);
+    return distance(point, from + along * clamp(dot(point - from, along), 0.0f, distance(from, to)));
+}
+
 /// Turns about z, then x, then y. A yaw (y) of 90 maps +z to +x.
 Quat fromEuler(Vec3 degrees);
 /// Each angle in [0, 360). Looking straight up or down, the whole turn is reported as yaw.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <iterator>
 
 namespace rng {
 
@@ -16,6 +17,9 @@ public:
     int whole(int low, int high);
     /// A real number from `low` to `high`, both included.
     float real(float low, float high);
+
+    /// One entry of an array or a vector, which must not be empty.
+    const auto& pick(const auto& choices) { return choices[whole(0, static_cast<int>(std::size(choices)))]; }
 
 private:
     std::uint64_t state_;

@@ -30,12 +30,6 @@ ParticleSystem::ParticleSystem()
     setMaterial(flatMaterial());
 }
 
-void ParticleSystem::burst(int count)
-{
-    for (int i = 0; i < count; ++i)
-        emit(object().position(), clocks::elapsed());
-}
-
 void ParticleSystem::emit(Vec3 centre, double birth)
 {
     particles_.push_back({centre + insideSphere(random_, radius), velocity + insideSphere(random_, scatter),

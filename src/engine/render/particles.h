@@ -26,8 +26,6 @@ public:
     void stop() { isPlaying_ = false; }
     void clear() { particles_.clear(); }
     bool isPlaying() const { return isPlaying_; }
-    /// Emits that many at once, playing or not.
-    void burst(int count);
 
     void lateUpdate() override;
     void submit(DrawList& list) override;

@@ -1,5 +1,7 @@
 #include "engine/storage/xml.h"
 
+#include "engine/core/string_edits.h"
+
 #include <pugixml.hpp>
 #include <unicode/unistr.h>
 
@@ -9,13 +11,6 @@
 
 namespace xml {
 namespace {
-
-std::string_view trimmed(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(blanks) + 1);
-}
 
 bool holds(pugi::xml_node node, std::string_view name)
 {
@@ -45,7 +40,7 @@ std::string_view detail::takeName(std::string_view& names)
 {
     const std::string_view name = names.substr(0, names.find(','));
     names.remove_prefix(std::min(name.size() + 1, names.size()));
-    return trimmed(name);
+    return trim(name);
 }
 
 Element Element::append(std::string_view name) const
@@ -130,7 +125,7 @@ void Element::get(DateTime& value) const
 
 std::string_view Element::trimmedText() const
 {
-    return trimmed(pugi::xml_node(node_).text().get());
+    return trim(pugi::xml_node(node_).text().get());
 }
 
 void Element::reject(std::string_view kind) const

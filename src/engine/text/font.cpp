@@ -1,32 +1,24 @@
 #include "engine/text/font.h"
 
+#include "engine/core/string_edits.h"
 #include "engine/system/assets.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/typeface.h"
 
 #include <set>
-#include <sstream>
 
 namespace {
-
-std::vector<std::string> split(const std::string& text, char separator)
-{
-    std::vector<std::string> pieces;
-    std::istringstream stream(text);
-    for (std::string piece; std::getline(stream, piece, separator);)
-        pieces.push_back(piece);
-    return pieces;
-}
 
 // A line is a resource name, "capitals" or "mixed", and the typefaces. A line of one name is another name for the
 // font above it.
 std::vector<Font> readFonts()
 {
     std::vector<Font> all;
-    for (const std::string& line : split(assets::read("fonts.tsv"), '\n')) {
+    const std::string table = assets::read("fonts.tsv");
+    for (const std::string_view line : split(table, '\n')) {
         if (line.empty() || line.starts_with('#'))
             continue;
-        const std::vector<std::string> cells = split(line, '\t');
+        const std::vector<std::string_view> cells = split(line, '\t');
         Font font = cells.size() > 2 ? Font{{}, {cells.begin() + 2, cells.end()}, cells[1] == "capitals"}
                                      : all.at(all.size() - 1);
         font.name = cells[0];

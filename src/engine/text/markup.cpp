@@ -11,7 +11,7 @@ constexpr std::pair<std::string_view, Color> namedColors[] = {
     {"grey", Color::bytes(170, 170, 170)},
     {"red", Color::bytes(255, 112, 112)},
     {"orange", Color::bytes(255, 165, 60)},
-    {"yellow", Color::bytes(255, 235, 4)},
+    {"yellow", colors::yellow},
     {"lime", Color::bytes(170, 255, 90)},
     {"green", Color::bytes(100, 210, 110)},
     {"cyan", Color::bytes(90, 230, 240)},

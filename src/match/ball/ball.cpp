@@ -33,15 +33,11 @@ constexpr float shadowOpacity = 0.4f;
 /// Seconds since the last lesson after which a stoppage may start the next one.
 constexpr float secondsBetweenLessons = 30;
 
-bool isFire(const Abilities* morale)
-{
-    return morale && morale->ability == Football::Special::ON_FIRE;
-}
-
 bool isOnFire(const Player& player)
 {
     const MemberPtr& member = player.match_Var.member_MatchOnly;
-    return isFire(player.team->match_Var.abilityMorale) || (member && isFire(member->match_Var.abilityMorale));
+    return Abilities::isOnFire(player.team->match_Var.abilityMorale) ||
+           (member && Abilities::isOnFire(member->match_Var.abilityMorale));
 }
 
 void playSoundOf(std::string_view collider)
@@ -71,7 +67,7 @@ void restartFromCentre(Match& match)
 
     if (Soccer::State == Game_State::PRACTICE) {
         Soccer::post(Game_State::PRACTICE_INIT);
-    } else if (Soccer::State == Game_State::IN_PROGRESS && Soccer::isAfterGoal() && !match.match_in_Penalties) {
+    } else if (Soccer::isInMatch() && Soccer::isAfterGoal() && !match.match_in_Penalties) {
         Soccer::post(Game_State::KICK_OFF_WAIT);
         GUI_Manager::show(GUI_Manager::Button_Continue_Screen);
     }

@@ -173,7 +173,7 @@ void Ball::measureFlight()
     const Vec3 position = getPos();
     if (Soccer::ballKickerDirection != Pitch_Half::NONE) {
         const float gained = position.z - Soccer::ballPos_init.z;
-        Soccer::ballDistanceForward = Soccer::ballKickerDirection == Pitch_Half::UP ? gained : -gained;
+        Soccer::ballDistanceForward = attackSign(Soccer::ballKickerDirection) * gained;
     }
     if (Soccer::matchCurrent->playerInPossession)
         Soccer::ballPos_init = position;

@@ -24,9 +24,7 @@ float kickersCurlBonus()
     const auto& kickers = Soccer::matchCurrent->playersPrevPossession;
     if (kickers.empty() || kickers.front()->team != Soccer::teamPlayer)
         return 0;
-
-    const MemberPtr& member = kickers.front()->match_Var.member_MatchOnly;
-    return member ? member->getAbilityBonus(Football::Special::CURLY) : 0;
+    return abilityBonus(*kickers.front(), Football::Special::CURLY);
 }
 
 void workOutBend(Gesture_Swipe& swipe)

@@ -37,8 +37,7 @@ float swipePower(float pixels, float modifier)
 
 float bigKickFactor(const Player* kicker)
 {
-    const Member* member = kicker ? kicker->match_Var.member_MatchOnly.get() : nullptr;
-    return 1 + (member ? member->getAbilityBonus(Football::Special::BIG_KICK) : 0);
+    return kicker ? 1 + abilityBonus(*kicker, Football::Special::BIG_KICK) : 1;
 }
 
 }

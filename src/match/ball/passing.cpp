@@ -144,7 +144,7 @@ bool Ball::isThroughBall(const Player& receiver)
     if (Soccer::ballKickerDirection == Pitch_Half::NONE || Soccer::ballDistanceForward < leastGain)
         return false;
 
-    const float forward = Soccer::ballKickerDirection == Pitch_Half::UP ? 1 : -1;
+    const float forward = attackSign(Soccer::ballKickerDirection);
     const float depth = receiver.position().z * forward;
     return depth > leastDepth && depth < Soccer::ball->getPos().z * forward;
 }

@@ -34,8 +34,7 @@ Player* controlledBy(bool isGuest)
 
 void slide(Player& tackler, Vec3 direction)
 {
-    const MemberPtr& member = tackler.match_Var.member_MatchOnly;
-    tackler.doSlideTackle(direction, 1 + (member ? member->getAbilityBonus(Football::Special::SLIDER) : 0));
+    tackler.doSlideTackle(direction, 1 + abilityBonus(tackler, Football::Special::SLIDER));
 }
 
 }

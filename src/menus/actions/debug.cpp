@@ -183,7 +183,7 @@ void OnClick_Debug_Messages()
 void OnClick_Debug_EndMatch()
 {
     Clicked();
-    if (Soccer::State != Football::Game_State::IN_PROGRESS)
+    if (!Soccer::isInMatch())
         return;
 
     Soccer::matchCurrent->simulated = true;

@@ -70,7 +70,7 @@ void Tactics_Screen_Pos_Shirt_Script::update()
 const Member* Tactics_Screen_Pos_Shirt_Script::findHolder()
 {
     const TacticPtr tactic = Tactic::find(Soccer::saveData.formation);
-    const std::vector<Position>& eleven = Position::list(Soccer::State == Football::Game_State::IN_PROGRESS);
+    const std::vector<Position>& eleven = Position::list(Soccer::isInMatch());
     for (int slot = 0; tactic && slot < std::ssize(eleven); ++slot)
         if (tactic->place(slot) == Football::Pitch_Position{length, across}) {
             listNumber = slot;

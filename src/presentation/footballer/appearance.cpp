@@ -7,6 +7,7 @@
 #include "presentation/scenery/scenery.h"
 #include "shell/global_colors.h"
 #include "shell/global_vars.h"
+#include "shell/helpers/colors.h"
 #include "shell/save/save_settings.h"
 #include "squad/member.h"
 
@@ -21,22 +22,9 @@ constexpr float decalHeight = -0.48f;
 /// The running speed that the rig is told is 1.
 constexpr float rigSpeedUnit = 5;
 
-Color sideColor(const Player& player)
+Color pointerColor(const Player& player)
 {
     return player.team == Soccer::teamPlayer ? Game_GlobalVar::ColorPlayer : Game_GlobalVar::ColorPlayerOpponent;
-}
-
-Color kitColor(const Player& player)
-{
-    using namespace Game_GlobalVar;
-    if (!Soccer::saveSettings.setting_AltPlayerColors)
-        return sideColor(player);
-    return player.team == Soccer::teamPlayer ? ColorPlayer_ColorBlind : ColorPlayerOpponent_ColorBlind;
-}
-
-bool isOnFire(const Abilities* morale)
-{
-    return morale && morale->ability == Special::ON_FIRE;
 }
 
 bool holdsBallInHands(const Player& player)
@@ -85,8 +73,8 @@ void Player::resetColor()
     if (Game_GlobalVar::debug)
         return;
 
-    paintKit(isGoalkeeper() ? Game_GlobalVar::ColorGK : kitColor(*this));
-    colorPointer = sideColor(*this);
+    paintKit(isGoalkeeper() ? Game_GlobalVar::ColorGK : Game_GlobalFunc::sideColor(team == Soccer::teamPlayer));
+    colorPointer = pointerColor(*this);
 }
 
 void Player::resetColor_MPClient()
@@ -101,15 +89,16 @@ void Player::resetColor_MPClient()
     } else if (match_Var.index == 0) {
         paintKit(Game_GlobalVar::ColorGK);
     } else if (team == Soccer::teamPlayer || team == Soccer::teamOpponent) {
-        paintKit(kitColor(*this));
-        colorPointer = sideColor(*this);
+        paintKit(Game_GlobalFunc::sideColor(team == Soccer::teamPlayer));
+        colorPointer = pointerColor(*this);
     }
 }
 
 void Player::updateFire()
 {
     const MemberPtr& member = match_Var.member_MatchOnly;
-    const bool burns = isOnFire(team->match_Var.abilityMorale) || (member && isOnFire(member->match_Var.abilityMorale));
+    const bool burns = Abilities::isOnFire(team->match_Var.abilityMorale) ||
+                       (member && Abilities::isOnFire(member->match_Var.abilityMorale));
     if (burns == particle_fire->isPlaying())
         return;
 

@@ -22,12 +22,6 @@ constexpr Anim_PoseData poses[] = {
 
 rng::Stream whims{106};
 
-template <class T, std::size_t Count>
-const T& anyOf(const T (&choices)[Count])
-{
-    return choices[whims.whole(0, Count)];
-}
-
 void playFromFirstHalf(anim::Animator& animator, anim::Id state)
 {
     animator.play(state, whims.real(0, 0.5f));
@@ -109,12 +103,12 @@ void Player_Rig_script::setDown(bool isSliding, bool isDiving)
 
 void Player_Rig_script::Celebrate()
 {
-    playFromFirstHalf(*anim, anim::idOf(anyOf(celebrations)));
+    playFromFirstHalf(*anim, anim::idOf(whims.pick(celebrations)));
 }
 
 void Player_Rig_script::Sad()
 {
-    playFromFirstHalf(*anim, anim::idOf(anyOf(defeats)));
+    playFromFirstHalf(*anim, anim::idOf(whims.pick(defeats)));
 }
 
 void Player_Rig_script::ResetAnims(bool playIdle)
@@ -167,7 +161,7 @@ float Player_Rig_script::getAnimRandom(int numberOfAnims)
 
 Anim_PoseData Player_Rig_script::getRandomPose()
 {
-    return anyOf(poses);
+    return whims.pick(poses);
 }
 
 void Player_Rig_script::update()

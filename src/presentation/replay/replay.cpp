@@ -14,6 +14,7 @@
 #include "screens/dialogs.h"
 #include "screens/gui_manager.h"
 #include "screens/hud/scoreboard.h"
+#include "screens/visibility.h"
 #include "shell/debug_log.h"
 #include "shell/game_settings.h"
 #include "shell/game_state.h"
@@ -166,12 +167,6 @@ void playSide(SideReels& reels, const Team& team)
     }
 }
 
-void showSymbol(bool isShown)
-{
-    if (GUI_Manager::gui_Symbol_Replay)
-        GUI_Manager::gui_Symbol_Replay->object().setActive(isShown);
-}
-
 }
 
 void ReplayClearAndInit()
@@ -205,7 +200,7 @@ void ReplayStart(float gameTime, float speed)
 
     Soccer::post(Game_State::REPLAY_INIT);
     Game_GlobalVar::gameDebugPaused = 1;
-    showSymbol(true);
+    GUI_Manager::show(GUI_Manager::gui_Symbol_Replay);
     Soccer::HidePlayerMarkers();
 
     replay_speed = speed;
@@ -245,7 +240,7 @@ void ReplayUndo()
         Soccer::ball->rigid_body->usesGravity = true;
     Game_GlobalFunc::SetActive(GUI_Manager::Button_Continue_Screen, false);
     Game_GlobalVar::gameDebugPaused = 2;
-    showSymbol(false);
+    GUI_Manager::hide(GUI_Manager::gui_Symbol_Replay);
 }
 
 void ReplayEnd()

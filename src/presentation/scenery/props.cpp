@@ -5,16 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-float distanceToSegment(Vec3 point, Vec3 from, Vec3 to)
-{
-    const Vec3 along = maths::normalized(to - from);
-    return distance(point, from + along * maths::clamp(dot(point - from, along), 0.0f, distance(from, to)));
-}
-
-}
-
 PathFollower::PathFollower(Ref<Object> waypoints, float unitsPerSecond)
     : waypoints(std::move(waypoints)), unitsPerSecond(unitsPerSecond)
 {
@@ -52,7 +42,7 @@ void PathFollower::rebuildPath()
     float nearest = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < route_.size(); ++i) {
         const std::size_t next = (i + 1) % route_.size();
-        if (const float away = distanceToSegment(object().position(), route_[i], route_[next]); away < nearest) {
+        if (const float away = maths::distanceToSegment(object().position(), route_[i], route_[next]); away < nearest) {
             nearest = away;
             next_ = next;
         }

@@ -22,8 +22,7 @@ float depthInShirt(Vec2 point)
     bool isInside = false;
     for (std::size_t i = 1; i < std::size(edge); ++i) {
         const Vec2 from = edge[i - 1], along = edge[i] - from;
-        nearest = std::min(
-            nearest, distance(point, from + along * maths::clamp01(dot(point - from, along) / dot(along, along))));
+        nearest = std::min(nearest, maths::distanceToSegment(point, from, edge[i]));
         if ((from.y > point.y) != (edge[i].y > point.y) && point.x < from.x + along.x * (point.y - from.y) / along.y)
             isInside = !isInside;
     }

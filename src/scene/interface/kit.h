@@ -39,6 +39,13 @@ struct Placing {
     Placing(Place upright, Place turned) : portrait(upright), landscape(turned) {}
 };
 
+/// A part of something that may have a place in each orientation: `within(sheet, [](Place p) { return p.top(64); })`.
+template <class Step>
+Placing within(const Placing& whole, Step step)
+{
+    return whole.landscape ? Placing(step(whole.portrait), step(*whole.landscape)) : step(whole.portrait);
+}
+
 /// On the canvas: all but the top and bottom bars.
 inline const Place betweenBars = Place().cutTop(theme::topBarHeight).cutBottom(theme::bottomBarHeight);
 /// On a `screen`: its title strip, and the room below that.

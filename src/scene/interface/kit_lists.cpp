@@ -14,12 +14,6 @@ constexpr int starCount = 5;
 /// Faint on a light ground and on a dark one.
 constexpr Color emptyStar = Color::bytes(140, 158, 162, 120);
 
-template <class Step>
-Placing narrowed(const Placing& placing, Step step)
-{
-    return placing.landscape ? Placing(step(placing.portrait), step(*placing.landscape)) : step(placing.portrait);
-}
-
 ui::ScrollView& scrollView(Object& owner, ui::Image& viewport, ui::Image& content, ui::ScrollBar& bar)
 {
     viewport.catchesTouches = true;
@@ -29,12 +23,6 @@ ui::ScrollView& scrollView(Object& owner, ui::Image& viewport, ui::Image& conten
     view.content = content.box();
     view.bar = bar;
     return view;
-}
-
-theme::Type aligned(theme::Type type, TextAlign align)
-{
-    type.align = align;
-    return type;
 }
 
 ui::Image& star(Parent parent, std::string name, int index, Color color)
@@ -55,9 +43,9 @@ List list(Parent screen, std::string barName, const Placing& placing, ContentHei
     const auto side = [=](Place whole) { return inner(whole).right(scrollBarWidth, -theme::grid); };
 
     ui::Image& ground = panel(screen, "List", placing, theme::deepSlate);
-    ui::Image& viewport = group(screen, std::move(viewportName), narrowed(placing, rows));
+    ui::Image& viewport = group(screen, std::move(viewportName), within(placing, rows));
     ui::Image& content = group(viewport, "Content", {Place().top(height.portrait), Place().top(height.landscape)});
-    ui::ScrollBar& bar = scrollBar(screen, std::move(barName), narrowed(placing, side));
+    ui::ScrollBar& bar = scrollBar(screen, std::move(barName), within(placing, side));
     return {ground, viewport, content, scrollView(screen.object, viewport, content, bar), bar};
 }
 
@@ -86,7 +74,7 @@ ui::Image& headings(const List& list, std::string name, std::span<const Column> 
     for (const Column& column : columns) {
         if (!column.headingKey.empty()) {
             keyedLabel(strip, fmt::format("Heading_{}", column.headingKey), column.place(),
-                       aligned(theme::heading.sized(24).in(theme::sky), column.align), column.headingKey);
+                       theme::heading.sized(24).in(theme::sky).aligned(column.align), column.headingKey);
         }
     }
     return strip;
@@ -104,7 +92,7 @@ ui::Image& row(std::string name)
 
 ui::Text& cell(Parent row, std::string name, const Column& column, const theme::Type& type)
 {
-    return label(row, std::move(name), column.place(), aligned(type, column.align));
+    return label(row, std::move(name), column.place(), type.aligned(column.align));
 }
 
 GUIMessageScrollList_Script& scrollList(Parent parent, std::string name, const Placing& placing)

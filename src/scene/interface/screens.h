@@ -44,11 +44,4 @@ inline constexpr float closeButtonRoom = 60;
 /// A veil for a sliding `panel`, which must be the last thing made in its parent.
 ui::Image& veilBehind(const ui::Image& panel, float opacity = theme::veil.a);
 
-/// A part of something that has its own place in each orientation: `within(sheet, [](Place p) { return p.top(64); })`.
-template <class Step>
-kit::Placing within(const kit::Placing& whole, Step step)
-{
-    return {step(whole.portrait), step(whole.landscape.value_or(whole.portrait))};
-}
-
 }

@@ -13,7 +13,7 @@ inline constexpr Color olive = Color::bytes(170, 191, 112);
 inline constexpr Color lilac = Color::bytes(184, 159, 191);
 inline constexpr Color nearBlack = Color::bytes(51, 51, 51);
 /// For what is chosen, and for cash.
-inline constexpr Color yellow = Color::bytes(255, 235, 4);
+inline constexpr Color yellow = colors::yellow;
 /// For what cannot be undone.
 inline constexpr Color coral = Color::bytes(232, 132, 122);
 /// Slate in the shade: bars, title strips and the ground of lists.
@@ -44,8 +44,9 @@ struct Type {
     Color color = offWhite;
     bool isOutlined = false;
 
-    constexpr Type left() const { return with(&Type::align, TextAlign::Left); }
-    constexpr Type right() const { return with(&Type::align, TextAlign::Right); }
+    constexpr Type aligned(TextAlign side) const { return with(&Type::align, side); }
+    constexpr Type left() const { return aligned(TextAlign::Left); }
+    constexpr Type right() const { return aligned(TextAlign::Right); }
     constexpr Type top() const { return with(&Type::level, TextLevel::Top); }
     constexpr Type sized(float units) const { return with(&Type::size, units); }
     constexpr Type in(Color ink) const { return with(&Type::color, ink); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/system/assets.h"
+#include "scene/interface/theme.h"
 #include "scene/models/mesh_kit.h"
 
 #include <algorithm>
@@ -189,7 +190,7 @@ gfx::MeshRef mapPinMesh(float height)
     MeshKit kit;
     const auto frame = kit.at({}, {}, Vec3{height});
     kit.lathe({}, {{0, 0}, {0.27f, 0.48f}, {0.33f, 0.68f}, {0.28f, 0.86f}, {0.15f, 0.97f}, {0, 1}}, 10);
-    kit.part(1).color(Color::bytes(44, 59, 64)).cylinder({0, 0.68f, 0}, {0, 0.68f, 0.34f}, 0.13f, 0.13f, 10);
+    kit.part(1).color(theme::deepSlate).cylinder({0, 0.68f, 0}, {0, 0.68f, 0.34f}, 0.13f, 0.13f, 10);
     return kit.build();
 }
 

@@ -1,7 +1,9 @@
 #include "scene/models/stand.h"
 
 #include "engine/core/random.h"
+#include "scene/interface/theme.h"
 #include "scene/models/mesh_kit.h"
+#include "shell/global_colors.h"
 
 namespace scene {
 namespace {
@@ -14,13 +16,12 @@ constexpr float backDepth = wallDepth + rows * rowDepth, outerDepth = backDepth 
 constexpr float backHeight = firstRowHeight + rows * rowRise + 1.2f;
 constexpr float aisleWidth = 2;
 
-constexpr Color offWhite = Color::bytes(239, 239, 239), concrete = Color::bytes(240, 232, 214);
-constexpr Color sky = Color::bytes(121, 182, 200), slate = Color::bytes(91, 112, 117);
-constexpr Color lilac = Color::bytes(184, 159, 191), coral = Color::bytes(232, 132, 122);
+using theme::coral, theme::lilac, theme::offWhite, theme::sky, theme::slate;
+constexpr Color concrete = Color::bytes(240, 232, 214);
 constexpr Color gold = Color::bytes(250, 206, 100), navy = Color::bytes(66, 98, 140);
 
 constexpr Color shirts[] = {
-    Color::bytes(117, 188, 255), Color::bytes(117, 188, 255), coral, coral, offWhite, offWhite, gold, navy, lilac,
+    Game_GlobalVar::ColorPlayer, Game_GlobalVar::ColorPlayer, coral, coral, offWhite, offWhite, gold, navy, lilac,
     Color::bytes(112, 200, 170)};
 constexpr Color skins[] = {Color::bytes(255, 219, 186), Color::bytes(240, 192, 150), Color::bytes(205, 148, 104),
                            Color::bytes(146, 98, 68)};
@@ -152,16 +153,10 @@ void addDugout(MeshKit& kit, float x, Color bench)
         kit.color(sky).box({side, 1.2f, 0.3f}, {0.2f, 2.4f, 1.8f}, MeshKit::Top | MeshKit::Bottom);
 }
 
-template <std::size_t Count>
-Color anyOf(const Color (&choices)[Count], rng::Stream& random)
-{
-    return choices[random.whole(0, Count)];
-}
-
 // He sits at the origin and faces -z.
 void addSpectator(MeshKit& kit, rng::Stream& random, bool isDistant)
 {
-    const Color shirt = anyOf(shirts, random), skin = anyOf(skins, random), hair = anyOf(hairs, random);
+    const Color shirt = random.pick(shirts), skin = random.pick(skins), hair = random.pick(hairs);
     const float neck = random.real(0.85f, 1.2f), crown = neck + 0.6f;
     const Vec3 lap{0.58f, 0, -0.45f}, shoulder{0.46f, neck, 0}, seat{0.58f, 0, 0.4f};
     const Vec3 chin{0.27f, neck - 0.05f, -0.22f}, brow{0.3f, crown - 0.1f, -0.16f}, nape{0.27f, crown, 0.34f};
@@ -221,7 +216,7 @@ gfx::MeshRef Stand::terraces() const
         addGate(kit, bay);
     addBoards(kit, *this);
     if (hasDugouts) {
-        addDugout(kit, -11, Color::bytes(117, 188, 255));
+        addDugout(kit, -11, Game_GlobalVar::ColorPlayer);
         addDugout(kit, 11, coral);
     }
     return kit.build();

@@ -19,7 +19,6 @@ constexpr Vec2 halfApron{38, 54};
 
 constexpr float lineWidth = 0.26f;
 constexpr float circleRadius = 8;
-constexpr float penaltySpot = 35;
 constexpr Vec2 goalArea{8.5f, 5}; // Half its width, and its depth.
 
 // The grass sprite lies over these and softens them.
@@ -100,7 +99,7 @@ private:
 gfx::SpriteRef markingsSprite(float scale, float degreesPerSegment)
 {
     const Rect& box = Football::pitchGoalAreaDown;
-    const float arcSpread = std::acos((penaltySpot - box.yMin()) / circleRadius) * maths::radiansToDegrees;
+    const float arcSpread = std::acos((Football::penaltySpot - box.yMin()) / circleRadius) * maths::radiansToDegrees;
 
     Markings marks(scale, degreesPerSegment);
     marks.line({-halfPitch.x, 0}, {halfPitch.x, 0});
@@ -112,8 +111,8 @@ gfx::SpriteRef markingsSprite(float scale, float degreesPerSegment)
         marks.line({-halfPitch.x, end * halfPitch.y}, {halfPitch.x, end * halfPitch.y});
         marks.area(end, box.xMax(), box.height);
         marks.area(end, goalArea.x, goalArea.y);
-        marks.spot({0, end * penaltySpot});
-        marks.arc({0, end * penaltySpot}, circleRadius, towardsCentre - arcSpread, towardsCentre + arcSpread);
+        marks.spot({0, end * Football::penaltySpot});
+        marks.arc({0, end * Football::penaltySpot}, circleRadius, towardsCentre - arcSpread, towardsCentre + arcSpread);
         marks.arc(end * halfPitch, 1.2f, towardsCentre, towardsCentre + 90);
         marks.arc(end * halfPitch * Vec2{-1, 1}, 1.2f, towardsCentre - 90, towardsCentre);
     }

@@ -1,6 +1,7 @@
 #include "engine/core/stage.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
+#include "scene/interface/theme.h"
 #include "scene/models/stand.h"
 #include "scene/world/world.h"
 
@@ -10,9 +11,9 @@ namespace {
 // From the centre spot to the front walls.
 constexpr Vec2 halfBowl{38, 54};
 
-constexpr Stand sideStand{halfBowl.y - Stand::bendRadius, 5, Color::bytes(121, 182, 200)};
+constexpr Stand sideStand{halfBowl.y - Stand::bendRadius, 5, theme::sky};
 constexpr Stand mainStand{sideStand.halfLength, sideStand.blocks, sideStand.seatColor, true};
-constexpr Stand endStand{halfBowl.x - Stand::bendRadius, 4, Color::bytes(184, 159, 191), false, true};
+constexpr Stand endStand{halfBowl.x - Stand::bendRadius, 4, theme::lilac, false, true};
 
 struct Side {
     const char* name;

@@ -17,6 +17,7 @@
 #include "screens/visibility.h"
 #include "shell/game_state.h"
 #include "shell/global_vars.h"
+#include "shell/helpers/colors.h"
 #include "shell/helpers/formatting.h"
 #include "squad/team.h"
 
@@ -60,8 +61,8 @@ void colorKits()
     // In a two-player match the host is at home.
     const bool isUserAtHome =
         !isState(MP_JOIN) && Soccer::matchCurrent && Soccer::matchCurrent->homeTeam == Soccer::teamPlayer;
-    Score_Home_Kit->color = sideColor(isUserAtHome);
-    Score_Away_Kit->color = sideColor(!isUserAtHome);
+    Score_Home_Kit->color = Game_GlobalFunc::sideColor(isUserAtHome);
+    Score_Away_Kit->color = Game_GlobalFunc::sideColor(!isUserAtHome);
 }
 
 void updateScoreboard()

@@ -29,11 +29,7 @@ void showBanner(std::string text, float seconds, bool holdsPlay = false)
 
 std::string scoreLine(const Match& match)
 {
-    int home = match.score_teamPlayer;
-    int away = match.score_teamOpponent;
-    if (match.homeTeam != Soccer::teamPlayer)
-        std::swap(home, away);
-    return fmt::format("{} - {}", home, away);
+    return fmt::format("{} - {}", match.homeGoals(), match.awayGoals());
 }
 
 /// Empty when nobody is known.

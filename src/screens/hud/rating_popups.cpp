@@ -49,7 +49,7 @@ void addScoreMessage(const std::string& text, int score, Vec3 pos, const Team* t
 
     const float wait = takeTurn();
     const bool isBad = isMistake(text, score);
-    const bool showsPoints = Soccer::State == Football::Game_State::IN_PROGRESS;
+    const bool showsPoints = Soccer::isInMatch();
     const std::string points = showsPoints ? fmt::format("\n{}{}", isBad ? "" : " +", score) : "";
 
     const Ref<Object> popUp = Game_GlobalFunc::getAvailableFromPool(Message_Score_Pool, Message_Score->object(),

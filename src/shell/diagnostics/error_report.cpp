@@ -2,6 +2,7 @@
 
 #include "engine/core/clocks.h"
 #include "engine/core/stage.h"
+#include "engine/core/string_edits.h"
 #include "engine/render/graphics.h"
 #include "engine/storage/files.h"
 #include "engine/system/host.h"
@@ -16,8 +17,6 @@
 #include "shell/save/save_data.h"
 
 #include <algorithm>
-
-using Game_GlobalFunc::replaceAll;
 
 namespace {
 

@@ -2,8 +2,18 @@
 
 #include "engine/core/maths.h"
 #include "engine/render/picture.h"
+#include "shell/global_colors.h"
+#include "shell/save/save_settings.h"
 
 namespace Game_GlobalFunc {
+
+Color sideColor(bool isUsers)
+{
+    using namespace Game_GlobalVar;
+    if (Soccer::saveSettings.setting_AltPlayerColors)
+        return isUsers ? ColorPlayer_ColorBlind : ColorPlayerOpponent_ColorBlind;
+    return isUsers ? ColorPlayer : ColorPlayerOpponent;
+}
 
 Color ColorReplaceAlpha(Color color, float AlphaZero, float AlphaOne)
 {

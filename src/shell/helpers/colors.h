@@ -8,6 +8,9 @@ struct Pixel;
 
 namespace Game_GlobalFunc {
 
+/// The colour of the user's side or of the other, following the setting for alternative colours.
+Color sideColor(bool isUsers);
+
 /// The colour with `AlphaZero` in place of no opacity and `AlphaOne` in place of full; any other stays.
 Color ColorReplaceAlpha(Color color, float AlphaZero, float AlphaOne);
 /// Whether red, green and blue on average, and the opacity, differ by at most `closeness`.

@@ -21,8 +21,7 @@ float disc(Vec2 point, Vec2 centre, float radius)
 
 float bar(Vec2 point, Vec2 from, Vec2 to, float radius)
 {
-    const float along = maths::clamp01(dot(point - from, to - from) / dot(to - from, to - from));
-    return disc(point, from + (to - from) * along, radius);
+    return maths::distanceToSegment(point, from, to) - radius;
 }
 
 /// A stroke along a circle, `degrees` to each side of its top; a negative radius takes its bottom.

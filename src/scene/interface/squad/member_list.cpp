@@ -67,8 +67,7 @@ ui::Image& secondHeadingStrip(const Screen& screen)
 
 void heading(Parent strip, Place place, std::string_view key, TextAlign align)
 {
-    theme::Type type = theme::heading.sized(24).in(theme::sky);
-    type.align = align;
+    const theme::Type type = theme::heading.sized(24).in(theme::sky).aligned(align);
     keyedLabel(strip, fmt::format("Heading_{}", key), place, type, key);
 }
 

@@ -18,11 +18,7 @@ struct Limb {
     Vec2 from, to;
     float radius;
 
-    float distanceTo(Vec2 point) const
-    {
-        const Vec2 along = to - from;
-        return distance(point, from + along * maths::clamp01(dot(point - from, along) / dot(along, along))) - radius;
-    }
+    float distanceTo(Vec2 point) const { return maths::distanceToSegment(point, from, to) - radius; }
 };
 
 constexpr float outline = 0.02f;
