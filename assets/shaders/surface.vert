@@ -11,6 +11,7 @@ out vec4 color;
 layout(location = 1) in vec3 normal;
 uniform mat4 normalToWorld;
 uniform vec3 ambientLight, directLight, toLight, toEye;
+uniform float vividness;
 #endif
 
 #ifdef TEXTURED
@@ -47,7 +48,8 @@ void main()
 #endif
     gl_Position = toClip * point;
 
-    vec3 inShadow = vec3(0.69, 0.73, 0.82);
+    vec4 paint = tint * mix(vec4(1.0), vertexColor, vertexColorShare);
+    vec3 inShadow = vec3(0.58, 0.7, 0.86);
     vec3 inLight = vec3(1.0);
 #ifdef LIT
     vec3 facing = normal;
@@ -58,12 +60,18 @@ void main()
     // A little more from above and from the eye keeps the shapes apart on the side that the light misses.
     vec3 unlit = ambientLight * (1.04 + 0.04 * facing.y + 0.2 * dot(facing, toEye));
     float exposure = max(dot(facing, toLight), 0.0);
-    inLight = unlit + directLight * (0.26 * exposure);
+    inLight = unlit + directLight * (0.28 * exposure);
     // The ambient light is too bright for shadows to show against it, so they take a little of it away.
-    inShadow = unlit * (1.0 - vec3(0.18, 0.15, 0.1) * exposure);
+    inShadow = unlit * (1.0 - vec3(0.3, 0.2, 0.06) * exposure);
+
+    // What is vivid has a lamp of its own beside the eye, whatever the hour.
+    vec3 lamp = vividness * (vec3(0.74) + 0.3 * max(dot(facing, toEye), 0.0) + 0.16 * exposure);
+    inLight = max(inLight, lamp);
+    inShadow = max(inShadow, 0.88 * lamp);
+    float grey = dot(paint.rgb, vec3(0.3, 0.5, 0.2));
+    paint.rgb = clamp(mix(vec3(grey), paint.rgb, 1.08 + 0.5 * vividness), 0.0, 1.0);
 #endif
 
-    vec4 paint = tint * mix(vec4(1.0), vertexColor, vertexColorShare);
     color = vec4(paint.rgb * inLight, paint.a);
 #ifdef TEXTURED
     uv = region.xy + vertexUv * region.zw;

@@ -105,12 +105,12 @@ Object& makeBallTemplate()
 {
     Object& ball = stage::createTemplate("Ball");
     const gfx::MeshRef mesh = footballMesh();
-    ball.add<gfx::MeshRenderer>(mesh).castsShadows = false;
+    ball.add<gfx::MeshRenderer>(mesh, gfx::makeMaterial({.name = "Ball", .vividness = 1})).castsShadows = false;
     addGhost(ball, mesh);
     ball.add<physics::RigidBody>();
     ball.add<Ball>();
 
-    addTrail(ball, "Trail_Normal", colors::white.withAlpha(0.55f), 0.4f, 0.35f);
+    addTrail(ball, "Trail_Normal", colors::white.withAlpha(0.8f), 0.5f, 0.35f);
     addTrail(ball, "Trail_Orange", Color::bytes(255, 140, 40, 220), 0.6f, 0.5f);
     addFlames(ball);
     ball.addChild("Handle_Right").setLocalPosition({drawnRadius, 0, 0});

@@ -12,19 +12,19 @@ class Blur : public Component {};
 class Vignette : public Component {
 public:
     float darkening = 0.1f;   ///< In the corners, from 0 to 1.
-    float fringing = 0.0013f; ///< How far red and blue part in the corners, as a share of the picture.
+    float fringing = 0.0005f; ///< How far red and blue part in the corners, as a share of the picture.
 };
 
 /// Streaks of light from the direction of the camera's light.
 class SunShafts : public Component {
 public:
-    float strength = 0.2f;
+    float strength = 0.12f;
 };
 
 /// Blurs the top and the bottom of the picture, so that the scene looks like a model.
 class TiltShift : public Component {
 public:
-    float sharpShare = 0.6f; ///< Of the picture's height.
+    float sharpShare = 0.72f; ///< Of the picture's height.
 };
 
 /// Blurs what is nearer or farther than the thing at the centre of the picture.

@@ -12,6 +12,8 @@ public:
 
     Color color = colors::white;
     float intensity = 1;
+    /// Tints the ambient light of the cameras that draw by this one.
+    Color ambientTint = colors::white;
     Shadows shadows = Shadows::None;
     unsigned layers = ~0u;
 

@@ -18,6 +18,8 @@ struct Material {
     std::shared_ptr<Texture> texture;
     Blend blend = Blend::Opaque;
     bool isLit = true;
+    /// From 0 to 1: makes a lit surface brighter and its colour purer, for what must stand out from the scenery.
+    float vividness = 0;
     bool usesVertexColors = true;
     bool isTwoSided = false;
     /// Wins against a surface in the same plane: for what lies on the ground.

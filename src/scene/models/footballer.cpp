@@ -139,7 +139,7 @@ Object& addFootballerFigure(Object& parent)
     const Ref<anim::Animator> animator = rig.add<anim::Animator>(footballer::controller());
     rig.add<Player_Rig_script>();
 
-    static const auto kit = gfx::makeMaterial({.name = "Kit", .color = Game_GlobalVar::ColorPlayer});
+    static const auto kit = gfx::makeMaterial({.name = "Kit", .color = Game_GlobalVar::ColorPlayer, .vividness = 1});
     const auto& variants = footballer::bodyMeshes();
     Object& body = rig.addChild("Player_Rig_Mesh");
     auto& skin = body.add<gfx::SkinnedMeshRenderer>(variants.front().near,
@@ -165,7 +165,7 @@ Object& footballerTemplate()
         .add<physics::Collider>(physics::Shape::capsule(0.45f, 2.5f, {0, -0.25f, 0}), 0.3f);
 
     root.addChild("Pointer").add<gfx::SpriteRenderer>(pointerSprite(), colors::white, PointerOrder);
-    root.addChild("Shadow").add<gfx::SpriteRenderer>(shadowSprite(), Color::bytes(20, 40, 30, 90), ShadowOrder);
+    root.addChild("Shadow").add<gfx::SpriteRenderer>(shadowSprite(), Color::bytes(6, 44, 44, 110), ShadowOrder);
     root.add<Player>();
     return root;
 }

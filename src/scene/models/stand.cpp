@@ -16,18 +16,17 @@ constexpr float backDepth = wallDepth + rows * rowDepth, outerDepth = backDepth 
 constexpr float backHeight = firstRowHeight + rows * rowRise + 1.2f;
 constexpr float aisleWidth = 2;
 
-using theme::coral, theme::lilac, theme::offWhite, theme::sky, theme::slate;
-constexpr Color concrete = Color::bytes(240, 232, 214);
+using theme::coral, theme::offWhite, theme::sky, theme::slate;
+constexpr Color concrete = Color::bytes(84, 108, 128), wall = Color::bytes(36, 58, 76);
 constexpr Color gold = Color::bytes(250, 206, 100), navy = Color::bytes(66, 98, 140);
 
-constexpr Color shirts[] = {
-    Game_GlobalVar::ColorPlayer, Game_GlobalVar::ColorPlayer, coral, coral, offWhite, offWhite, gold, navy, lilac,
-    Color::bytes(112, 200, 170)};
+constexpr Color neutralShirts[] = {offWhite, offWhite, gold, navy};
 constexpr Color skins[] = {Color::bytes(255, 219, 186), Color::bytes(240, 192, 150), Color::bytes(205, 148, 104),
                            Color::bytes(146, 98, 68)};
 constexpr Color hairs[] = {Color::bytes(62, 48, 44), Color::bytes(112, 76, 52), Color::bytes(222, 184, 108),
                            Color::bytes(48, 48, 56)};
-constexpr Color accents[] = {sky, coral, navy, gold, lilac};
+constexpr Color accents[] = {Color::bytes(52, 160, 214), Color::bytes(236, 98, 92), navy, Color::bytes(248, 190, 60),
+ Color::bytes(150, 112, 196)};
 
 float rowFront(int row)
 {
@@ -95,7 +94,7 @@ std::vector<Bay> baysOf(const Stand& stand, int count, float gap = 0)
 
 void addSteps(MeshKit& kit, const Bay& bay)
 {
-    bay.sweep(kit.color(slate), {0, 0}, {0, wallHeight});
+    bay.sweep(kit.color(wall), {0, 0}, {0, wallHeight});
     bay.sweep(kit.color(offWhite), {0, wallHeight}, {wallDepth, wallHeight});
     bay.sweep(kit.color(concrete), {wallDepth, wallHeight}, {wallDepth, firstRowHeight});
     for (int row = 0; row < rows; ++row) {
@@ -154,9 +153,10 @@ void addDugout(MeshKit& kit, float x, Color bench)
 }
 
 // He sits at the origin and faces -z.
-void addSpectator(MeshKit& kit, rng::Stream& random, bool isDistant)
+void addSpectator(MeshKit& kit, Color favour, rng::Stream& random, bool isDistant)
 {
-    const Color shirt = random.pick(shirts), skin = random.pick(skins), hair = random.pick(hairs);
+    const Color shirt = random.next() < 0.76f ? favour.shaded(random.real(0.78f, 1)) : random.pick(neutralShirts);
+    const Color skin = random.pick(skins), hair = random.pick(hairs);
     const float neck = random.real(0.85f, 1.2f), crown = neck + 0.6f;
     const Vec3 lap{0.58f, 0, -0.45f}, shoulder{0.46f, neck, 0}, seat{0.58f, 0, 0.4f};
     const Vec3 chin{0.27f, neck - 0.05f, -0.22f}, brow{0.3f, crown - 0.1f, -0.16f}, nape{0.27f, crown, 0.34f};
@@ -179,21 +179,21 @@ void addSpectator(MeshKit& kit, rng::Stream& random, bool isDistant)
     across(brow, nape);
 }
 
-void addRow(MeshKit& kit, const Bay& bay, int row, Color seatColor, rng::Stream& random, bool isDistant)
+Vec2 benchEdge(int row)
 {
-    constexpr float seatHeight = 0.45f, seatWidth = 1.75f, takenShare = 0.7f;
-    const Vec2 edge{rowFront(row) + 0.55f, rowHeight(row) + seatHeight}, back{rowFront(row + 1), edge.y};
-    kit.color(seatColor);
-    bay.sweep(kit, {edge.x, rowHeight(row)}, edge);
-    bay.sweep(kit, edge, back);
+    return {rowFront(row) + 0.55f, rowHeight(row) + 0.45f};
+}
 
-    const Vec2 place = (edge + back) / 2.0f;
+void addFans(MeshKit& kit, const Bay& bay, int row, int group, Color favour, rng::Stream& random, bool isDistant)
+{
+    constexpr float seatWidth = 1.6f, takenShare = 0.86f;
+    const Vec2 place = benchEdge(row) + Vec2{0.6f, 0};
     const int seats = static_cast<int>(bay.widthAt(place.x) / seatWidth);
-    for (int seat = 0; seat < seats; ++seat) {
+    for (int seat = (group + row) % Stand::fanGroups; seat < seats; seat += Stand::fanGroups) {
         const float share = (static_cast<float>(seat) + random.real(0.38f, 0.62f)) / static_cast<float>(seats);
         const auto frame = kit.at(bay.at(place, share), {0, bay.yaw() + random.real(-14, 14), 0});
         if (random.next() < takenShare)
-            addSpectator(kit, random, isDistant);
+            addSpectator(kit, favour, random, isDistant);
     }
 }
 
@@ -210,7 +210,7 @@ gfx::MeshRef Stand::terraces() const
     MeshKit kit;
     for (const Bay& bay : baysOf(*this, 1)) {
         addSteps(kit, bay);
-        addOuterWall(kit, bay, seatColor);
+        addOuterWall(kit, bay, trim);
     }
     for (const Bay& bay : straightBays(*this, blocks))
         addGate(kit, bay);
@@ -222,13 +222,27 @@ gfx::MeshRef Stand::terraces() const
     return kit.build();
 }
 
-gfx::MeshRef Stand::seats(std::uint64_t seed, bool isDistant) const
+gfx::MeshRef Stand::seats() const
 {
     MeshKit kit;
-    rng::Stream random(seed);
     for (const Bay& bay : baysOf(*this, blocks, aisleWidth)) {
+        for (int row = 0; row < rows; ++row) {
+            const Vec2 edge = benchEdge(row);
+            bay.sweep(kit.color(wall), {edge.x, rowHeight(row)}, edge);
+            bay.sweep(kit.color(maths::lerp(wall, navy, 0.6f)), edge, {rowFront(row + 1), edge.y});
+        }
+    }
+    return kit.build();
+}
+
+gfx::MeshRef Stand::fans(int group, std::uint64_t seed, bool isDistant) const
+{
+    MeshKit kit;
+    rng::Stream random(seed * fanGroups + static_cast<std::uint64_t>(group));
+    for (const Bay& bay : baysOf(*this, blocks, aisleWidth)) {
+        const Color favour = bay.at({}, 0.5f).x < -1 ? leftFans : rightFans;
         for (int row = 0; row < rows; ++row)
-            addRow(kit, bay, row, seatColor, random, isDistant);
+            addFans(kit, bay, row, group, favour, random, isDistant);
     }
     return kit.build();
 }
@@ -242,7 +256,7 @@ gfx::MeshRef Stand::roof() const
     int index = 0;
     for (const Bay& bay : straightBays(*this, 2 * blocks)) {
         const Vec3 ridgeFront = bay.at(eave, 0.5f) + fold - maths::forward, ridgeRear = bay.at(rear, 0.5f) + fold;
-        kit.color(index++ % 2 == 0 ? offWhite : seatColor);
+        kit.color(index++ % 2 == 0 ? offWhite : trim);
         addSheet(kit, bay.left.at(eave), bay.left.at(rear), ridgeRear, ridgeFront);
         addSheet(kit, ridgeFront, ridgeRear, bay.right.at(rear), bay.right.at(eave));
     }

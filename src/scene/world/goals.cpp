@@ -3,6 +3,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
 #include "menus/widgets/painters.h"
+#include "presentation/scenery/net_ripple.h"
 #include "scene/models/mesh_kit.h"
 #include "scene/world/world.h"
 #include "shell/football.h"
@@ -21,38 +22,61 @@ constexpr float postX = Football::pitchGoalDown.xMax() + postRadius;
 constexpr float barY = mouthTop + postRadius;
 constexpr float depth = Football::pitchGoalDown.height;
 
+// The painters give the first sub-mesh the colour of the side that defends the goal.
+enum Part { Painted, White };
+
+// A pole with a painted sleeve at each end.
+void addPole(MeshKit& kit, Vec3 from, Vec3 to)
+{
+    constexpr float radius = 0.17f; // Thicker than the ball finds it, or it would vanish from afar.
+    const Vec3 sleeve = normalize(to - from) * 0.8f;
+    kit.part(White).cylinder(from + sleeve, to - sleeve, radius, radius, 8, false);
+    kit.part(Painted).cylinder(from, from + sleeve, radius, radius, 8).cylinder(to - sleeve, to, radius, radius, 8);
+}
+
 gfx::MeshRef frameMesh()
 {
-    constexpr float drawnRadius = 0.18f; // Thicker than the ball finds them, or they would vanish from afar.
-    constexpr float stay = 0.1f;
+    constexpr float stay = 0.11f, overhang = 0.17f;
     MeshKit kit;
-    kit.cylinder({-postX - drawnRadius, barY, 0}, {postX + drawnRadius, barY, 0}, drawnRadius, drawnRadius, 6);
+    addPole(kit, {-postX - overhang, barY, 0}, {postX + overhang, barY, 0});
     for (const float x : {-postX, postX})
-        kit.cylinder({x, groundLevel, 0}, {x, barY, 0}, drawnRadius, drawnRadius, 6, false);
+        addPole(kit, {x, groundLevel, 0}, {x, barY, 0});
 
-    kit.color(colors::white.shaded(0.8f));
+    kit.part(Painted);
     for (const float x : {-postX, postX}) {
         kit.beam({x, barY, 0}, {x, barY, depth}, stay).beam({x, barY, depth}, {x, groundLevel, depth}, stay);
         kit.beam({x, groundLevel, 0}, {x, groundLevel, depth}, stay);
     }
-    for (const float y : {groundLevel, barY})
-        kit.beam({-postX, y, depth}, {postX, y, depth}, stay);
+    kit.beam({-postX, groundLevel, depth}, {postX, groundLevel, depth}, stay);
     return kit.build();
+}
+
+// A panel of netting in painted and white bands, which hangs slack by `sag` in its middle.
+void addPanel(MeshKit& kit, Vec3 corner, Vec3 up, Vec3 across, int bands, Vec3 sag)
+{
+    constexpr int rows = 4;
+    constexpr float cell = 0.36f;
+    const Vec2 pieces(bands, rows);
+    const Vec2 cells = max(round(Vec2{length(across), length(up)} / pieces / cell), 1.0f);
+    const auto knot = [&](int band, int row) {
+        const Vec2 share = Vec2(band, row) / pieces, slack = sin(share * maths::pi);
+        return corner + across * share.x + up * share.y + sag * std::sqrt(std::abs(slack.x * slack.y));
+    };
+    for (int band = 0; band < bands; ++band) {
+        kit.part(band % 2 == 0 ? Painted : White);
+        for (int row = 0; row < rows; ++row)
+            kit.quad(knot(band, row), knot(band, row + 1), knot(band + 1, row + 1), knot(band + 1, row), cells);
+    }
 }
 
 gfx::MeshRef nettingMesh()
 {
-    constexpr float cell = 0.5f;
-    MeshKit kit;
-    const auto panel = [&](Vec3 corner, Vec3 up, Vec3 across) {
-        kit.quad(corner, corner + up, corner + up + across, corner + across,
-                 round(Vec2{length(across), length(up)} / cell));
-    };
     const Vec3 height{0, barY - groundLevel, 0}, width{2 * postX, 0, 0}, back{0, 0, depth};
-    panel({-postX, groundLevel, depth}, height, width);
-    panel({-postX, groundLevel, 0}, height, back);
-    panel({postX, groundLevel, 0}, height, back);
-    panel({-postX, barY, 0}, back, width);
+    MeshKit kit;
+    addPanel(kit, {-postX, groundLevel, depth}, height, width, 9, {0, 0, 0.3f});
+    addPanel(kit, {-postX, barY, 0}, back, width, 9, {0, -0.25f, 0});
+    for (const float x : {-postX, postX})
+        addPanel(kit, {x, groundLevel, 0}, height, back, 3, {});
     return kit.build();
 }
 
@@ -60,7 +84,7 @@ gfx::MaterialRef nettingMaterial()
 {
     const gfx::Picture cell = gfx::Picture::paint({32, 32}, [](Vec2 at) {
         const Vec2 fromCentre = abs(at - 0.5f);
-        return colors::white.withAlpha(std::max(fromCentre.x, fromCentre.y) > 0.42f ? 1 : 0.1f);
+        return colors::white.withAlpha(std::max(fromCentre.x, fromCentre.y) > 0.42f ? 1 : 0.06f);
     });
     const gfx::Sampling tiled{.repeats = true, .hasMipmaps = true};
     return gfx::makeMaterial({.name = "Netting",
@@ -73,28 +97,29 @@ gfx::MaterialRef nettingMaterial()
 void addFrame(Object& goal)
 {
     Object& posts = goal.addChild("Posts");
-    // Unlit, so that the sides' colours are as bright on the frame as on their markers.
-    posts.add<gfx::MeshRenderer>(frameMesh(), gfx::makeMaterial({.name = "Posts", .isLit = false})).receivesShadows =
-        false;
+    const gfx::MaterialRef gloss = gfx::makeMaterial({.name = "Posts", .vividness = 1});
+    posts.add<gfx::MeshRenderer>(frameMesh(), std::vector{gloss, gloss}).receivesShadows = false;
     posts.add<GUIColorMaterial>();
 
-    const auto addPole = [&](const char* name, Vec3 centre, float length) -> Object& {
+    const auto addCollider = [&](const char* name, Vec3 centre, float length) -> Object& {
         Object& pole = goal.addChild(name);
         pole.setLocalPosition(centre);
         pole.add<Collider>(Shape::capsule(postRadius, length + 2 * postRadius), postBounce);
         return pole;
     };
-    addPole("Post_01", {-postX, (barY + groundLevel) / 2, 0}, barY - groundLevel);
-    addPole("Post_02", {postX, (barY + groundLevel) / 2, 0}, barY - groundLevel);
-    addPole("Crossbar", {0, barY, 0}, 2 * postX).setLocalEuler({0, 0, 90});
+    addCollider("Post_01", {-postX, (barY + groundLevel) / 2, 0}, barY - groundLevel);
+    addCollider("Post_02", {postX, (barY + groundLevel) / 2, 0}, barY - groundLevel);
+    addCollider("Crossbar", {0, barY, 0}, 2 * postX).setLocalEuler({0, 0, 90});
 }
 
 void addNetting(Object& goal)
 {
     Object& netting = goal.addChild("Netting");
-    auto& renderer = netting.add<gfx::MeshRenderer>(nettingMesh(), nettingMaterial());
+    const gfx::MaterialRef cord = nettingMaterial();
+    auto& renderer = netting.add<gfx::MeshRenderer>(nettingMesh(), std::vector{cord, cord});
     renderer.castsShadows = renderer.receivesShadows = false;
     netting.add<GUIColorMaterial>();
+    netting.add<NetRipple>();
 
     // The panels begin behind the frame, so that a ball at the frame rings it.
     constexpr float thickness = 2 * postRadius, front = 2 * postRadius, rear = depth + thickness;
@@ -113,7 +138,7 @@ void addMouth(Object& goal)
     net.add<Collider>(Shape::box({width, mouthTop - bottom, depth}, {0, (mouthTop + bottom) / 2, depth / 2}), 0, false);
 
     MeshKit floor;
-    floor.color(Color::bytes(30, 70, 50, 70)).tile({0, groundLevel + 0.01f, depth / 2}, {2 * postX, depth});
+    floor.color(Color::bytes(10, 50, 40, 110)).tile({0, groundLevel + 0.01f, depth / 2}, {2 * postX, depth});
     auto& renderer = net.add<gfx::MeshRenderer>(floor.build(), gfx::flatMaterial());
     renderer.sortingOrder = -15;
     renderer.castsShadows = renderer.receivesShadows = false;

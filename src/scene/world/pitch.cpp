@@ -1,4 +1,5 @@
 #include "engine/core/object.h"
+#include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -17,13 +18,15 @@ constexpr float stripeWidth = 2 * halfPitch.y / stripesOnPitch;
 constexpr Vec2 halfTurf{34.5f, halfPitch.y + stripeWidth};
 constexpr Vec2 halfApron{38, 54};
 
-constexpr float lineWidth = 0.26f;
+constexpr float lineWidth = 0.3f;
 constexpr float circleRadius = 8;
 constexpr Vec2 goalArea{8.5f, 5}; // Half its width, and its depth.
 
-// The grass sprite lies over these and softens them.
-constexpr Color lightStripe = Color::bytes(76, 176, 84), darkStripe = Color::bytes(30, 138, 66);
-constexpr Color apron = Color::bytes(74, 138, 112), soil = Color::bytes(168, 124, 98);
+// The ground is mown across and the see-through grass sprite over it lengthways, which makes a chequer of the two.
+constexpr Color lightStripe = Color::bytes(78, 184, 78), darkStripe = Color::bytes(34, 136, 62);
+constexpr Color lightLane = Color::bytes(74, 164, 70), darkLane = Color::bytes(66, 155, 68);
+constexpr Color wornGrass = Color::bytes(150, 176, 84), shadedGrass = Color::bytes(28, 116, 66);
+constexpr Color apron = Color::bytes(28, 98, 72), soil = Color::bytes(168, 124, 98);
 
 /// The markings as strips three lines wide, whose texture fades their edges: smooth from any distance, and far
 /// cheaper to draw than a picture as large as the pitch.
@@ -119,11 +122,57 @@ gfx::SpriteRef markingsSprite(float scale, float degreesPerSegment)
     return marks.sprite();
 }
 
+// The vertex colour that the grass sprite's own tint turns into `wanted`.
+Color underGrassTint(Color wanted)
+{
+    const Color tint = Game_GlobalVar::GrassColor;
+    return {wanted.r / tint.r, wanted.g / tint.g, wanted.b / tint.b};
+}
+
+// A lane's colour at a point: worn where the keepers and the kick-offs tread, patchy, and darker towards the stands.
+Color grassAt(Vec2 point, Color lane)
+{
+    const auto nearness = [&](Vec2 centre, Vec2 reach) {
+        return glm::smoothstep(1.0f, 0.0f, length((abs(point) - centre) / reach));
+    };
+    const float wear = 0.7f * nearness({0, halfPitch.y - 1.5f}, {8, 6}) + 0.2f * nearness({}, {24, 34});
+    const Vec2 outwards = glm::smoothstep(halfPitch - 8.0f, halfTurf, abs(point));
+    const float patches = std::sin(point.x * 0.31f + 2 * std::sin(point.y * 0.17f)) * std::sin(point.y * 0.27f + 1);
+    const Color grass = maths::lerp(maths::lerp(lane, wornGrass, wear), shadedGrass, 0.6f * std::max(outwards.x, outwards.y));
+    return grass.shaded(1 + 0.03f * patches);
+}
+
+// Blades of grass, which give the eye something to measure speed by. As triangles they cost far less than a texture.
+void addTufts(MeshKit& kit)
+{
+    constexpr int tufts = 900;
+    rng::Stream random(1);
+    for (int i = 0; i < tufts; ++i) {
+        const Vec2 root = Vec2{random.real(-1, 1), random.real(-1, 1)} * (halfTurf - 1.0f);
+        const auto frame = kit.at({root.x, 0, root.y}, {0, random.real(-25, 25), 0}, Vec3{random.real(0.7f, 1.2f)});
+        kit.color(underGrassTint(i % 2 == 0 ? shadedGrass : Color::bytes(140, 191, 96)).withAlpha(0.4f));
+        kit.triangle({-0.1f, 0, 0}, {-0.2f, 0, 0.5f}, {0.04f, 0, 0});
+        kit.triangle({0.04f, 0, 0}, {0.26f, 0, 0.42f}, {0.18f, 0, 0});
+    }
+}
+
 gfx::SpriteRef turfSprite()
 {
+    constexpr int lanes = 12, lengths = stripesOnPitch + 2;
+    constexpr Vec2 cell{2 * halfTurf.x / lanes, 2 * halfTurf.y / lengths};
     MeshKit kit;
     const auto upright = kit.at({}, {-90, 0, 0});
-    return std::make_shared<gfx::Sprite>(gfx::Sprite{.shape = kit.tile({}, 2.0f * halfTurf).build()});
+    for (int lane = 0; lane < lanes; ++lane) {
+        const std::size_t first = kit.mesh().vertices.size();
+        for (int length = 0; length < lengths; ++length) {
+            const Vec2 centre = (Vec2(lane, length) + 0.5f) * cell - halfTurf;
+            kit.tile({centre.x, 0, centre.y}, cell);
+        }
+        for (gfx::Vertex& vertex : std::span(kit.mesh().vertices).subspan(first))
+            vertex.color = gfx::Pixel::of(underGrassTint(grassAt(Vec2(vertex.position), lane % 2 == 0 ? darkLane : lightLane)));
+    }
+    addTufts(kit);
+    return std::make_shared<gfx::Sprite>(gfx::Sprite{.shape = kit.build()});
 }
 
 void layOnGround(Object& pitch, const char* name, gfx::SpriteRef sprite, Color tint, int order)

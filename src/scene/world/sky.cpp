@@ -11,6 +11,19 @@
 namespace scene {
 namespace {
 
+/// Turns the ambient light from white through gold to the blue of night as the light beside it, the sun, sinks.
+class Twilight : public Component {
+public:
+    static constexpr Color night{0.4f, 0.48f, 0.8f}, sunset{1, 0.82f, 0.76f};
+
+    void lateUpdate() override
+    {
+        const float height = -object().forward().y;
+        const Color low = maths::lerp(night, sunset, maths::inverseLerp(-0.05f, 0.25f, height));
+        object().get<gfx::Light>()->ambientTint = maths::lerp(low, colors::white, maths::inverseLerp(0.25f, 0.5f, height));
+    }
+};
+
 void addBackdrop()
 {
     Object& object = stage::create("Camera_Background");
@@ -24,7 +37,7 @@ void addBackdrop()
     gradient.material = gfx::makeMaterial({.name = "Sky", .isLit = false, .ignoresDepth = true});
 }
 
-void addBody(const char* name, float radius, Color lightColor, float intensity, Color glow)
+gfx::Light& addBody(const char* name, float radius, Color lightColor, float intensity, Color glow)
 {
     Object& body = stage::create(name);
     auto& light = body.add<gfx::Light>();
@@ -37,6 +50,7 @@ void addBody(const char* name, float radius, Color lightColor, float intensity, 
     sphere.castsShadows = sphere.receivesShadows = false;
     body.add<gfx::Halo>(5 * radius, glow);
     body.add<gfx::LensFlare>(glow);
+    return light;
 }
 
 }
@@ -44,8 +58,8 @@ void addBody(const char* name, float radius, Color lightColor, float intensity, 
 void authorSky()
 {
     addBackdrop();
-    addBody("Sun", 24, Color::bytes(255, 244, 214), 1, Color::bytes(255, 226, 160, 230));
-    addBody("Moon", 16, {0.75f, 0.8f, 1}, 0.25f, Color::bytes(190, 200, 255, 130));
+    addBody("Sun", 24, Color::bytes(255, 244, 214), 1, Color::bytes(255, 226, 160, 230)).object().add<Twilight>();
+    addBody("Moon", 16, {0.75f, 0.8f, 1}, 0.25f, Color::bytes(190, 200, 255, 130)).ambientTint = Twilight::night;
     stage::create("DayNightCycle").add<DayNightCycle>();
 }
 

@@ -1,9 +1,12 @@
+#include "engine/core/clocks.h"
 #include "engine/core/stage.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
+#include "match/match.h"
 #include "scene/interface/theme.h"
 #include "scene/models/stand.h"
 #include "scene/world/world.h"
+#include "shell/game_state.h"
 
 namespace scene {
 namespace {
@@ -11,9 +14,9 @@ namespace {
 // From the centre spot to the front walls.
 constexpr Vec2 halfBowl{38, 54};
 
-constexpr Stand sideStand{halfBowl.y - Stand::bendRadius, 5, theme::sky};
-constexpr Stand mainStand{sideStand.halfLength, sideStand.blocks, sideStand.seatColor, true};
-constexpr Stand endStand{halfBowl.x - Stand::bendRadius, 4, theme::lilac, false, true};
+using theme::lilac, theme::sky;
+constexpr Color blues = Color::bytes(92, 170, 245), reds = Color::bytes(226, 100, 100);
+constexpr Vec2 halfStraight = halfBowl - Stand::bendRadius;
 
 struct Side {
     const char* name;
@@ -21,14 +24,36 @@ struct Side {
     Stand stand;
 };
 
-constexpr Side sides[] = {{"East", 90, halfBowl.x, sideStand},
-                          {"North", 0, halfBowl.y, endStand},
-                          {"West", 270, halfBowl.x, mainStand},
-                          {"South", 180, halfBowl.y, endStand}};
+// The blues fill the northern half of the bowl and the reds the southern.
+constexpr Side sides[] = {{"East", 90, halfBowl.x, {halfStraight.y, 5, sky, blues, reds}},
+                          {"North", 0, halfBowl.y, {halfStraight.x, 4, lilac, blues, blues, false, true}},
+                          {"West", 270, halfBowl.x, {halfStraight.y, 5, sky, reds, blues, true}},
+                          {"South", 180, halfBowl.y, {halfStraight.x, 4, lilac, reds, reds, false, true}}};
+
+// How high a group of fans is off its seats: they sway all the time, and leap while a goal is celebrated.
+float fansLift(int group)
+{
+    const double beats = 1.1 * clocks::elapsed() + static_cast<double>(group) / Stand::fanGroups;
+    const auto hop = [&](double perBeat) { return static_cast<float>(std::abs(std::sin(beats * perBeat * maths::pi))); };
+    const bool isWaiting = Soccer::State == Football::Game_State::KICK_OFF_WAIT;
+    return isWaiting && Soccer::isAfterGoal() ? 0.15f + 0.7f * hop(2) : 0.12f * hop(1);
+}
+
+void addCrowd(Object& seats, const Stand& stand, int seed)
+{
+    constexpr float detailPixels = 11;
+    for (int group = 0; group < Stand::fanGroups; ++group) {
+        Object& object = seats.addChild("Fans");
+        auto& fans = object.add<gfx::MeshRenderer>(stand.fans(group, seed, false));
+        fans.distantMesh = stand.fans(group, seed, true);
+        fans.distantBelow = detailPixels;
+        fans.castsShadows = fans.receivesShadows = false;
+        fans.beforeDrawing = [self = Ref(object), group] { self->setLocalPosition({0, fansLift(group), 0}); };
+    }
+}
 
 void addSide(Object& stadium, const Side& side, int number)
 {
-    constexpr float crowdDetailPixels = 11;
     const auto addPart = [&](std::string name, gfx::MeshRef mesh) -> gfx::MeshRenderer& {
         Object& part = stadium.addChild(std::move(name));
         part.setLocalEuler({0, side.yaw, 0});
@@ -41,10 +66,9 @@ void addSide(Object& stadium, const Side& side, int number)
         .add<physics::Collider>(physics::Shape::triangles(side.stand.outline()), 0.3f)
         .setEnabled(false);
 
-    gfx::MeshRenderer& seats = addPart(fmt::format("Stadium_Seats_{}", side.name), side.stand.seats(number, false));
-    seats.distantMesh = side.stand.seats(number, true);
-    seats.distantBelow = crowdDetailPixels;
+    gfx::MeshRenderer& seats = addPart(fmt::format("Stadium_Seats_{}", side.name), side.stand.seats());
     seats.castsShadows = false;
+    addCrowd(seats.object(), side.stand, number);
 
     addPart(fmt::format("Stadium_Roof_{}", side.name), side.stand.roof()).receivesShadows = false;
 

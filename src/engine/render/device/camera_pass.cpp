@@ -140,8 +140,10 @@ private:
         shader.use();
         shader.set("tint", draw.color);
         shader.set("vertexColorShare", material.usesVertexColors ? 1.0f : 0.0f);
-        if (material.isLit)
+        if (material.isLit) {
             setLight(shader, draw.toWorld);
+            shader.set("vividness", material.vividness);
+        }
         if (draw.texture) {
             draw.texture->bind(colorUnit);
             shader.set("region", Vec4{draw.region.x, draw.region.y, draw.region.width, draw.region.height});
@@ -158,7 +160,7 @@ private:
     void setLight(Shader& shader, const Mat4& toWorld) const
     {
         shader.set("normalToWorld", Mat4(transpose(inverse(glm::mat3(toWorld)))));
-        shader.set("ambientLight", rgbOf(ambient.color) * ambient.intensity);
+        shader.set("ambientLight", rgbOf(ambient.color) * ambient.intensity * (light_ ? rgbOf(light_->ambientTint) : Vec3{1}));
         shader.set("toEye", view_.rotation * -maths::forward);
         shader.set("directLight", light_ ? rgbOf(light_->color) * light_->intensity : Vec3{});
         shader.set("toLight", light_ ? -light_->object().forward() : maths::up);
