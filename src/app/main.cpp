@@ -2,6 +2,7 @@
 #include "engine/system/host.h"
 #include "engine/system/runtime.h"
 #include "engine/system/window.h"
+#include "scene/window_icon.h"
 
 int main(int argc, char** argv)
 {
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
         host::setUnattended(false);
         app::configure(options);
         window::open("Zorvane", options.window);
+        window::setIcon(scene::windowIcon());
         app::launch();
         runtime::play();
         return EXIT_SUCCESS;

@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "match/ball/ball.h"
 #include "presentation/camera/cameras.h"
+#include "scene/models/flames.h"
 #include "scene/models/mesh_kit.h"
 
 namespace scene {
@@ -73,15 +74,10 @@ void addTrail(Object& ball, std::string name, Color color, float width, float se
     trail.seconds = seconds;
 }
 
-void addFlames(Object& ball)
+void addFire(Object& ball)
 {
-    auto& fire = ball.addChild("Ball_ParticleSystem").add<gfx::ParticleSystem>();
+    gfx::ParticleSystem& fire = addFlames(ball.addChild("Ball_ParticleSystem"), 1.3f);
     fire.rate = 60;
-    fire.lifetime = 0.4f;
-    fire.velocity = {0, 2.5f, 0};
-    fire.startSize = 0.7f;
-    fire.startColor = Color::bytes(255, 214, 80);
-    fire.endColor = Color::bytes(236, 76, 38, 60);
     fire.sortingOrder = 7;
 
     auto& smoke = ball.addChild("Ball_Smoke_ParticleSystem").add<gfx::ParticleSystem>();
@@ -96,7 +92,7 @@ void addFlames(Object& ball)
 Color softShadow(Vec2 point)
 {
     const float fromCentre = 2 * distance(point, Vec2(0.5f));
-    return colors::white.withAlpha(glm::smoothstep(1.0f, 0.55f, fromCentre));
+    return colors::white.withAlpha(glm::smoothstep(1.0f, 0.25f, fromCentre));
 }
 
 }
@@ -112,7 +108,7 @@ Object& makeBallTemplate()
 
     addTrail(ball, "Trail_Normal", colors::white.withAlpha(0.8f), 0.5f, 0.35f);
     addTrail(ball, "Trail_Orange", Color::bytes(255, 140, 40, 220), 0.6f, 0.5f);
-    addFlames(ball);
+    addFire(ball);
     ball.addChild("Handle_Right").setLocalPosition({drawnRadius, 0, 0});
     ball.addChild("Handle_Left").setLocalPosition({-drawnRadius, 0, 0});
     return ball;

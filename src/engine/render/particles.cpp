@@ -33,7 +33,7 @@ ParticleSystem::ParticleSystem()
 void ParticleSystem::emit(Vec3 centre, double birth)
 {
     particles_.push_back({centre + insideSphere(random_, radius), velocity + insideSphere(random_, scatter),
-                          random_.real(0, 360), birth});
+                          random_.real(-tilt, tilt), birth});
 }
 
 // A particle's place follows from its age, so a frame that is not drawn only has births and deaths to see to.

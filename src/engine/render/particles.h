@@ -15,6 +15,7 @@ public:
     float radius = 0.2f;   ///< Of the sphere round the object in which they are born.
     Vec3 velocity{0, 2, 0};
     float scatter = 0.5f; ///< The greatest random speed added to that.
+    float tilt = 180;     ///< The most degrees by which one is turned from upright.
     Vec3 acceleration;
     float startSize = 0.5f, endSize = 0;
     Color startColor = colors::white, endColor = colors::white.withAlpha(0);

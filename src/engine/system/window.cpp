@@ -2,6 +2,7 @@
 
 #include "engine/core/stage.h"
 #include "engine/input/input.h"
+#include "engine/render/picture.h"
 #include "engine/system/host.h"
 #include "engine/system/screen.h"
 #include "engine/system/startup_error.h"
@@ -187,6 +188,20 @@ void window::open(const std::string& title, std::optional<Size> size)
     measureWindow();
     screen::setVerticalSyncCount(state.verticalSyncCount);
     state.density = densityForSwipes();
+}
+
+void window::setIcon(const gfx::Picture& icon)
+{
+    std::vector<gfx::Pixel> topFirst;
+    for (int y = icon.size.y - 1; y >= 0; --y) {
+        for (int x = 0; x < icon.size.x; ++x)
+            topFirst.push_back(icon.at(x, y));
+    }
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(topFirst.data(), icon.size.x, icon.size.y, 32,
+                                                                  4 * icon.size.x, SDL_PIXELFORMAT_RGBA32)) {
+        SDL_SetWindowIcon(state.window, surface);
+        SDL_FreeSurface(surface);
+    }
 }
 
 void window::pumpEvents()

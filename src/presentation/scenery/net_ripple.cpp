@@ -46,7 +46,8 @@ void NetRipple::bend(gfx::Mesh& mesh)
     for (std::size_t i = 0; i < atRest_.size(); ++i) {
         const Vec3 knot = atRest_[i].position;
         const float away = distance(knot, impact_) / billowRadius;
-        const float slack = maths::clamp01(std::min({knot.z / 2, knot.y - bounds_.low.y, bounds_.high.x - std::abs(knot.x)}));
+        const float slack =
+            maths::clamp01(std::min({knot.z / 2, knot.y - bounds_.low.y, bounds_.high.x - std::abs(knot.x)}));
         const float swing = std::sin(std::max(11 * age - away, 0.0f)) * liveliness * liveliness * liveliness;
         mesh.vertices[i].position = knot + Vec3{0, 0.35f, 1} * (billow * slack * swing / (1 + away * away));
     }

@@ -14,6 +14,7 @@
 #include "presentation/scenery/scenery.h"
 #include "presentation/shapes/shape.h"
 #include "presentation/shapes/shape_dashed.h"
+#include "scene/models/flames.h"
 #include "scene/models/footballer/anatomy.h"
 #include "scene/models/footballer/body_mesh.h"
 #include "scene/models/footballer/states.h"
@@ -46,7 +47,7 @@ gfx::SpriteRef pointerSprite()
         const float inNose = (0.96f - point.y - std::abs(point.x)) * 0.7071f;
         const float inside = point.y > std::abs(point.x) ? inNose : 0.68f - length(point);
         const float rim = maths::inverseLerp(0.16f, 0.12f, inside);
-        return colors::white.shaded(maths::lerp(1.0f, 0.78f, rim)).withAlpha(maths::clamp01(inside * pixels / 2));
+        return colors::white.withAlpha(maths::lerp(0.55f, 1.0f, rim) * maths::clamp01(inside * pixels / 2));
     };
     return gfx::paintSprite(Size{pixels}, colorAt, 2);
 }
@@ -94,17 +95,10 @@ void addTrails(Object& rotation)
 void addFire(Object& rotation)
 {
     Object& object = rotation.addChild("Fire");
-    object.setLocalPosition({0, -0.6f, 0});
-    auto& fire = object.add<gfx::ParticleSystem>();
-    fire.rate = 34;
-    fire.lifetime = 0.55f;
+    object.setLocalPosition({0, -1, 0}); // At his boots, so that his shirt still tells his side.
+    gfx::ParticleSystem& fire = addFlames(object, 1.5f);
+    fire.rate = 26;
     fire.radius = 0.6f;
-    fire.velocity = {0, 2.5f, 0};
-    fire.acceleration = {0, 5, 0};
-    fire.startSize = 0.75f;
-    fire.endSize = 0.1f;
-    fire.startColor = Color::bytes(255, 214, 64, 230);
-    fire.endColor = Color::bytes(240, 70, 30, 140);
 }
 
 void addDebugLine(Object& rotation)

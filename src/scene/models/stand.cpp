@@ -26,7 +26,7 @@ constexpr Color skins[] = {Color::bytes(255, 219, 186), Color::bytes(240, 192, 1
 constexpr Color hairs[] = {Color::bytes(62, 48, 44), Color::bytes(112, 76, 52), Color::bytes(222, 184, 108),
                            Color::bytes(48, 48, 56)};
 constexpr Color accents[] = {Color::bytes(52, 160, 214), Color::bytes(236, 98, 92), navy, Color::bytes(248, 190, 60),
- Color::bytes(150, 112, 196)};
+                             Color::bytes(150, 112, 196)};
 
 float rowFront(int row)
 {

@@ -7,9 +7,9 @@ namespace scene {
 /// One side of the stadium's bowl, with the bend at its +x end. Its origin is on the ground, at the middle of its
 /// front wall, and it rises towards +z.
 struct Stand {
-    float halfLength; ///< Of the straight part.
-    int blocks;       ///< Of seats, between the aisles.
-    Color trim;       ///< Of the awning and the outer wall.
+    float halfLength;          ///< Of the straight part.
+    int blocks;                ///< Of seats, between the aisles.
+    Color trim;                ///< Of the awning and the outer wall.
     Color leftFans, rightFans; ///< What most of the crowd wears in each half.
     bool hasDugouts = false;
     /// Has no board in the middle, so that the goal stands out against the dark wall.

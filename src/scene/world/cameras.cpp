@@ -132,7 +132,7 @@ void addInterfaceCameras()
     overlay.setEnabled(true);
     auto& shakeVignette = overlay.object().add<gfx::Vignette>();
     shakeVignette.darkening = 0.45f;
-    shakeVignette.fringing = 0.008f;
+    shakeVignette.fringing = 0.003f;
     shakeVignette.setEnabled(false);
 }
 

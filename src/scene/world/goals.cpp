@@ -51,20 +51,20 @@ gfx::MeshRef frameMesh()
     return kit.build();
 }
 
-// A panel of netting in painted and white bands, which hangs slack by `sag` in its middle.
+// A panel of netting, painted in its first row, which hangs slack by `sag` in its middle.
 void addPanel(MeshKit& kit, Vec3 corner, Vec3 up, Vec3 across, int bands, Vec3 sag)
 {
     constexpr int rows = 4;
-    constexpr float cell = 0.36f;
+    constexpr float cell = 0.45f;
     const Vec2 pieces(bands, rows);
     const Vec2 cells = max(round(Vec2{length(across), length(up)} / pieces / cell), 1.0f);
     const auto knot = [&](int band, int row) {
         const Vec2 share = Vec2(band, row) / pieces, slack = sin(share * maths::pi);
         return corner + across * share.x + up * share.y + sag * std::sqrt(std::abs(slack.x * slack.y));
     };
-    for (int band = 0; band < bands; ++band) {
-        kit.part(band % 2 == 0 ? Painted : White);
-        for (int row = 0; row < rows; ++row)
+    for (int row = 0; row < rows; ++row) {
+        kit.part(row == 0 ? Painted : White);
+        for (int band = 0; band < bands; ++band)
             kit.quad(knot(band, row), knot(band, row + 1), knot(band + 1, row + 1), knot(band + 1, row), cells);
     }
 }
@@ -74,7 +74,7 @@ gfx::MeshRef nettingMesh()
     const Vec3 height{0, barY - groundLevel, 0}, width{2 * postX, 0, 0}, back{0, 0, depth};
     MeshKit kit;
     addPanel(kit, {-postX, groundLevel, depth}, height, width, 9, {0, 0, 0.3f});
-    addPanel(kit, {-postX, barY, 0}, back, width, 9, {0, -0.25f, 0});
+    addPanel(kit, {-postX, barY, depth}, -back, width, 9, {0, -0.25f, 0});
     for (const float x : {-postX, postX})
         addPanel(kit, {x, groundLevel, 0}, height, back, 3, {});
     return kit.build();
@@ -84,7 +84,7 @@ gfx::MaterialRef nettingMaterial()
 {
     const gfx::Picture cell = gfx::Picture::paint({32, 32}, [](Vec2 at) {
         const Vec2 fromCentre = abs(at - 0.5f);
-        return colors::white.withAlpha(std::max(fromCentre.x, fromCentre.y) > 0.42f ? 1 : 0.06f);
+        return colors::white.withAlpha(std::max(fromCentre.x, fromCentre.y) > 0.43f ? 0.85f : 0.04f);
     });
     const gfx::Sampling tiled{.repeats = true, .hasMipmaps = true};
     return gfx::makeMaterial({.name = "Netting",

@@ -23,10 +23,10 @@ constexpr float circleRadius = 8;
 constexpr Vec2 goalArea{8.5f, 5}; // Half its width, and its depth.
 
 // The ground is mown across and the see-through grass sprite over it lengthways, which makes a chequer of the two.
-constexpr Color lightStripe = Color::bytes(78, 184, 78), darkStripe = Color::bytes(34, 136, 62);
-constexpr Color lightLane = Color::bytes(74, 164, 70), darkLane = Color::bytes(66, 155, 68);
+constexpr Color lightStripe = Color::bytes(96, 192, 88), darkStripe = Color::bytes(52, 148, 72);
+constexpr Color lightLane = Color::bytes(86, 168, 76), darkLane = Color::bytes(78, 160, 74);
 constexpr Color wornGrass = Color::bytes(150, 176, 84), shadedGrass = Color::bytes(28, 116, 66);
-constexpr Color apron = Color::bytes(28, 98, 72), soil = Color::bytes(168, 124, 98);
+constexpr Color apron = Color::bytes(36, 112, 84), soil = Color::bytes(168, 124, 98);
 
 /// The markings as strips three lines wide, whose texture fades their edges: smooth from any distance, and far
 /// cheaper to draw than a picture as large as the pitch.
@@ -138,7 +138,8 @@ Color grassAt(Vec2 point, Color lane)
     const float wear = 0.7f * nearness({0, halfPitch.y - 1.5f}, {8, 6}) + 0.2f * nearness({}, {24, 34});
     const Vec2 outwards = glm::smoothstep(halfPitch - 8.0f, halfTurf, abs(point));
     const float patches = std::sin(point.x * 0.31f + 2 * std::sin(point.y * 0.17f)) * std::sin(point.y * 0.27f + 1);
-    const Color grass = maths::lerp(maths::lerp(lane, wornGrass, wear), shadedGrass, 0.6f * std::max(outwards.x, outwards.y));
+    const Color grass =
+        maths::lerp(maths::lerp(lane, wornGrass, wear), shadedGrass, 0.45f * std::max(outwards.x, outwards.y));
     return grass.shaded(1 + 0.03f * patches);
 }
 
@@ -169,7 +170,8 @@ gfx::SpriteRef turfSprite()
             kit.tile({centre.x, 0, centre.y}, cell);
         }
         for (gfx::Vertex& vertex : std::span(kit.mesh().vertices).subspan(first))
-            vertex.color = gfx::Pixel::of(underGrassTint(grassAt(Vec2(vertex.position), lane % 2 == 0 ? darkLane : lightLane)));
+            vertex.color =
+                gfx::Pixel::of(underGrassTint(grassAt(Vec2(vertex.position), lane % 2 == 0 ? darkLane : lightLane)));
     }
     addTufts(kit);
     return std::make_shared<gfx::Sprite>(gfx::Sprite{.shape = kit.build()});
@@ -243,7 +245,8 @@ void authorPitch(Object& soccer)
         .add<physics::Collider>(physics::Shape::box({600, 4, 600}, {0, groundLevel - 2, 0}), groundBounce);
 
     Object& pitch = soccer.addChild("Objects");
-    pitch.addChild("Turf").add<gfx::MeshRenderer>(groundMesh(halfApron)).castsShadows = false;
+    const gfx::MaterialRef floodlit = gfx::makeMaterial({.name = "Turf", .isLit = false});
+    pitch.addChild("Turf").add<gfx::MeshRenderer>(groundMesh(halfApron), floodlit).castsShadows = false;
     pitch.addChild("Corner_Flags").add<gfx::MeshRenderer>(cornerFlags());
 
     Soccer::Pitch_High = markingsSprite(1, 7.5f);

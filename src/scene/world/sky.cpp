@@ -20,7 +20,8 @@ public:
     {
         const float height = -object().forward().y;
         const Color low = maths::lerp(night, sunset, maths::inverseLerp(-0.05f, 0.25f, height));
-        object().get<gfx::Light>()->ambientTint = maths::lerp(low, colors::white, maths::inverseLerp(0.25f, 0.5f, height));
+        object().get<gfx::Light>()->ambientTint =
+            maths::lerp(low, colors::white, maths::inverseLerp(0.25f, 0.5f, height));
     }
 };
 

@@ -34,7 +34,9 @@ constexpr Side sides[] = {{"East", 90, halfBowl.x, {halfStraight.y, 5, sky, blue
 float fansLift(int group)
 {
     const double beats = 1.1 * clocks::elapsed() + static_cast<double>(group) / Stand::fanGroups;
-    const auto hop = [&](double perBeat) { return static_cast<float>(std::abs(std::sin(beats * perBeat * maths::pi))); };
+    const auto hop = [&](double perBeat) {
+        return static_cast<float>(std::abs(std::sin(beats * perBeat * maths::pi)));
+    };
     const bool isWaiting = Soccer::State == Football::Game_State::KICK_OFF_WAIT;
     return isWaiting && Soccer::isAfterGoal() ? 0.15f + 0.7f * hop(2) : 0.12f * hop(1);
 }

@@ -160,7 +160,8 @@ private:
     void setLight(Shader& shader, const Mat4& toWorld) const
     {
         shader.set("normalToWorld", Mat4(transpose(inverse(glm::mat3(toWorld)))));
-        shader.set("ambientLight", rgbOf(ambient.color) * ambient.intensity * (light_ ? rgbOf(light_->ambientTint) : Vec3{1}));
+        shader.set("ambientLight",
+                   rgbOf(ambient.color) * ambient.intensity * (light_ ? rgbOf(light_->ambientTint) : Vec3{1}));
         shader.set("toEye", view_.rotation * -maths::forward);
         shader.set("directLight", light_ ? rgbOf(light_->color) * light_->intensity : Vec3{});
         shader.set("toLight", light_ ? -light_->object().forward() : maths::up);
