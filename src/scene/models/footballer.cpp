@@ -187,7 +187,7 @@ Object& shapeTemplate()
 Object& dashedShapeTemplate()
 {
     Object& root = stage::createTemplate("ShapeDashed");
-    root.add<ShapeDashed_Script>();
+    root.add<ShapeDashed_Script>().widthOfLine = 0.3f;
     return root;
 }
 

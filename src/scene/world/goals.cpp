@@ -29,7 +29,7 @@ enum Part { Painted, White };
 void addPole(MeshKit& kit, Vec3 from, Vec3 to)
 {
     constexpr float radius = 0.17f; // Thicker than the ball finds it, or it would vanish from afar.
-    const Vec3 sleeve = normalize(to - from) * 0.8f;
+    const Vec3 sleeve = normalize(to - from) * 1.1f;
     kit.part(White).cylinder(from + sleeve, to - sleeve, radius, radius, 8, false);
     kit.part(Painted).cylinder(from, from + sleeve, radius, radius, 8).cylinder(to - sleeve, to, radius, radius, 8);
 }

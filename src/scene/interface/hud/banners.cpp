@@ -13,19 +13,25 @@ namespace {
 // play, so there they stand beside it.
 const Placing bannerPlace{Place().width(440).top(144, 264), Place().left(384, 96).top(112, 224)};
 
+// The sea's colour, which stands out against both the grass and the stands.
+constexpr Color bannerTop = Color::bytes(22, 158, 170);
+
 ui::Image& banner(Object& canvas, std::string name, Color accent)
 {
-    ui::Image& ground = patch(canvas, std::move(name), bannerPlace, theme::deepSlate, 24);
+    ui::Image& ground = patch(canvas, std::move(name), bannerPlace, bannerTop, 24);
+    ground.tintBelow = {0.6f, 0.68f, 0.76f};
     ground.shadow = 14;
     slides(ground, LEFT, RIGHT);
     patch(ground, "Rim", Place().inset(7), accent, 18).stroke = 3;
-    label(ground, "Lumatype_Text", Place().inset(40, 12), theme::banner.sized(80)).style.lineSpacing = 0.92f;
+    label(ground, "Lumatype_Text", Place().inset(40, 12), theme::banner.sized(80).in(colors::white)).style.lineSpacing =
+        0.92f;
     return ground;
 }
 
 void scorer(Object& canvas)
 {
-    const Placing placing = within(bannerPlace, [](Place p) { return p.bottom(88, -96); });
+    // Under the banner of an upright screen it would hide the ball in the net.
+    const Placing placing{Place().width(440).bottom(88, 280), bannerPlace.landscape->bottom(88, -96)};
     ui::Image& ground = patch(canvas, "Message_Scorer", placing, theme::offWhite, 20);
     ground.shadow = 10;
     slides(ground, RIGHT, LEFT);
@@ -52,8 +58,8 @@ void emoji(Object& canvas, std::string_view name, gfx::SpriteRef (*frame)(int), 
 
 void authorBanners(Object& canvas)
 {
-    banner(canvas, "Message_Match", theme::olive).object().get<GUIMove_Script>()->callbackOnExit = true;
-    banner(canvas, "Message_HalfTime", theme::sky);
+    banner(canvas, "Message_Match", theme::yellow).object().get<GUIMove_Script>()->callbackOnExit = true;
+    banner(canvas, "Message_HalfTime", theme::offWhite);
     scorer(canvas);
 
     emoji(canvas, "Happy", faces::happy, LEFT);
