@@ -147,6 +147,8 @@ void drawFrame()
 {
     beginFrame();
     Target& window = Target::window();
+    if (frameNumber == 1)
+        PostEffects::rehearse(window);
     if (screen::size() == window.size()) {
         drawScreen(window);
         return;

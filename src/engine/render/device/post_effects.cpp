@@ -97,6 +97,20 @@ PostEffects::PostEffects(std::span<Camera* const> cameras)
     }
 }
 
+void PostEffects::rehearse(Target& output)
+{
+    Target picture(Target::Kind::ColorAndDepth);
+    picture.setSize(Size{64});
+    const Vignette vignette;
+    const Blur blur;
+
+    PostEffects shake, pause;
+    shake.vignette_ = &vignette;
+    pause.blur_ = &blur;
+    shake.apply(picture, output);
+    pause.apply(picture, output);
+}
+
 void PostEffects::drawShafts(Target& source, Target& shafts) const
 {
     const Camera& camera = cameraOf(*shafts_);

@@ -20,7 +20,13 @@ public:
     /// Draws `picture`, with the effects, over all of `output`.
     void apply(Target& picture, Target& output) const;
 
+    /// Applies the effects that come on in the middle of play, and leaves rubbish in `output`. A device prepares a
+    /// shader when it is first used, which would otherwise freeze the first goal.
+    static void rehearse(Target& output);
+
 private:
+    PostEffects() = default;
+
     bool blursByPlace() const { return tiltShift_ || needsDepth(); }
     void drawShafts(Target& source, Target& shafts) const;
 
