@@ -2,6 +2,7 @@
 
 #include "engine/core/stage.h"
 #include "screens/handles.h"
+#include "screens/visibility.h"
 
 /// How every list is drawn: a pool of rows made once, placed by anchors at each opening, filled, and slid in one after
 /// the other.
@@ -55,6 +56,22 @@ void fillPool(GUI_Manager::RowPool<Row>& pool, const Object& rowTemplate, Object
     for (int rowNumber = 1; rowNumber <= count; ++rowNumber) {
         pool.push_back(stage::componentOf<Row>(copyRow(rowTemplate, content, rowNumber)));
         pool.back()->rowNumber = rowNumber;
+    }
+}
+
+/// Shows one member in each row from the first, hides the rows left over, and notes in `shown` who stands where.
+template <class Row>
+void fillMemberRows(std::vector<GUI_Manager::MemberRow<Row>>& shown, const GUI_Manager::RowPool<Row>& pool,
+                    const std::vector<MemberPtr>& members)
+{
+    shown.clear();
+    for (std::size_t rowNumber = 1; rowNumber < pool.size(); ++rowNumber) {
+        const MemberPtr member = rowNumber <= members.size() ? members[rowNumber - 1] : nullptr;
+        shown.push_back({member, pool[rowNumber]});
+        if (member)
+            pool[rowNumber]->show(*member);
+        else
+            GUI_Manager::hide(pool[rowNumber]);
     }
 }
 

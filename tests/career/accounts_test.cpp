@@ -2,6 +2,7 @@
 #include "career/transfers.h"
 #include "shell/save/record.h"
 #include "support/club_fixture.h"
+#include "support/achievements.h"
 
 #include <climits>
 #include <fstream>
@@ -11,11 +12,6 @@ namespace {
 using AccountsTest = ClubFixture;
 using Soccer::saveData;
 using enum AchievementID;
-
-int timesEarned(AchievementID id)
-{
-    return Soccer::achievements.achievementList->at(Achievement_Manager::findAchievementIndex(id)).times_completed;
-}
 
 TEST_F(AccountsTest, CashGoesIntoDebtButNeverWrapsRound)
 {

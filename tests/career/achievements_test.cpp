@@ -6,6 +6,7 @@
 #include "shell/bootstrap.h"
 #include "squad/tactic.h"
 #include "support/career_fixture.h"
+#include "support/achievements.h"
 
 #include <set>
 
@@ -42,11 +43,6 @@ protected:
             deed();
         }
         EXPECT_EQ(timesEarned(ID), 1);
-    }
-
-    static int timesEarned(AchievementID ID)
-    {
-        return Soccer::achievements.achievementList->at(Achievement_Manager::findAchievementIndex(ID)).times_completed;
     }
 
     static void setAges(int years)

@@ -21,18 +21,12 @@
 namespace {
 
 using Football::Game_State;
+using driver::staging::reaches;
 using Soccer::saveData;
 
 class CareerFlow : public testing::Test {
 protected:
     void SetUp() override { driver::staging::openHub(5); }
-
-    static bool reaches(Game_State state)
-    {
-        for (int frames = 0; frames < 600 && Soccer::State != state; ++frames)
-            frame::run();
-        return Soccer::State == state;
-    }
 };
 
 TEST_F(CareerFlow, AFriendlyLeavesCalendarTableAndWeekAlone)

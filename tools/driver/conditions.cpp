@@ -98,7 +98,7 @@ bool holds(const Line& condition)
     if (kind == "shown")
         return !findShown(condition.rest(1)).empty();
     if (kind == "reachable")
-        return std::ranges::any_of(findShown(condition.rest(1)), isWithinReach);
+        return findReachable(condition.rest(1)).has_value();
     if (kind == "scrolled")
         return std::ranges::any_of(findShown(condition.rest(1)), showsLastRow);
     if (kind == "file")

@@ -75,15 +75,20 @@ bool isWithinReach(const ui::ShownObject& shown)
            (control && isWithin(shown.object.get(), control.get()));
 }
 
+std::optional<ui::ShownObject> findReachable(std::string_view pattern)
+{
+    const std::vector<ui::ShownObject> found = findShown(pattern);
+    const auto reachable = std::ranges::find_if(found, isWithinReach);
+    return reachable == found.end() ? std::nullopt : std::optional(*reachable);
+}
+
 std::optional<ui::ShownObject> tryAwait(std::string_view pattern, float seconds)
 {
     constexpr int framesAtRest = 3;
     std::optional<ui::ShownObject> target;
     int stillFrames = 0;
     const auto hasSettled = [&] {
-        const std::vector<ui::ShownObject> found = findShown(pattern);
-        const auto reachable = std::ranges::find_if(found, isWithinReach);
-        const auto last = std::exchange(target, reachable == found.end() ? std::nullopt : std::optional(*reachable));
+        const auto last = std::exchange(target, findReachable(pattern));
         const bool isStill = last && target && distance(last->rect.centre(), target->rect.centre()) < 0.05f;
         stillFrames = isStill ? stillFrames + 1 : 0;
         return stillFrames >= framesAtRest;

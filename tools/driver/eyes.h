@@ -13,6 +13,8 @@ namespace driver {
 std::vector<ui::ShownObject> findShown(std::string_view pattern);
 /// Whether a touch at the object's centre would reach it, or the control that it is part of.
 bool isWithinReach(const ui::ShownObject& shown);
+/// The first match that is within reach now.
+std::optional<ui::ShownObject> findReachable(std::string_view pattern);
 /// Waits for a match to be shown, at rest and within reach; empty when none is after `seconds`.
 std::optional<ui::ShownObject> tryAwait(std::string_view pattern, float seconds);
 /// The same for up to 15 s, but failing with what is in the way.

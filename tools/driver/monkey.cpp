@@ -80,11 +80,10 @@ void turnDevice()
 
 bool tapIfReachable(std::string_view pattern)
 {
-    const std::vector<ui::ShownObject> found = findShown(pattern);
-    const auto reachable = std::ranges::find_if(found, isWithinReach);
-    if (reachable != found.end())
+const std::optional<ui::ShownObject> reachable = findReachable(pattern);
+    if (reachable)
         tap(reachable->visibleRect.centre());
-    return reachable != found.end();
+    return reachable.has_value();
 }
 
 /// Takes whichever way on is offered; false when none is.
@@ -140,7 +139,7 @@ bool isHome()
     if (Soccer::State >= Game_State::CHOOSE_COUNTRY && Soccer::State <= Game_State::CHOOSE_TEAM_ZN)
         return std::ranges::any_of(ui::shownObjects(), &ui::ShownObject::isTappable);
     return Soccer::State == Game_State::PRACTICE && !Game_GlobalVar::gamePaused &&
-           std::ranges::any_of(findShown("Button_Bottom_Match"), isWithinReach);
+           findReachable("Button_Bottom_Match").has_value();
 }
 
 void stepHomewards()

@@ -8,7 +8,7 @@ public:
     /// He is the man of the match.
     bool highlighted = false;
 
-    void show(const MemberPtr& member);
+    void show(const Member& member);
 
     /// Asks for the member's card.
     void OnClick_Button();

@@ -51,18 +51,7 @@ void fillRows(std::vector<MemberPtr> listed, bool showSubbed)
     std::erase_if(listed, [&](const MemberPtr& member) {
         return member->dummy || member->isReservePlayer() || (member->match_Var.subbed && !showSubbed);
     });
-    listed.resize(rowCount);
-
-    gui_Screen_Squad_Ratings_PlayerSelectRow.clear();
-    for (int k = 1; k <= rowCount; ++k) {
-        const MemberPtr& member = listed[k - 1];
-        const Ref<Row_Squad_Ratings_Script>& row = gui_Row_Squad_RatingsList[k];
-        gui_Screen_Squad_Ratings_PlayerSelectRow.push_back({member, row});
-        if (member)
-            row->show(member);
-        else
-            hide(row);
-    }
+    fillMemberRows(gui_Screen_Squad_Ratings_PlayerSelectRow, gui_Row_Squad_RatingsList, listed);
 }
 
 }

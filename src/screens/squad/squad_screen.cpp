@@ -66,20 +66,6 @@ void layOut()
     setActive(gui_Screen_Squad_PanelButtons_Horiz, !portrait);
 }
 
-void fillRows(const std::vector<MemberPtr>& squad)
-{
-    gui_Screen_Squad_PlayerSelectRow.clear();
-    for (int k = 1; k <= rowCount; ++k) {
-        const MemberPtr member = k <= std::ssize(squad) ? squad[k - 1] : nullptr;
-        const Ref<Row_Squad_Script>& row = gui_Row_Squad_List[k];
-        gui_Screen_Squad_PlayerSelectRow.push_back({member, row});
-        if (member)
-            row->show(*member);
-        else
-            hide(row);
-    }
-}
-
 }
 
 void init_screen_Squad_Rows()
@@ -105,7 +91,7 @@ void screen_Squad()
     const bool changed = team.sortSquad(false);
     keepBenchPlaces(team);
     layOut();
-    fillRows(team.squad);
+    fillMemberRows(gui_Screen_Squad_PlayerSelectRow, gui_Row_Squad_List, team.squad);
 
     if (changed) {
         gui_SquadScreen_HasChanged = true;

@@ -46,20 +46,6 @@ void sortMarket()
         button->state = button->identifier == enumName(order) ? g_ButtonState::HIGHLIGHTED : g_ButtonState::DEFAULT;
 }
 
-void fillRows()
-{
-    gui_Screen_Transfers_PlayerSelectRow.clear();
-    for (int k = 1; k <= rowCount; ++k) {
-        const MemberPtr member = k <= std::ssize(Soccer::transferList) ? Soccer::transferList[k - 1] : nullptr;
-        const Ref<Row_Transfers_Script>& row = gui_Row_Transfers_List[k];
-        gui_Screen_Transfers_PlayerSelectRow.push_back({member, row});
-        if (member)
-            row->show(*member);
-        else
-            hide(row);
-    }
-}
-
 }
 
 void init_screen_Transfers_Rows()
@@ -75,7 +61,7 @@ void screen_Transfers()
     show(gui_Background, gui_Screen_Transfers, gui_Screen_Transfers_scrollBar);
     layOut();
     sortMarket();
-    fillRows();
+    fillMemberRows(gui_Screen_Transfers_PlayerSelectRow, gui_Row_Transfers_List, Soccer::transferList);
 }
 
 }
