@@ -1,8 +1,8 @@
 #include "career/economy.h"
 #include "career/transfers.h"
 #include "shell/save/record.h"
-#include "support/club_fixture.h"
 #include "support/achievements.h"
+#include "support/club_fixture.h"
 
 #include <climits>
 #include <fstream>

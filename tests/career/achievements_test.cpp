@@ -5,8 +5,8 @@
 #include "career/transfers.h"
 #include "shell/bootstrap.h"
 #include "squad/tactic.h"
-#include "support/career_fixture.h"
 #include "support/achievements.h"
+#include "support/career_fixture.h"
 
 #include <set>
 

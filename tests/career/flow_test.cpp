@@ -20,8 +20,8 @@
 
 namespace {
 
-using Football::Game_State;
 using driver::staging::reaches;
+using Football::Game_State;
 using Soccer::saveData;
 
 class CareerFlow : public testing::Test {

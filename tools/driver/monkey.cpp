@@ -80,7 +80,7 @@ void turnDevice()
 
 bool tapIfReachable(std::string_view pattern)
 {
-const std::optional<ui::ShownObject> reachable = findReachable(pattern);
+    const std::optional<ui::ShownObject> reachable = findReachable(pattern);
     if (reachable)
         tap(reachable->visibleRect.centre());
     return reachable.has_value();

@@ -16,8 +16,8 @@ using namespace GUI_Manager;
 void Row_Squad_Ratings_Script::show(const Member& member)
 {
     fill(member, {std::to_string(member.squadNum), unicode::toUpper(member.getName()),
-                   Football::getPositionShort(member.position_primary), std::to_string(Fixtures::getGoals(member)),
-                   std::to_string(member.match_Var.match_rating)});
+                  Football::getPositionShort(member.position_primary), std::to_string(Fixtures::getGoals(member)),
+                  std::to_string(member.match_Var.match_rating)});
     highlighted = Soccer::matchCurrent && Soccer::matchCurrent->manOfMatch.get() == &member;
     object().child("Image_ManOfMatch")->setActive(highlighted);
 }
