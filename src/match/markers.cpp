@@ -9,11 +9,9 @@
 #include "presentation/shapes/shape.h"
 #include "presentation/shapes/shape_dashed.h"
 #include "shell/game_settings.h"
-#include "shell/game_state.h"
 #include "shell/global_colors.h"
 #include "shell/global_vars.h"
 #include "shell/helpers/colors.h"
-#include "shell/save/save_settings.h"
 #include "squad/team.h"
 
 using namespace Game_GlobalVar;

@@ -6,7 +6,6 @@
 #include "engine/system/assets.h"
 #include "presentation/settings/sliders.h"
 #include "shell/debug_log.h"
-#include "shell/helpers/data_text.h"
 #include "shell/save/save_settings.h"
 
 #include <algorithm>

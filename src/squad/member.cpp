@@ -4,7 +4,6 @@
 
 #include "engine/core/maths.h"
 #include "shell/game_state.h"
-#include "shell/global_colors.h"
 #include "shell/save/save_data.h"
 #include "shell/strings.h"
 #include "squad/position.h"

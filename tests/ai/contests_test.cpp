@@ -1,6 +1,5 @@
 #include "match/ball/kick_order.h"
 #include "presentation/footballer/rig.h"
-#include "shell/save/save_data.h"
 #include "squad/member.h"
 #include "support/footballer_fixture.h"
 

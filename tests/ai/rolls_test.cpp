@@ -1,6 +1,4 @@
-#include "career/league.h"
 #include "network/session.h"
-#include "shell/game_settings.h"
 #include "squad/member.h"
 #include "support/footballer_fixture.h"
 

@@ -6,7 +6,6 @@
 #include "engine/storage/xml.h"
 #include "shell/bootstrap.h"
 #include "shell/save/archive.h"
-#include "shell/save/backups.h"
 #include "shell/save/club_names.h"
 #include "shell/save/save_settings.h"
 #include "support/career_fixture.h"

@@ -4,7 +4,6 @@
 #include "match/match.h"
 #include "menus/tutorial/hand.h"
 #include "menus/tutorial/tutorial.h"
-#include "shell/game_state.h"
 #include "shell/save/save_settings.h"
 #include "support/hub_fixture.h"
 

@@ -7,7 +7,6 @@
 #include "engine/core/stage.h"
 #include "engine/net/link.h"
 #include "match/ball/ball.h"
-#include "match/match.h"
 #include "menus/actions/match_flow.h"
 #include "network/handshake.h"
 #include "network/messages.h"

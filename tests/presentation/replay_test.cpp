@@ -1,4 +1,3 @@
-#include "engine/core/clocks.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "menus/actions/continue_buttons.h"

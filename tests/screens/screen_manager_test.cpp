@@ -15,7 +15,6 @@
 #include "screens/all_screens.h"
 #include "screens/hud/banners.h"
 #include "screens/visibility.h"
-#include "shell/game_state.h"
 #include "shell/global_colors.h"
 #include "shell/global_vars.h"
 #include "shell/save/save_data.h"

@@ -1,5 +1,4 @@
 #include "shell/strings.h"
-#include "squad/attributes.h"
 #include "support/club_fixture.h"
 
 #include <set>

@@ -2,7 +2,6 @@
 
 #include "engine/core/stage.h"
 #include "engine/input/input.h"
-#include "engine/render/camera.h"
 #include "engine/ui/label_3d.h"
 #include "presentation/camera/cameras.h"
 #include "presentation/footballer/rig.h"

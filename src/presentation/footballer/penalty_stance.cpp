@@ -2,7 +2,6 @@
 
 #include "ai/player.h"
 #include "engine/core/clocks.h"
-#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "match/controller.h"
 #include "match/match.h"

@@ -6,7 +6,6 @@
 #include "engine/render/renderer.h"
 #include "match/controller.h"
 #include "match/match.h"
-#include "shell/global_colors.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "engine/ui/canvas.h"
-#include "menus/actions/settings.h"
 #include "menus/widgets/layout.h"
 #include "presentation/camera/camera_modes.h"
 #include "presentation/settings/sliders.h"

@@ -15,7 +15,6 @@
 #include "presentation/shapes/shape.h"
 #include "presentation/shapes/shape_dashed.h"
 #include "scene/models/flames.h"
-#include "scene/models/footballer/anatomy.h"
 #include "scene/models/footballer/body_mesh.h"
 #include "scene/models/footballer/states.h"
 #include "shell/global_colors.h"

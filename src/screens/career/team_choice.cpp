@@ -1,5 +1,4 @@
 #include "screens/career/team_choice.h"
-#include "engine/ui/button.h"
 
 #include "career/league.h"
 #include "career/tournament.h"

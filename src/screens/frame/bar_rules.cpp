@@ -7,7 +7,6 @@
 #include "menus/widgets/button.h"
 #include "network/session.h"
 #include "screens/bars.h"
-#include "screens/color_scheme.h"
 #include "screens/frame/steps.h"
 #include "screens/hud/banners.h"
 #include "screens/hud/scoreboard.h"

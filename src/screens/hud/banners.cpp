@@ -9,7 +9,6 @@
 #include "screens/notices.h"
 #include "shell/global_vars.h"
 #include "shell/strings.h"
-#include "squad/team.h"
 
 namespace GUI_Manager {
 namespace {

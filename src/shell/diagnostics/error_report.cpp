@@ -12,7 +12,6 @@
 #include "shell/debug_log.h"
 #include "shell/diagnostics/log_file.h"
 #include "shell/global_vars.h"
-#include "shell/helpers/data_text.h"
 #include "shell/identity.h"
 #include "shell/save/save_data.h"
 

@@ -1,5 +1,4 @@
 #include "scene/interface/career/career_screens.h"
-#include "shell/identity.h"
 
 #include "engine/ui/image.h"
 #include "menus/actions/career_choice.h"

@@ -2,7 +2,6 @@
 #include "presentation/scenery/combine_mesh.h"
 #include "presentation/scenery/props.h"
 #include "scene/models/scenery/buildings.h"
-#include "scene/models/scenery/nature.h"
 #include "scene/models/scenery/palette.h"
 #include "scene/models/scenery/vehicles.h"
 #include "scene/world/island/site.h"
