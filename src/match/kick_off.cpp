@@ -9,8 +9,6 @@
 #include "shell/save/save_settings.h"
 #include "squad/team.h"
 
-#include <ranges>
-
 using Football::Pitch_Half;
 using Football::pitchBounds;
 
@@ -105,7 +103,8 @@ void ResetPlayerPositions(Team& team, const Team* kickingOff, bool forceReset)
     const bool playsUp = team.match_Var.pitchHalf == Pitch_Half::UP;
     const Vec3 mirror = playsUp ? Vec3(1) : Vec3(-1, 1, -1);
     int partsTaken = 0;
-    for (const Ref<Player>& player : team.match_Var.players | std::views::reverse) {
+    for (std::size_t slot = team.match_Var.players.size(); slot-- > 0;) {
+        const Ref<Player>& player = team.match_Var.players[slot];
         if (!player)
             continue;
 

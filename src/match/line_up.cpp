@@ -12,7 +12,6 @@
 #include "squad/team.h"
 
 #include <algorithm>
-#include <ranges>
 
 using Football::Match_Type;
 
@@ -58,7 +57,8 @@ void measureToBall(Player& player)
 /// Stops the side's animations and gives each visible footballer `pose`; none leaves him standing idle.
 void forcePose(Team& team, void (Player_Rig_script::*pose)())
 {
-    for (const Ref<Player>& player : team.match_Var.players | std::views::reverse) {
+    for (std::size_t slot = team.match_Var.players.size(); slot-- > 0;) {
+        const Ref<Player>& player = team.match_Var.players[slot];
         if (!player)
             continue;
 

@@ -13,9 +13,9 @@
 #include <gmock/gmock.h>
 
 #include <map>
-#include <ranges>
 #include <regex>
 #include <set>
+#include <span>
 #include <sstream>
 
 namespace {
@@ -87,7 +87,7 @@ TEST_F(Translations, EveryCharacterOfEveryTextAndNameHasAGlyph)
 TEST_F(Translations, KeepTheMarkupOfTheEnglish)
 {
     for (const Row& row : rowsOf("texts.tsv", '\t'))
-        for (const std::string& text : row | std::views::drop(2))
+        for (const std::string& text : std::span(row).subspan(2))
             EXPECT_EQ(markupOf(text), markupOf(row.at(1))) << row[0] << ": " << text;
 }
 

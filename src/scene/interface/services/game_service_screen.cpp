@@ -108,7 +108,8 @@ void showTrophyCabinet(const services::ServiceProfile& profile)
 {
     std::vector<AchievementData> known = Achievement_Manager::achievementListData;
     std::erase_if(known, [](const AchievementData& achievement) { return achievement.NexoSocial_ID.empty(); });
-    std::ranges::stable_partition(known, [&](const AchievementData& one) { return profile.find(one.NexoSocial_ID); });
+    std::stable_partition(known.begin(), known.end(),
+                          [&](const AchievementData& one) { return profile.find(one.NexoSocial_ID); });
 
     View view("S_Menu_Trophies", "military_tech");
     for (const AchievementData& achievement : known)
