@@ -19,7 +19,7 @@ constexpr int textureSamples = 4;
 std::function<void(Size)> overlay;
 int level = 3;
 int samples = 0;
-unsigned frameNumber = 0;
+unsigned frameNumber = 0, frameOfLevelChange = 0;
 FrameCounts counts;
 DeviceInfo device;
 
@@ -88,12 +88,20 @@ void drawStack(std::span<Camera* const> cameras, Target& target)
         drawCamera(*camera, target, frameNumber, counts);
 }
 
+// A device may prepare each shader anew for each kind of target. So that the first effect does not freeze the game, the
+// first frames at a level take turns at the way that frames with effects go.
+bool isRehearsalFrame()
+{
+    constexpr unsigned framesRehearsed = 8;
+    return frameNumber - frameOfLevelChange <= framesRehearsed && frameNumber % 2 == 0;
+}
+
 // Each picture in between costs a full-screen copy, so the plainest frames go straight to the output.
 void drawWorld(std::span<Camera* const> cameras, Target& output)
 {
     static Target multisampled(Target::Kind::Multisampled), picture(Target::Kind::ColorAndDepth);
     const PostEffects effects(cameras);
-    if (samples == 0 && effects.isEmpty()) {
+    if (samples == 0 && effects.isEmpty() && !isRehearsalFrame()) {
         drawStack(cameras, output);
         return;
     }
@@ -188,6 +196,7 @@ void setQualityLevel(int newLevel)
 {
     level = maths::clamp(newLevel, 0, static_cast<int>(std::size(levelNames)) - 1);
     samples = 0;
+    frameOfLevelChange = frameNumber;
 }
 
 int qualityLevel()

@@ -48,6 +48,8 @@ gfx::MeshRef frameMesh()
         kit.beam({x, groundLevel, 0}, {x, groundLevel, depth}, stay);
     }
     kit.beam({-postX, groundLevel, depth}, {postX, groundLevel, depth}, stay);
+    // A mat in the net, since the high cameras see more of the ground than of the frame.
+    kit.color(colors::white.shaded(0.85f)).tile({0, groundLevel + 0.04f, depth / 2 + 0.1f}, {2 * postX, depth - 0.2f});
     return kit.build();
 }
 
