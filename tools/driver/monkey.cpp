@@ -7,7 +7,6 @@
 #include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/system/screen.h"
-#include "match/match.h"
 #include "network/session.h"
 #include "shell/game_state.h"
 #include "shell/global_vars.h"
@@ -152,7 +151,7 @@ void stepHomewards()
         return;
 
     const bool isMenuInTheWay = Game_GlobalVar::gamePaused && Game_GlobalVar::currentGameState != g_GameState::GAME;
-    if (isMenuInTheWay && (Soccer::isPlaying() || MP_Manager::isHostingOrJoining()))
+    if (isMenuInTheWay && (Soccer::State <= Game_State::REPLAY || MP_Manager::isHostingOrJoining()))
         press(input::Key::Escape);
     play(3);
 }
