@@ -48,8 +48,6 @@ gfx::MeshRef frameMesh()
         kit.beam({x, groundLevel, 0}, {x, groundLevel, depth}, stay);
     }
     kit.beam({-postX, groundLevel, depth}, {postX, groundLevel, depth}, stay);
-    // A mat in the net, since the high cameras see more of the ground than of the frame.
-    kit.color(colors::white.shaded(0.85f)).tile({0, groundLevel + 0.04f, depth / 2 + 0.1f}, {2 * postX, depth - 0.2f});
     return kit.build();
 }
 
@@ -75,6 +73,9 @@ gfx::MeshRef nettingMesh()
 {
     const Vec3 height{0, barY - groundLevel, 0}, width{2 * postX, 0, 0}, back{0, 0, depth};
     MeshKit kit;
+    // A mat of solid cord, since the high cameras see more of the ground than of the frame.
+    const Vec3 corner{-postX, groundLevel + 0.02f, 0};
+    kit.part(Painted).quad(corner, corner + back, corner + back + width, corner + width, {});
     addPanel(kit, {-postX, groundLevel, depth}, height, width, 9, {0, 0, 0.3f});
     addPanel(kit, {-postX, barY, depth}, -back, width, 9, {0, -0.25f, 0});
     for (const float x : {-postX, postX})

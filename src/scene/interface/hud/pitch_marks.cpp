@@ -103,7 +103,7 @@ void penaltyMarks(Object& canvas)
 void authorVignettes(Object& canvas)
 {
     vignette(canvas, "Vignette", Color::bytes(4, 44, 56, 150), 0.36f);
-    vignette(canvas, "Vignette_Morale_Player", Color::bytes(255, 196, 64, 170), 0).setEnabled(false);
+    vignette(canvas, "Vignette_Morale_Player", Color::bytes(255, 232, 110, 170), 0).setEnabled(false);
     vignette(canvas, "Vignette_Morale_Opponent", Color::bytes(226, 70, 70, 170), 0).setEnabled(false);
 }
 
