@@ -65,11 +65,14 @@ void main()
     inShadow = unlit * (1.0 - vec3(0.3, 0.2, 0.06) * exposure);
 
     // What is vivid has a lamp of its own beside the eye, whatever the hour.
-    vec3 lamp = vividness * (vec3(0.74) + 0.3 * max(dot(facing, toEye), 0.0) + 0.16 * exposure);
+    vec3 lamp = vividness * (vec3(0.68) + 0.32 * max(dot(facing, toEye), 0.0) + 0.18 * exposure);
     inLight = max(inLight, lamp);
     inShadow = max(inShadow, 0.88 * lamp);
-    float grey = dot(paint.rgb, vec3(0.3, 0.5, 0.2));
-    paint.rgb = clamp(mix(vec3(grey), paint.rgb, 1.08 + 0.5 * vividness), 0.0, 1.0);
+
+    // Pale colours are made purer, and those that are pure already are left alone.
+    float purity = max(paint.r, max(paint.g, paint.b)) - min(paint.r, min(paint.g, paint.b));
+    float boost = (0.08 + 0.5 * vividness) * (1.0 - smoothstep(0.45, 0.7, purity));
+    paint.rgb = clamp(mix(vec3(dot(paint.rgb, vec3(0.3, 0.5, 0.2))), paint.rgb, 1.0 + boost), 0.0, 1.0);
 #endif
 
     color = vec4(paint.rgb * inLight, paint.a);

@@ -46,7 +46,7 @@ gfx::SpriteRef pointerSprite()
         const float inNose = (0.96f - point.y - std::abs(point.x)) * 0.7071f;
         const float inside = point.y > std::abs(point.x) ? inNose : 0.68f - length(point);
         const float rim = maths::inverseLerp(0.16f, 0.12f, inside);
-        return colors::white.withAlpha(maths::lerp(0.55f, 1.0f, rim) * maths::clamp01(inside * pixels / 2));
+        return colors::white.withAlpha(maths::lerp(0.85f, 1.0f, rim) * maths::clamp01(inside * pixels / 2));
     };
     return gfx::paintSprite(Size{pixels}, colorAt, 2);
 }

@@ -6,7 +6,6 @@
 #include "scene/interface/theme.h"
 #include "scene/models/stand.h"
 #include "scene/world/world.h"
-#include "shell/game_state.h"
 
 namespace scene {
 namespace {
@@ -37,8 +36,7 @@ float fansLift(int group)
     const auto hop = [&](double perBeat) {
         return static_cast<float>(std::abs(std::sin(beats * perBeat * maths::pi)));
     };
-    const bool isWaiting = Soccer::State == Football::Game_State::KICK_OFF_WAIT;
-    return isWaiting && Soccer::isAfterGoal() ? 0.15f + 0.7f * hop(2) : 0.12f * hop(1);
+    return Soccer::isAfterGoal() ? 0.15f + 0.7f * hop(2) : 0.12f * hop(1);
 }
 
 void addCrowd(Object& seats, const Stand& stand, int seed)
