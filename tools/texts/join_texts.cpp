@@ -1,10 +1,10 @@
 // Joins the files that people edit into the two tables that the game reads.
 //
-//     join-texts table TEXT_FOLDER OUTPUT [--strict]
+//     join-texts table TEXT_FOLDER OUTPUT
 //     join-texts names NAME_FOLDER OUTPUT
 //
 // A language's file has a key, a tab and a text on each line; "\n" in a text is a line break, and "#" begins a comment
-// line. Without --strict a missing translation is filled from English, and the first of a repeated key counts.
+// line. A text that is missing, empty or repeated in any language is named, and fails the build.
 // A pool's file has its first names, an empty line, then its surnames.
 
 #include <array>
@@ -90,14 +90,15 @@ std::string joinTable(const fs::path& folder, Faults& faults)
         Texts texts = readLanguage(folder / file, faults);
         if (language == languages.front())
             english = texts;
-        if (texts.empty())
+        if (texts.empty()) {
             faults.push_back(file + " is missing");
+            continue;
+        }
 
-        const bool isTranslated = !texts.empty();
         for (const auto& [key, englishText] : english) {
-            const auto translation = texts.extract(key);
-            rows[key] += '\t' + (translation ? translation.mapped() : englishText);
-            if (isTranslated && !translation)
+            if (const auto translation = texts.extract(key))
+                rows[key] += '\t' + translation.mapped();
+            else
                 faults.push_back(file + ": " + key + " is missing");
         }
         for (const auto& leftOver : texts)
@@ -137,14 +138,14 @@ std::string joinNames(const fs::path& folder)
 int main(int count, char** values)
 {
     const std::vector<std::string> arguments(values + 1, values + count);
-    if (arguments.size() < 3 || (arguments[0] != "table" && arguments[0] != "names")) {
-        std::cerr << "usage: join-texts table|names FOLDER OUTPUT [--strict]\n";
+    if (arguments.size() != 3 || (arguments[0] != "table" && arguments[0] != "names")) {
+        std::cerr << "usage: join-texts table|names FOLDER OUTPUT\n";
         return 2;
     }
 
     Faults faults;
     const std::string joined = arguments[0] == "table" ? joinTable(arguments[1], faults) : joinNames(arguments[1]);
-    if (arguments.back() == "--strict" && !faults.empty()) {
+    if (!faults.empty()) {
         for (const std::string& fault : faults)
             std::cerr << fault << '\n';
         return 1;
