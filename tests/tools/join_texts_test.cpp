@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 #include "engine/system/host.h"
+#include "engine/text/unicode.h"
 #include "shell/save/save_settings.h"
 #include "shell/strings.h"
 
@@ -18,17 +19,22 @@ bool join(std::string_view arguments)
                            .c_str()) == 0;
 }
 
-TEST(JoinTexts, FillsGapsFromEnglishOrNamesThemWhenStrict)
+TEST(JoinTexts, GivesEachLanguageItsColumnOrNamesWhatIsWrong)
 {
-    storage::write(host::dataFolder() / "in/english.tsv", "# note\nA\tone\\ntwo\nB\tbee\nA\tagain\nC\t\n");
-    storage::write(host::dataFolder() / "in/german.tsv", "A\teins\r\n");
+    const std::filesystem::path in = host::dataFolder() / "in";
+    for (const g_Localization language : enumMembers<g_Localization>())
+        storage::write(in / (unicode::toLower(enumName(language)) + ".tsv"),
+                       fmt::format("# note\nA\tin\\n{}\r\n", language));
     ASSERT_TRUE(join("table in out"));
     Strings::load(storage::read(host::dataFolder() / "out"));
-    EXPECT_EQ(Strings::getString("A"), "one\ntwo");
-    Soccer::saveSettings.setting_Language = g_Localization::GERMAN;
-    EXPECT_EQ(Strings::getString("A") + Strings::getString("B"), "einsbee");
+    for (int column = 1; column <= static_cast<int>(g_Localization::VIETNAMESE); ++column) {
+        Soccer::saveSettings.setting_Language = static_cast<g_Localization>(column);
+        EXPECT_EQ(Strings::getString("A"), fmt::format("in\n{}", Soccer::saveSettings.setting_Language));
+    }
 
-    EXPECT_FALSE(join("table in out --strict"));
+    storage::write(in / "english.tsv", "A\tone\nB\tbee\nA\tagain\nC\t\n");
+    std::filesystem::remove(in / "thai.tsv");
+    EXPECT_FALSE(join("table in out"));
     EXPECT_THAT(storage::read(host::dataFolder() / "faults"),
                 testing::AllOf(HasSubstr("english.tsv: A is repeated"), HasSubstr("english.tsv: C is empty"),
                                HasSubstr("german.tsv: B is missing"), HasSubstr("thai.tsv is missing")));
