@@ -14,6 +14,7 @@ void tackle(Player& tackler, Player& carrier);
 /// Counts his member's minutes, and tests whether he keeps the ball he is running with.
 void playOn(Player& player);
 
+/// How a footballer comes by the ball.
 enum class Gain { LooseBall, Tackle, Hands };
 
 /// The one way in which a footballer becomes the carrier.

@@ -2,8 +2,8 @@
 #include "match/gestures/game_controls.h"
 #include "network/mp_match.h"
 #include "network/session.h"
-#include "shell/game_settings.h"
-#include "shell/global_vars.h"
+#include "shell/globals/game_settings.h"
+#include "shell/globals/global_vars.h"
 
 using namespace play;
 

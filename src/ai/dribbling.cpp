@@ -1,6 +1,6 @@
 #include "ai/contests.h"
 #include "ai/play.h"
-#include "shell/game_settings.h"
+#include "shell/globals/game_settings.h"
 #include "squad/member.h"
 
 namespace play {

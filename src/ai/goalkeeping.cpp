@@ -2,7 +2,7 @@
 #include "ai/movement.h"
 #include "ai/play.h"
 #include "career/achievement_id.h"
-#include "shell/game_settings.h"
+#include "shell/globals/game_settings.h"
 #include "shell/save/analytics.h"
 
 using namespace play;

@@ -3,8 +3,8 @@
 #include "ai/play.h"
 #include "match/ball/kick_order.h"
 #include "network/session.h"
-#include "shell/game_settings.h"
-#include "shell/global_vars.h"
+#include "shell/globals/game_settings.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_settings.h"
 
 namespace play {

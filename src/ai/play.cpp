@@ -1,7 +1,7 @@
 #include "ai/play.h"
 
 #include "career/achievements.h"
-#include "career/league.h"
+#include "career/leagues/league.h"
 #include "network/session.h"
 #include "shell/game_state.h"
 #include "shell/save/save_data.h"

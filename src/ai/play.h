@@ -27,11 +27,13 @@ inline constexpr float quarterLength = halfLength / 2;
 /// Nearer than this, a footballer can play the ball.
 inline constexpr float reach = 2;
 
+/// The match or practice in play.
 inline Match& match()
 {
     return *Soccer::matchCurrent;
 }
 
+/// Whether that side has the ball, or had it last while it runs loose.
 inline bool hasPossession(const Team& team)
 {
     return &team == match().teamInPossession.get();
@@ -42,11 +44,13 @@ inline bool isCarrier(const Player& player)
     return match().playerInPossession == &player;
 }
 
+/// Whether the dead ball is his to play.
 inline bool isRestartTaker(const Player& player)
 {
     return match().restartPlayer == &player;
 }
 
+/// The three inner columns of a formation; `isWide` is the two outer ones.
 inline bool isCentral(Pitch_Across across)
 {
     return across == Pitch_Across::CL || across == Pitch_Across::CC || across == Pitch_Across::CR;

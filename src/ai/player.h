@@ -2,7 +2,7 @@
 
 #include "ai/player_match_var.h"
 #include "engine/core/color.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "shell/frame_order.h"
 
 #include <string_view>

@@ -3,7 +3,7 @@
 #include "career/achievement_id.h"
 #include "match/ball/kick_order.h"
 #include "shell/events.h"
-#include "shell/game_settings.h"
+#include "shell/globals/game_settings.h"
 #include "squad/abilities_manager.h"
 #include "squad/member.h"
 

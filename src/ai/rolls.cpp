@@ -1,6 +1,6 @@
 #include "ai/play.h"
 #include "network/session.h"
-#include "shell/game_settings.h"
+#include "shell/globals/game_settings.h"
 #include "shell/helpers/random_draws.h"
 #include "squad/member.h"
 

@@ -1,7 +1,7 @@
 #include "ai/movement.h"
 #include "ai/play.h"
 #include "engine/render/lines.h"
-#include "shell/game_settings.h"
+#include "shell/globals/game_settings.h"
 #include "shell/save/save_settings.h"
 #include "squad/abilities.h"
 

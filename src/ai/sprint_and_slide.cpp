@@ -4,7 +4,7 @@
 #include "menus/tutorial/tutorial.h"
 #include "presentation/footballer/rig.h"
 #include "shell/audio_manager.h"
-#include "shell/game_settings.h"
+#include "shell/globals/game_settings.h"
 #include "shell/helpers/random_draws.h"
 #include "squad/abilities_manager.h"
 #include "squad/member.h"

@@ -3,8 +3,8 @@
 #include "ai/play.h"
 #include "engine/render/lines.h"
 #include "presentation/footballer/rig.h"
-#include "shell/game_settings.h"
-#include "shell/global_vars.h"
+#include "shell/globals/game_settings.h"
+#include "shell/globals/global_vars.h"
 
 namespace play {
 

@@ -2,7 +2,7 @@
 #include "ai/play.h"
 #include "career/achievement_id.h"
 #include "presentation/footballer/rig.h"
-#include "shell/game_settings.h"
+#include "shell/globals/game_settings.h"
 
 namespace play {
 

@@ -3,7 +3,7 @@
 #include "ai/play.h"
 #include "network/mp_match.h"
 #include "network/session.h"
-#include "shell/game_settings.h"
+#include "shell/globals/game_settings.h"
 #include "squad/tactic.h"
 
 using namespace play;

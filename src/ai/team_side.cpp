@@ -1,7 +1,7 @@
 #include "ai/offside.h"
 #include "ai/play.h"
 #include "ai/team_shape.h"
-#include "career/league.h"
+#include "career/leagues/league.h"
 #include "network/session.h"
 #include "screens/hud/scoreboard.h"
 #include "shell/events.h"

@@ -1,7 +1,7 @@
 #include "app/launch.h"
 
 #include "engine/core/log.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/system/assets.h"
 #include "engine/system/config.h"
 #include "engine/system/host.h"
@@ -10,7 +10,7 @@
 #include "engine/system/startup_error.h"
 #include "engine/text/font.h"
 #include "scene/scenes.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace app {
 

@@ -6,7 +6,7 @@
 #include "match/ball/ball.h"
 #include "match/match.h"
 #include "network/session.h"
-#include "shell/game_settings.h"
+#include "shell/globals/game_settings.h"
 #include "squad/team.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #include "match/controller.h"
 
 #include "engine/core/clocks.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "match/ball/ball.h"
 #include "match/flow/steps.h"
 #include "match/follow_camera.h"
@@ -15,11 +15,11 @@
 #include "presentation/scenery/scenery.h"
 #include "screens/squad/tactics_screen.h"
 #include "screens/visibility.h"
-#include "shell/bootstrap.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/analytics.h"
-#include "shell/strings.h"
+#include "shell/startup/bootstrap.h"
+#include "shell/texts/strings.h"
 #include "squad/team.h"
 
 using Football::Game_State;

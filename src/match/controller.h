@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "shell/enums.h"
 #include "shell/frame_order.h"
 

@@ -4,7 +4,7 @@
 #include "match/ball/ball.h"
 #include "match/ball/referee.h"
 #include "presentation/camera/cameras.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/helpers/geometry.h"
 
 namespace Soccer {

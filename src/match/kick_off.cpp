@@ -1,7 +1,7 @@
 // Making the footballers, and standing them where play starts.
 
 #include "ai/player.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "match/controller.h"
 #include "match/line_up.h"
 #include "presentation/footballer/rig.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ref.h"
+#include "engine/core/objects/ref.h"
 
 class Shape_Script;
 class ShapeDashed_Script;

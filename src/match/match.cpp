@@ -1,14 +1,14 @@
 #include "match/match.h"
 
-#include "career/fixtures.h"
+#include "career/calendar/fixtures.h"
 #include "engine/core/clocks.h"
 #include "match/ball/ball.h"
 #include "match/scoreboard.h"
 #include "shell/debug_log.h"
-#include "shell/flags.h"
-#include "shell/game_settings.h"
+#include "shell/flags/flags.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/game_settings.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_data.h"
 #include "squad/team.h"
 

@@ -2,7 +2,7 @@
 
 #include "ai/player.h"
 #include "engine/core/clocks.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "match/ball/ball.h"
 #include "match/ball/kick_order.h"
 #include "match/ball/referee.h"

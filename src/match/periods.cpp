@@ -1,8 +1,8 @@
 // The match clock, and what happens when a period runs out.
 
-#include "career/fixtures.h"
+#include "career/calendar/fixtures.h"
 #include "engine/core/clocks.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "match/ball/ball.h"
 #include "match/line_up.h"
 #include "match/match.h"
@@ -11,9 +11,9 @@
 #include "screens/hud/penalty_marks.h"
 #include "screens/visibility.h"
 #include "shell/audio_manager.h"
-#include "shell/game_settings.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/game_settings.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_settings.h"
 #include "squad/tactic.h"
 #include "squad/team.h"

@@ -1,7 +1,7 @@
 #include "match/scoreboard.h"
 
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "screens/hud/scoreboard.h"
 
 namespace scoreboard {

@@ -12,6 +12,7 @@
 template <class T>
 using PerAttribute = std::array<T, 8>;
 
+/// Tries the link out, and means nothing to the match.
 struct MP_Message_ClientTest {
     static constexpr int id = 32;
 
@@ -23,6 +24,7 @@ struct MP_Message_ClientTest {
     void Serialize(net::Writer& writer) const;
 };
 
+/// The guest's team and its tactic.
 struct MP_Message_ClientTeamData {
     static constexpr int id = 33;
 
@@ -36,6 +38,7 @@ struct MP_Message_ClientTeamData {
     void Serialize(net::Writer& writer) const;
 };
 
+/// One member of the guest's first eleven.
 struct MP_Message_ClientMemberData {
     static constexpr int id = 34;
 
@@ -47,6 +50,7 @@ struct MP_Message_ClientMemberData {
     void Serialize(net::Writer& writer) const;
 };
 
+/// One special ability of such a member.
 struct MP_Message_ClientMemberAbilitiesData {
     static constexpr int id = 35;
 
@@ -60,6 +64,7 @@ struct MP_Message_ClientMemberAbilitiesData {
     void Serialize(net::Writer& writer) const;
 };
 
+/// The guest has sent everything.
 struct MP_Message_ClientReady {
     static constexpr int id = 36;
 
@@ -69,6 +74,7 @@ struct MP_Message_ClientReady {
     void Serialize(net::Writer& writer) const { writer.flag(isReady); }
 };
 
+/// A message as it is sent, without its id.
 template <class Message>
 net::Writer bodyOf(const Message& message)
 {

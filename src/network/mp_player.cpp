@@ -1,13 +1,13 @@
 #include "network/mp_player.h"
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/net/link.h"
 #include "match/ball/ball.h"
 #include "match/gestures/game_controls.h"
 #include "match/gestures/user_actions.h"
 #include "network/session.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace {
 

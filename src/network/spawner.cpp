@@ -1,6 +1,6 @@
 #include "network/spawner.h"
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "match/ball/ball.h"
 #include "match/controller.h"
 #include "network/mp_object.h"

@@ -1,6 +1,6 @@
 #include "presentation/screen_render_texture.h"
 
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "presentation/scenery/earth.h"
 #include "presentation/scenery/scenery.h"
 #include "screens/career/fixtures_screen.h"
@@ -8,7 +8,7 @@
 #include "screens/career/team_choice.h"
 #include "screens/render_textures.h"
 #include "screens/squad/player_card.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/helpers/scene_objects.h"
 
 using namespace GUI_Manager;

@@ -1,6 +1,6 @@
 #include "scene/ball_template.h"
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/lines.h"
 #include "engine/render/particles.h"
 #include "engine/render/texture.h"

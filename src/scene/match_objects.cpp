@@ -1,6 +1,6 @@
 #include "scene/match_objects.h"
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "match/controller.h"
 #include "match/gestures/game_controls.h"
 #include "scene/ball_template.h"

@@ -1,7 +1,7 @@
 #include "scene/network_objects.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/renderer.h"
 #include "network/mp_match.h"
 #include "network/mp_object.h"

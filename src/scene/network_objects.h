@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 
 // The templates of what a host spawns on both devices.
 namespace scene {

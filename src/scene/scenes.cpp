@@ -1,13 +1,13 @@
 #include "scene/scenes.h"
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "scene/interface/interface.h"
 #include "scene/interface/title_screen.h"
 #include "scene/match_objects.h"
 #include "scene/services.h"
 #include "scene/shell.h"
 #include "scene/world/world.h"
-#include "shell/loading_screen.h"
+#include "shell/startup/loading_screen.h"
 
 namespace scene {
 namespace {

@@ -1,6 +1,6 @@
 #include "scene/services.h"
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "scene/interface/services/service_views.h"
 #include "services/ads.h"
 #include "services/game_service.h"

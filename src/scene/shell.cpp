@@ -1,6 +1,6 @@
 #include "scene/shell.h"
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "shell/audio_manager.h"
 #include "shell/diagnostics/log_file.h"
 #include "shell/diagnostics/read_outs.h"

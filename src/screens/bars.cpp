@@ -1,6 +1,6 @@
 #include "screens/bars.h"
 
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "menus/widgets/button.h"
 #include "menus/widgets/move.h"
 #include "screens/all_screens.h"

@@ -4,7 +4,7 @@
 #include "presentation/camera/cameras.h"
 #include "presentation/scenery/gradient_background.h"
 #include "presentation/scenery/scenery.h"
-#include "shell/global_colors.h"
+#include "shell/globals/global_colors.h"
 #include "shell/helpers/colors.h"
 #include "shell/save/save_settings.h"
 #include "squad/team.h"
@@ -55,7 +55,7 @@ void colorScheme()
 void resetColorScheme()
 {
     setColorScheme(colors::white, Game_GlobalVar::ColorBlack, 1);
-    setColorSchemeOther(Color{0, 1, 1}, colors::magenta, Color::bytes(128, 128, 128));
+    setColorSchemeOther(colors::cyan, colors::magenta, Color::bytes(128, 128, 128));
     setColorSchemeHighlight(Game_GlobalVar::ColorHighlight_Default);
     if (const auto& sky = Soccer::Camera_Background_Gradient) {
         sky->ColorDay = sky->ColorDay_Default;

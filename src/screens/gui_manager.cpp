@@ -2,22 +2,22 @@
 
 #include "career/achievements.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "menus/widgets/bars.h"
 #include "menus/widgets/fade.h"
 #include "menus/widgets/message_bottom.h"
 #include "screens/bars.h"
 #include "screens/dialogs.h"
 #include "screens/frame/steps.h"
+#include "screens/hub/options.h"
 #include "screens/hud/penalty_marks.h"
 #include "screens/hud/scoreboard.h"
 #include "screens/notices.h"
-#include "screens/options.h"
 #include "screens/registry/binding.h"
 #include "screens/visibility.h"
-#include "shell/global_colors.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_colors.h"
+#include "shell/globals/global_vars.h"
 
 namespace GUI_Manager {
 namespace {

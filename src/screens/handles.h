@@ -2,7 +2,7 @@
 
 // What the screens' headers need in order to name their parts without including them.
 
-#include "engine/core/ref.h"
+#include "engine/core/objects/ref.h"
 #include "squad/fwd.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "screens/list_screen.h"
 
 #include "engine/ui/box.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "menus/widgets/move.h"
 
 namespace list_screen {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "screens/handles.h"
 #include "screens/visibility.h"
 

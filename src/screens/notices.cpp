@@ -1,8 +1,8 @@
 #include "screens/notices.h"
 
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "menus/widgets/move.h"
-#include "shell/strings.h"
+#include "shell/texts/strings.h"
 
 namespace GUI_Manager {
 

@@ -1,6 +1,6 @@
 #include "screens/team_display.h"
 
-#include "shell/global_colors.h"
+#include "shell/globals/global_colors.h"
 #include "squad/team.h"
 
 namespace GUI_Manager {

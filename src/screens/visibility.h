@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 
 // Each of these takes an empty handle calmly, as something that is never shown.
 namespace GUI_Manager {
@@ -37,6 +37,7 @@ inline void setActive(const Ref<Object>& object, bool active)
         object->setActive(active);
 }
 
+/// Switches on the objects of any number of handles; `hide` switches them off.
 template <class... Parts>
 void show(const Parts&... parts)
 {

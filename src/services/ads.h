@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 
 /// The game's only door to the advertising service.
 namespace NexoAds {

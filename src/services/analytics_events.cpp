@@ -1,7 +1,7 @@
 #include "services/analytics_events.h"
 
-#include "career/history.h"
-#include "career/league.h"
+#include "career/calendar/history.h"
+#include "career/leagues/league.h"
 #include "match/match.h"
 #include "services/providers.h"
 #include "shell/save/save_data.h"

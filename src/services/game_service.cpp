@@ -5,7 +5,7 @@
 #include "engine/system/config.h"
 #include "services/providers.h"
 #include "shell/debug_log.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 using services::gameService;
 using Provider = services::GameServiceProvider;

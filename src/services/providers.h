@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/date_time.h"
+#include "engine/core/objects/component.h"
 
 #include <filesystem>
 #include <functional>
@@ -12,6 +12,7 @@
 /// What the game needs of each outside service. The scene chooses who provides it; with nobody, nothing happens.
 namespace services {
 
+/// Shows video adverts.
 class AdvertProvider : public Component {
 public:
     enum class Result { Failed, Skipped, Finished };
@@ -27,6 +28,7 @@ public:
     virtual void show(std::string_view placement, std::function<void(Result)> onResult) = 0;
 };
 
+/// Keeps achievements and scores for a signed-in user. Answers come through callbacks.
 class GameServiceProvider : public Component {
 public:
     struct User {
@@ -58,6 +60,7 @@ public:
     virtual void showLeaderboard() = 0;
 };
 
+/// Takes named events with their values.
 class AnalyticsProvider : public Component {
 public:
     struct Value {
@@ -69,6 +72,7 @@ public:
     virtual void send(std::string_view event, const std::vector<Value>& values) = 0;
 };
 
+/// Hands a file to whatever the user shares with.
 class ShareProvider : public Component {
 public:
     struct Share {
@@ -79,6 +83,7 @@ public:
     virtual void send(const Share& share) = 0;
 };
 
+/// Who provides each; empty for nobody.
 inline Ref<AdvertProvider> adverts;
 inline Ref<GameServiceProvider> gameService;
 inline Ref<AnalyticsProvider> analytics;

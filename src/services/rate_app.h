@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 
 /// The prompt that asks the user to rate the game.
 namespace Rate_App {

@@ -7,7 +7,7 @@
 #include "engine/text/unicode.h"
 #include "services/providers.h"
 #include "shell/debug_log.h"
-#include "shell/identity.h"
+#include "shell/globals/identity.h"
 
 using Game_GlobalVar::appStoreLink_Android;
 using Game_GlobalVar::gameName;

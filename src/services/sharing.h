@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 
 /// Sharing the game with a screenshot or a post.
 namespace Social_Manager {

@@ -1,10 +1,10 @@
 #include "shell/debug_log.h"
 
 #include "engine/core/log.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/system/host.h"
 #include "shell/diagnostics/log_file.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace Debug_Log {
 namespace {

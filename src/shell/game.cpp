@@ -1,6 +1,6 @@
 #include "shell/game.h"
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/system/screen.h"
@@ -18,10 +18,10 @@
 #include "screens/squad/transfers_screen.h"
 #include "shell/debug_log.h"
 #include "shell/events.h"
-#include "shell/game_settings.h"
 #include "shell/game_state.h"
-#include "shell/global_fonts.h"
-#include "shell/global_vars.h"
+#include "shell/globals/game_settings.h"
+#include "shell/globals/global_fonts.h"
+#include "shell/globals/global_vars.h"
 
 using namespace Game_GlobalVar;
 

@@ -6,7 +6,7 @@
 #include "presentation/settings/draw_quality.h"
 #include "shell/debug_log.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_settings.h"
 
 namespace {

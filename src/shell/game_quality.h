@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 
 /// On a device's first runs, steps the draw quality between 3 and 5 until the frame rate is steady, then retires.
 class Game_Quality : public Component {

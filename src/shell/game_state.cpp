@@ -2,7 +2,7 @@
 
 #include "presentation/replay/replay.h"
 #include "shell/debug_log.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace Game_NotificationsManager {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/core/maths.h"
 #include "engine/core/random.h"
 #include "match/match.h"
-#include "shell/global_colors.h"
+#include "shell/globals/global_colors.h"
 #include "squad/team.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "engine/core/maths.h"
 #include "shell/game_state.h"
 #include "shell/save/save_data.h"
-#include "shell/strings.h"
+#include "shell/texts/strings.h"
 #include "squad/position.h"
 #include "squad/team.h"
 

@@ -3,8 +3,8 @@
 #include "ai/player.h"
 #include "match/match.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
-#include "shell/strings.h"
+#include "shell/globals/global_vars.h"
+#include "shell/texts/strings.h"
 #include "squad/member.h"
 #include "squad/team.h"
 

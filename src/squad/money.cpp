@@ -1,12 +1,12 @@
 // What the user's club earns and spends through its team.
 
 #include "career/economy.h"
-#include "career/league.h"
+#include "career/leagues/league.h"
 #include "engine/core/maths.h"
 #include "match/match.h"
 #include "shell/debug_log.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_data.h"
 #include "squad/member.h"
 #include "squad/team.h"

@@ -14,6 +14,7 @@ struct NamePool {
     int surnames;
 };
 
+/// Every pool, for checking the table against the files of names.
 std::span<const NamePool> namePools();
 
 /// Gives a member the nationality of his club's country or of his national team, and a name that goes with it.

@@ -2,7 +2,7 @@
 
 #include "career/achievements.h"
 #include "shell/debug_log.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_data.h"
 
 #include <algorithm>

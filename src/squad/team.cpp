@@ -2,11 +2,11 @@
 
 #include "squad/team.h"
 
-#include "career/league.h"
-#include "career/tournament.h"
+#include "career/leagues/league.h"
+#include "career/tournament/tournament.h"
 #include "engine/core/maths.h"
 #include "shell/debug_log.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_data.h"
 #include "squad/member.h"
 #include "squad/position.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/color.h"
-#include "engine/core/ref.h"
+#include "engine/core/objects/ref.h"
 #include "shell/football.h"
 #include "squad/fwd.h"
 

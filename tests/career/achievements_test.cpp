@@ -3,7 +3,7 @@
 #include "ai/contests.h"
 #include "career/achievements.h"
 #include "career/transfers.h"
-#include "shell/bootstrap.h"
+#include "shell/startup/bootstrap.h"
 #include "squad/tactic.h"
 #include "support/achievements.h"
 #include "support/career_fixture.h"

@@ -1,18 +1,18 @@
 // The career's state handlers and screens, in the running game.
 
 #include "career/achievements.h"
-#include "career/fixtures.h"
-#include "career/league.h"
-#include "career/week.h"
+#include "career/calendar/fixtures.h"
+#include "career/calendar/week.h"
+#include "career/leagues/league.h"
 #include "driver/staging.h"
 #include "engine/core/frame.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "match/match.h"
 #include "menus/rows/fixture_row.h"
 #include "screens/career/fixtures_screen.h"
 #include "screens/career/stage_screens.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_data.h"
 #include "squad/team.h"
 

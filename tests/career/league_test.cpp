@@ -1,6 +1,6 @@
+#include "career/calendar/fixtures.h"
 #include "career/economy.h"
-#include "career/fixtures.h"
-#include "career/promotion.h"
+#include "career/leagues/promotion.h"
 #include "support/club_fixture.h"
 
 #include <set>

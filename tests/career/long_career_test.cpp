@@ -1,13 +1,13 @@
 // Whole careers in the running game: many seasons, and a relaunch at every step.
 
-#include "career/history.h"
-#include "career/promotion.h"
+#include "career/calendar/history.h"
+#include "career/leagues/promotion.h"
 #include "career/transfers.h"
 #include "engine/storage/xml.h"
-#include "shell/bootstrap.h"
 #include "shell/save/archive.h"
 #include "shell/save/club_names.h"
 #include "shell/save/save_settings.h"
+#include "shell/startup/bootstrap.h"
 #include "support/career_fixture.h"
 #include "support/log_capture.h"
 

@@ -1,17 +1,17 @@
 // The nations and clubs that the game comes with, and the folders in which their careers are kept.
 
 #include "app/launch.h"
-#include "career/tournament.h"
+#include "career/tournament/tournament.h"
 #include "driver/hands.h"
 #include "driver/process.h"
 #include "driver/staging.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/storage/files.h"
 #include "engine/system/host.h"
 #include "screens/career/team_choice.h"
-#include "shell/bootstrap.h"
-#include "shell/flags.h"
+#include "shell/flags/flags.h"
 #include "shell/save/batch.h"
+#include "shell/startup/bootstrap.h"
 #include "support/club_fixture.h"
 #include "support/log_capture.h"
 

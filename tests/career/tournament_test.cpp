@@ -1,6 +1,6 @@
-#include "career/fixtures.h"
-#include "career/progression.h"
-#include "career/tournament.h"
+#include "career/calendar/fixtures.h"
+#include "career/tournament/progression.h"
+#include "career/tournament/tournament.h"
 #include "shell/save/batch.h"
 #include "support/club_fixture.h"
 

@@ -1,5 +1,5 @@
 #include "engine/animation/controller.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "engine/core/objects/stage.h"
 #include "engine/core/random.h"
-#include "engine/core/stage.h"
 #include "engine/physics/physics.h"
 
 #include <gtest/gtest.h>

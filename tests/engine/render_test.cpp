@@ -1,5 +1,5 @@
 #include "engine/core/frame.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "engine/render/graphics.h"

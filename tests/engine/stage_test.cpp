@@ -1,6 +1,6 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 
 #include <gmock/gmock.h>
 

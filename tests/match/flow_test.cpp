@@ -3,11 +3,11 @@
 #include "driver/process.h"
 #include "engine/render/graphics.h"
 #include "engine/system/host.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "menus/tutorial/tutorial.h"
 #include "screens/hud/banners.h"
 #include "screens/visibility.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "support/pitch_fixture.h"
 
 #include <fstream>

@@ -3,8 +3,8 @@
 #include "match/gestures/game_controls.h"
 #include "match/gestures/user_actions.h"
 #include "menus/widgets/message_bottom.h"
-#include "shell/global_vars.h"
-#include "shell/strings.h"
+#include "shell/globals/global_vars.h"
+#include "shell/texts/strings.h"
 #include "squad/member.h"
 #include "support/pitch_fixture.h"
 

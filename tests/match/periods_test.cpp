@@ -1,7 +1,7 @@
-#include "career/fixtures.h"
+#include "career/calendar/fixtures.h"
 #include "driver/bot.h"
 #include "screens/hud/penalty_marks.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_data.h"
 #include "support/pitch_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "career/fixtures.h"
+#include "career/calendar/fixtures.h"
 #include "squad/member.h"
 #include "support/pitch_fixture.h"
 

@@ -2,7 +2,7 @@
 #include "menus/tutorial/tutorial.h"
 #include "scene/interface/kit.h"
 #include "screens/notices.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 #include <gtest/gtest.h>
 

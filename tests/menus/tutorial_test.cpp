@@ -1,6 +1,6 @@
 #include "ai/player.h"
 #include "engine/render/camera.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "match/match.h"
 #include "menus/tutorial/hand.h"
 #include "menus/tutorial/tutorial.h"

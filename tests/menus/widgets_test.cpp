@@ -6,10 +6,10 @@
 #include "menus/widgets/message_bottom.h"
 #include "scene/interface/kit_lists.h"
 #include "screens/notices.h"
-#include "shell/global_colors.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_colors.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_settings.h"
-#include "shell/strings.h"
+#include "shell/texts/strings.h"
 #include "support/pointer.h"
 
 #include <gmock/gmock.h>

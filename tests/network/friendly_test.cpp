@@ -5,7 +5,7 @@
 #include "driver/lockstep.h"
 #include "driver/process.h"
 #include "engine/core/frame.h"
-#include "engine/ui/label_3d.h"
+#include "engine/ui/graphics/label_3d.h"
 #include "match/ball/ball.h"
 #include "match/match.h"
 #include "network/mp_match.h"

@@ -6,7 +6,7 @@
 #include "presentation/settings/sliders.h"
 #include "shell/events.h"
 #include "shell/football.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_settings.h"
 #include "support/world_fixture.h"
 

@@ -1,5 +1,5 @@
 #include "engine/core/frame.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/renderer.h"
 #include "engine/system/runtime.h"
 #include "presentation/scenery/earth.h"

@@ -1,4 +1,4 @@
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/lines.h"
 #include "match/controller.h"
 #include "presentation/scenery/props.h"

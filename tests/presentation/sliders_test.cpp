@@ -1,12 +1,12 @@
 #include "engine/system/screen.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/text.h"
 #include "presentation/camera/camera_effects.h"
 #include "presentation/settings/sliders.h"
-#include "shell/global_fonts.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_fonts.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_settings.h"
-#include "shell/strings.h"
+#include "shell/texts/strings.h"
 #include "support/pitch_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/core/frame.h"
+#include "engine/core/objects/stage.h"
 #include "engine/core/random.h"
-#include "engine/core/stage.h"
 #include "engine/system/runtime.h"
 #include "scene/shell.h"
 #include "shell/audio_manager.h"

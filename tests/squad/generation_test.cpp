@@ -1,4 +1,4 @@
-#include "shell/strings.h"
+#include "shell/texts/strings.h"
 #include "squad/attributes.h"
 #include "squad/name_pools.h"
 #include "support/club_fixture.h"

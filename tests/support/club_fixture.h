@@ -1,12 +1,12 @@
 #pragma once
 
 #include "career/achievements.h"
-#include "career/league.h"
+#include "career/leagues/league.h"
 #include "engine/core/random.h"
 #include "engine/system/runtime.h"
 #include "match/match.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_data.h"
 #include "squad/member.h"
 #include "squad/position.h"

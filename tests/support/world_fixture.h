@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/frame.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/system/runtime.h"
 #include "presentation/camera/cameras.h"
 #include "presentation/scenery/scenery.h"

@@ -2,7 +2,7 @@
 #include "engine/system/host.h"
 #include "engine/text/unicode.h"
 #include "shell/save/save_settings.h"
-#include "shell/strings.h"
+#include "shell/texts/strings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "driver/bot.h"
 #include "driver/staging.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/system/screen.h"

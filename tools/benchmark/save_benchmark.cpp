@@ -1,5 +1,5 @@
-#include "career/fixtures.h"
-#include "career/history.h"
+#include "career/calendar/fixtures.h"
+#include "career/calendar/history.h"
 #include "career/transfers.h"
 #include "driver/staging.h"
 #include "shell/save/archive.h"

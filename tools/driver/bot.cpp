@@ -8,7 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/system/screen.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/inspect.h"
 #include "match/ball/ball.h"
 #include "match/match.h"
@@ -16,7 +16,7 @@
 #include "screens/tutorial_panels.h"
 #include "screens/visibility.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "squad/team.h"
 
 namespace driver {

@@ -5,7 +5,7 @@
 #include "match/ball/ball.h"
 #include "match/match.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "squad/team.h"
 
 #include <fmt/format.h>

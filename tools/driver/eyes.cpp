@@ -1,7 +1,7 @@
 #include "driver/eyes.h"
 
 #include "driver/hands.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/graphics.h"
 #include "engine/text/unicode.h"
 

@@ -4,11 +4,11 @@
 #include "driver/lockstep.h"
 #include "driver/monkey.h"
 #include "driver/process.h"
+#include "engine/core/objects/stage.h"
 #include "engine/core/random.h"
-#include "engine/core/stage.h"
 #include "engine/system/host.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 #include <algorithm>
 #include <span>

@@ -4,12 +4,12 @@
 #include "driver/eyes.h"
 #include "driver/hands.h"
 #include "engine/core/clocks.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/core/random.h"
 #include "engine/system/screen.h"
 #include "network/session.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace driver {
 namespace {

@@ -3,8 +3,8 @@
 #include "driver/hands.h"
 #include "driver/monkey.h"
 #include "engine/core/log.h"
+#include "engine/core/objects/stage.h"
 #include "engine/core/random.h"
-#include "engine/core/stage.h"
 #include "engine/storage/zip.h"
 #include "engine/system/config.h"
 

@@ -1,6 +1,6 @@
 #include "soak/trials.h"
 
-#include "career/fixtures.h"
+#include "career/calendar/fixtures.h"
 #include "driver/eyes.h"
 #include "driver/hands.h"
 #include "driver/monkey.h"

@@ -1,7 +1,7 @@
 #include "soak/trials.h"
 
 #include "driver/monkey.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 
 namespace soak {
 

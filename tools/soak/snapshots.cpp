@@ -1,9 +1,9 @@
 #include "soak/trials.h"
 
 #include "app/launch.h"
-#include "career/fixtures.h"
-#include "career/history.h"
-#include "career/league.h"
+#include "career/calendar/fixtures.h"
+#include "career/calendar/history.h"
+#include "career/leagues/league.h"
 #include "driver/eyes.h"
 #include "driver/hands.h"
 #include "driver/lessons.h"

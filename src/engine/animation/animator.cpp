@@ -2,7 +2,7 @@
 
 #include "engine/animation/controller.h"
 #include "engine/core/clocks.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/maths.h"
+#include "engine/core/objects/component.h"
 
 #include <cstdint>
 #include <memory>
@@ -67,6 +67,7 @@ struct Goal {
     float positionWeight = 0, rotationWeight = 0;
 };
 
+/// Where the head looks and the hands reach, on top of the pose.
 struct Goals {
     Goal lookAt, leftHand, rightHand;
 };

@@ -25,6 +25,7 @@ struct Motion {
     static Motion single(Clip clip, float seconds) { return {{{std::move(clip), seconds, {}}}}; }
 };
 
+/// A test of one parameter.
 struct Condition {
     enum class Test { IsSet, Above, Below };
 
@@ -50,6 +51,7 @@ struct State {
     std::function<std::unique_ptr<StateBehaviour>()> makeBehaviour;
 };
 
+/// A value that the game sets, and that conditions and blends read.
 struct Parameter {
     enum class Type { Float, Integer, Bool, Trigger };
 

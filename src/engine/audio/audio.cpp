@@ -3,7 +3,7 @@
 #include "engine/audio/clip.h"
 #include "engine/core/clocks.h"
 #include "engine/core/log.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/system/host.h"
 
 #include <SDL.h>

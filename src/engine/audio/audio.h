@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/maths.h"
+#include "engine/core/objects/component.h"
 
 #include <memory>
 #include <string>

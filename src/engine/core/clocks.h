@@ -5,6 +5,7 @@
 /// The game's clocks, in seconds. They move only when a frame begins, so a run is as repeatable as its frame times.
 namespace clocks {
 
+/// The step of physics and timers, a frame at the usual rate, and the most that one frame may count for.
 inline constexpr float fixedStep = 0.02f;
 inline constexpr float standardFrame = 1.0f / 30;
 inline constexpr float longestFrame = 1.0f / 15;

@@ -30,6 +30,7 @@ inline constexpr Color white{1, 1, 1};
 inline constexpr Color red{1, 0, 0};
 inline constexpr Color green{0, 1, 0};
 inline constexpr Color blue{0, 0, 1};
+inline constexpr Color cyan{0, 1, 1};
 inline constexpr Color magenta{1, 0, 1};
 /// A warm yellow, not the pure one.
 inline constexpr Color yellow = Color::bytes(255, 235, 4);

@@ -38,7 +38,7 @@ public:
     /// "2018-08-08 00:00:00", for logs.
     std::string text() const;
 
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default; // NOLINT: clang-tidy sees a null pointer in it.
 
 private:
     std::int64_t seconds_ = 0;

@@ -1,8 +1,8 @@
 #include "engine/core/frame.h"
 
 #include "engine/core/log.h"
-#include "engine/core/routine_runner.h"
-#include "engine/core/stage_state.h"
+#include "engine/core/objects/routine_runner.h"
+#include "engine/core/objects/stage_state.h"
 
 namespace frame {
 namespace {

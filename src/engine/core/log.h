@@ -18,6 +18,7 @@ struct Message {
 
 using Listener = std::function<void(const Message&)>;
 
+/// Hands one line to the listeners.
 void write(Type type, std::string_view text, std::string_view trace = {});
 
 /// Returns the id to unsubscribe with. Lines that a listener writes itself are not handed to listeners again.

@@ -1,7 +1,7 @@
 #include "engine/net/replica.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/net/link.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "engine/core/clocks.h"
 #include "engine/core/log.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletCollisionCommon.h>

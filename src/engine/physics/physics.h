@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/maths.h"
+#include "engine/core/objects/component.h"
 
 #include <memory>
 #include <optional>
@@ -102,6 +102,7 @@ protected:
     ~ContactListener() = default;
 };
 
+/// Where a ray meets a collider, and how far from its origin.
 struct Hit {
     Ref<Collider> collider;
     Vec3 point;

@@ -1,6 +1,6 @@
 #include "engine/render/camera.h"
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/texture.h"
 #include "engine/system/screen.h"
 

@@ -1,7 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include "engine/core/log.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/device/mesh_buffers.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 
 // Post-effects: components beside a camera that draws to the screen. They act while both are shown.
 namespace gfx {

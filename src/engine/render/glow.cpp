@@ -1,6 +1,6 @@
 #include "engine/render/glow.h"
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 

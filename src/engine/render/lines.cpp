@@ -1,7 +1,7 @@
 #include "engine/render/lines.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 

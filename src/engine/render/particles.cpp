@@ -1,7 +1,7 @@
 #include "engine/render/particles.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/core/random_points.h"
 #include "engine/render/draw_list.h"
 

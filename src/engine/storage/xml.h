@@ -22,6 +22,7 @@
 namespace xml {
 namespace detail {
 
+/// An optional or a pointer: left out of the file while it is empty.
 template <class T>
 concept Nullable = requires(T holder)
 {
@@ -29,6 +30,7 @@ concept Nullable = requires(T holder)
     *holder;
 };
 
+/// A vector or an array: one child element for each item.
 template <class T>
 concept List = !std::same_as<T, std::string> && requires(T list)
 {

@@ -13,6 +13,7 @@ struct zip;
 // traditional way, and found by name in either case. Every failure throws `storage::Error`.
 namespace storage {
 
+/// One file of an archive, unpacked.
 struct ZipEntry {
     std::string name;
     std::string content;

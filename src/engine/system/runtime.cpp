@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/frame.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/input/input.h"
 #include "engine/net/link.h"
 #include "engine/net/replica.h"

@@ -1,6 +1,6 @@
 #include "engine/system/window.h"
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/input/input.h"
 #include "engine/render/picture.h"
 #include "engine/system/host.h"

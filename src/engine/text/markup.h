@@ -14,6 +14,7 @@ struct Emphasis {
     std::optional<Color> color;
 };
 
+/// A stretch of text that is set in one way.
 struct MarkedText {
     std::string text;
     Emphasis emphasis;

@@ -1,6 +1,6 @@
 #include "engine/ui/box.h"
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
 

@@ -1,9 +1,9 @@
 #include "engine/ui/inspect.h"
 
-#include "engine/core/object.h"
-#include "engine/ui/control.h"
-#include "engine/ui/painter.h"
-#include "engine/ui/text.h"
+#include "engine/core/objects/object.h"
+#include "engine/ui/controls/control.h"
+#include "engine/ui/graphics/painter.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/walk.h"
 
 namespace ui {

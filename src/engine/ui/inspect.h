@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/maths.h"
-#include "engine/core/ref.h"
+#include "engine/core/objects/ref.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "engine/ui/walk.h"
 
-#include "engine/core/object.h"
-#include "engine/ui/button.h"
+#include "engine/core/objects/object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/painter.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/painter.h"
 
 namespace ui {
 namespace {

@@ -3,10 +3,10 @@
 #include "match/ball/ball.h"
 
 #include "ai/player.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/lines.h"
 #include "engine/render/particles.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "match/ball/kick_order.h"
 #include "match/controller.h"
 #include "match/flow/fades.h"

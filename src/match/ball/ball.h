@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/physics/physics.h"
 #include "shell/football.h"
 #include "shell/frame_order.h"

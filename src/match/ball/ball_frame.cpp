@@ -2,7 +2,7 @@
 
 #include "ai/player.h"
 #include "engine/core/clocks.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "match/ball/ball.h"
 #include "match/ball/kick_order.h"
 #include "match/ball/referee.h"
@@ -12,9 +12,9 @@
 #include "presentation/replay/replay.h"
 #include "screens/tutorial_panels.h"
 #include "screens/visibility.h"
-#include "shell/game_settings.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/game_settings.h"
+#include "shell/globals/global_vars.h"
 
 using Football::DeadBall;
 using Football::Game_State;

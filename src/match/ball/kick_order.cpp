@@ -5,8 +5,8 @@
 #include "match/ball/passing.h"
 #include "match/match.h"
 #include "shell/debug_log.h"
-#include "shell/game_settings.h"
-#include "shell/global_vars.h"
+#include "shell/globals/game_settings.h"
+#include "shell/globals/global_vars.h"
 
 namespace Soccer {
 namespace {

@@ -5,7 +5,7 @@
 #include "match/ball/ball.h"
 #include "match/match.h"
 #include "shell/debug_log.h"
-#include "shell/game_settings.h"
+#include "shell/globals/game_settings.h"
 #include "shell/helpers/random_draws.h"
 #include "squad/member.h"
 #include "squad/team.h"

@@ -1,7 +1,7 @@
 #include "match/ball/referee.h"
 
 #include "ai/player.h"
-#include "career/fixtures.h"
+#include "career/calendar/fixtures.h"
 #include "engine/core/clocks.h"
 #include "match/ball/ball.h"
 #include "match/ball/restarts.h"

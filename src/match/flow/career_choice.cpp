@@ -1,12 +1,12 @@
 // The steps by which the user chooses the side of a new career. The screens' buttons leave the choices.
 
-#include "career/tournament.h"
+#include "career/tournament/tournament.h"
 #include "match/flow/fades.h"
 #include "match/flow/steps.h"
 #include "screens/career/team_choice.h"
 #include "screens/notices.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "squad/tactic.h"
 
 using Football::Game_State;

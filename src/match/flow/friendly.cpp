@@ -1,7 +1,7 @@
 // The host's side of a friendly on the local network. Once it is set up, the ordinary match states play it.
 
 #include "ai/player.h"
-#include "career/fixtures.h"
+#include "career/calendar/fixtures.h"
 #include "match/flow/sides.h"
 #include "match/flow/steps.h"
 #include "match/match.h"
@@ -11,7 +11,7 @@
 #include "presentation/replay/replay.h"
 #include "shell/audio_manager.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/analytics.h"
 #include "squad/member.h"
 #include "squad/team.h"

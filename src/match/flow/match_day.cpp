@@ -2,10 +2,10 @@
 
 #include "match/match_day.h"
 
+#include "career/calendar/fixtures.h"
+#include "career/calendar/week.h"
 #include "career/economy.h"
-#include "career/fixtures.h"
-#include "career/week.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "match/ball/ball.h"
 #include "match/flow/fades.h"
 #include "match/flow/sides.h"
@@ -28,7 +28,7 @@
 #include "shell/audio_manager.h"
 #include "shell/debug_log.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/analytics.h"
 #include "squad/team.h"
 

@@ -1,7 +1,7 @@
 // The practice hub, where the user's team trains between matches.
 
 #include "ai/player.h"
-#include "career/league.h"
+#include "career/leagues/league.h"
 #include "match/ball/ball.h"
 #include "match/flow/sides.h"
 #include "match/flow/steps.h"
@@ -14,7 +14,7 @@
 #include "screens/hud/banners.h"
 #include "screens/switching.h"
 #include "services/rate_app.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/helpers/scene_objects.h"
 #include "shell/save/save_settings.h"
 #include "squad/team.h"

@@ -1,17 +1,17 @@
 // The game's state machine: which handler runs in which state, and what follows it.
 
-#include "career/season.h"
-#include "career/stages.h"
-#include "career/week.h"
+#include "career/calendar/season.h"
+#include "career/calendar/week.h"
+#include "career/tournament/stages.h"
 #include "match/controller.h"
 #include "match/flow/fades.h"
 #include "match/flow/steps.h"
 #include "match/match.h"
 #include "network/session.h"
 #include "presentation/replay/replay.h"
-#include "shell/bootstrap.h"
 #include "shell/game_state.h"
 #include "shell/save/save_data.h"
+#include "shell/startup/bootstrap.h"
 
 using Football::Game_State;
 using enum Football::Game_State;

@@ -1,6 +1,6 @@
 #include "match/gestures/back_key.h"
 
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "menus/actions/career_choice.h"
 #include "menus/actions/management.h"
 #include "menus/actions/navigation.h"
@@ -10,7 +10,7 @@
 #include "screens/squad/player_card.h"
 #include "screens/switching.h"
 #include "screens/visibility.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace Soccer {
 namespace {

@@ -1,7 +1,7 @@
 #include "match/gestures/game_controls.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/input/input.h"
 #include "match/ball/ball.h"
 #include "match/gestures/back_key.h"
@@ -11,12 +11,12 @@
 #include "presentation/camera/cameras.h"
 #include "shell/debug_log.h"
 #include "shell/diagnostics/debug_keys.h"
-#include "shell/game_settings.h"
-#include "shell/global_colors.h"
-#include "shell/global_vars.h"
+#include "shell/diagnostics/screenshot.h"
+#include "shell/globals/game_settings.h"
+#include "shell/globals/global_colors.h"
+#include "shell/globals/global_vars.h"
 #include "shell/helpers/geometry.h"
-#include "shell/screenshot.h"
-#include "shell/strings.h"
+#include "shell/texts/strings.h"
 #include "squad/team.h"
 
 namespace Game_Controls {

@@ -6,7 +6,7 @@
 #include "match/gestures/game_controls.h"
 #include "match/match.h"
 #include "shell/debug_log.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "squad/member.h"
 #include "squad/team.h"
 

@@ -1,10 +1,10 @@
 #include "menus/actions/career_choice.h"
 #include "screens/career/team_choice.h"
 
-#include "career/league.h"
-#include "career/tournament.h"
+#include "career/leagues/league.h"
+#include "career/tournament/tournament.h"
 #include "engine/core/log.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "menus/actions/click.h"
 #include "menus/widgets/button.h"
 #include "menus/widgets/move.h"

@@ -8,7 +8,7 @@
 #include "screens/visibility.h"
 #include "shell/debug_log.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace GUI_OnClick {
 namespace {

@@ -1,7 +1,7 @@
 #include "menus/actions/navigation.h"
 
 #include "engine/system/host.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "menus/actions/click.h"
 #include "menus/tutorial/button_lessons.h"
 #include "screens/bars.h"

@@ -11,7 +11,7 @@
 #include "services/rate_app.h"
 #include "services/sharing.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
 

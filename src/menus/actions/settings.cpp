@@ -5,11 +5,11 @@
 #include "menus/widgets/button.h"
 #include "screens/color_scheme.h"
 #include "screens/dialogs.h"
-#include "screens/options.h"
+#include "screens/hub/options.h"
 #include "screens/switching.h"
-#include "shell/bootstrap.h"
 #include "shell/save/club_names.h"
 #include "shell/save/save_settings.h"
+#include "shell/startup/bootstrap.h"
 
 namespace GUI_OnClick {
 namespace {

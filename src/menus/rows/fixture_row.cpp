@@ -1,13 +1,13 @@
 #include "menus/rows/fixture_row.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
-#include "career/fixtures.h"
-#include "engine/core/object.h"
-#include "engine/core/stage.h"
-#include "engine/ui/text.h"
+#include "career/calendar/fixtures.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/objects/stage.h"
+#include "engine/ui/graphics/text.h"
 #include "screens/visibility.h"
 #include "shell/save/save_data.h"
-#include "shell/strings.h"
+#include "shell/texts/strings.h"
 
 void Row_Fixture_Script::show(const Fixture& fixture, bool isPlayed)
 {

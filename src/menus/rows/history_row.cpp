@@ -1,12 +1,12 @@
 #include "menus/rows/history_row.h"
-#include "career/history.h"
+#include "career/calendar/history.h"
 
-#include "career/league.h"
-#include "engine/core/stage.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "career/leagues/league.h"
+#include "engine/core/objects/stage.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "menus/widgets/move.h"
-#include "shell/global_colors.h"
+#include "shell/globals/global_colors.h"
 
 void Row_History_Script::fill(const History& season)
 {

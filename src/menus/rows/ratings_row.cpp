@@ -1,13 +1,13 @@
 #include "menus/rows/ratings_row.h"
 
-#include "career/fixtures.h"
-#include "engine/core/object.h"
+#include "career/calendar/fixtures.h"
+#include "engine/core/objects/object.h"
 #include "engine/text/unicode.h"
 #include "match/match.h"
 #include "match/match_day.h"
 #include "menus/widgets/button.h"
 #include "screens/squad/ratings_screen.h"
-#include "shell/football_texts.h"
+#include "shell/texts/football_texts.h"
 #include "squad/member.h"
 #include "squad/team.h"
 

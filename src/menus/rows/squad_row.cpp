@@ -1,13 +1,13 @@
 #include "menus/rows/squad_row.h"
 
 #include "career/economy.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/text/unicode.h"
 #include "menus/widgets/bars.h"
 #include "screens/squad/squad_screen.h"
 #include "screens/visibility.h"
-#include "shell/football_texts.h"
-#include "shell/global_colors.h"
+#include "shell/globals/global_colors.h"
+#include "shell/texts/football_texts.h"
 #include "squad/member.h"
 
 using namespace GUI_Manager;

@@ -1,12 +1,12 @@
 #include "menus/rows/team_row.h"
 
-#include "engine/core/object.h"
-#include "engine/core/stage.h"
-#include "engine/ui/image.h"
+#include "engine/core/objects/object.h"
+#include "engine/core/objects/stage.h"
+#include "engine/ui/graphics/image.h"
 #include "screens/list_screen.h"
-#include "shell/flags.h"
-#include "shell/global_colors.h"
-#include "shell/global_vars.h"
+#include "shell/flags/flags.h"
+#include "shell/globals/global_colors.h"
+#include "shell/globals/global_vars.h"
 #include "squad/team.h"
 
 void Row_Team::present(bool isUsers)

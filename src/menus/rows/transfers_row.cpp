@@ -1,12 +1,12 @@
 #include "menus/rows/transfers_row.h"
 
 #include "career/economy.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/text/unicode.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "screens/squad/transfers_screen.h"
-#include "shell/flags.h"
-#include "shell/football_texts.h"
+#include "shell/flags/flags.h"
+#include "shell/texts/football_texts.h"
 #include "squad/member.h"
 #include "squad/team.h"
 

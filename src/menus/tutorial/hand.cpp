@@ -1,10 +1,10 @@
 #include "menus/tutorial/hand.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/walk.h"
 #include "screens/visibility.h"
 #include "shell/helpers/easing.h"

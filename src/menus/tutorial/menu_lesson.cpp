@@ -1,7 +1,7 @@
 #include "menus/tutorial/menu_lesson.h"
 
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "menus/actions/continue_buttons.h"
 #include "menus/tutorial/hand.h"
 #include "menus/widgets/button.h"

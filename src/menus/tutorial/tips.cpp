@@ -1,10 +1,10 @@
 #include "engine/core/random.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "menus/tutorial/tutorial.h"
 #include "menus/widgets/move.h"
 #include "screens/notices.h"
-#include "shell/global_vars.h"
-#include "shell/strings.h"
+#include "shell/globals/global_vars.h"
+#include "shell/texts/strings.h"
 
 namespace Tutorial_Manager {
 namespace {

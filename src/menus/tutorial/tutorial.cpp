@@ -1,14 +1,14 @@
 #include "engine/core/clocks.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/text/markup.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "menus/tutorial/hand.h"
 #include "menus/tutorial/lessons.h"
 #include "screens/tutorial_panels.h"
 #include "screens/visibility.h"
 #include "shell/game_state.h"
 #include "shell/save/save_data.h"
-#include "shell/strings.h"
+#include "shell/texts/strings.h"
 
 namespace Tutorial_Manager {
 namespace {

@@ -1,11 +1,11 @@
 #include "menus/widgets/bars.h"
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "shell/global_colors.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "shell/globals/global_colors.h"
 #include "shell/helpers/geometry.h"
 
 using namespace Game_GlobalVar;

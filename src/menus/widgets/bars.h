@@ -3,8 +3,8 @@
 // The widgets that draw a number. Write their fields; they redraw themselves in their next frame.
 
 #include "engine/core/color.h"
-#include "engine/core/component.h"
 #include "engine/core/maths.h"
+#include "engine/core/objects/component.h"
 #include "menus/widgets/keyed_text.h"
 
 #include <array>

@@ -1,15 +1,15 @@
 #include "menus/widgets/button.h"
 
-#include "engine/core/stage.h"
-#include "engine/ui/button.h"
+#include "engine/core/objects/stage.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "menus/widgets/painters.h"
 #include "screens/bars.h"
-#include "shell/game_settings.h"
-#include "shell/global_colors.h"
-#include "shell/global_vars.h"
+#include "shell/globals/game_settings.h"
+#include "shell/globals/global_colors.h"
+#include "shell/globals/global_vars.h"
 #include "shell/helpers/easing.h"
 
 #include <charconv>

@@ -2,7 +2,7 @@
 
 // Small widgets that give the interface its motion and colour cues. They run on the fixed-step clock, also in a pause.
 
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 #include "engine/render/texture.h"
 #include "shell/helpers/easing.h"
 

@@ -1,9 +1,9 @@
 #include "menus/widgets/fade.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/stage.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/core/objects/stage.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 
 void GUIFade_Script::onCreate()
 {

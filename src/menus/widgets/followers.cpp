@@ -1,13 +1,13 @@
 #include "menus/widgets/followers.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/ui/box.h"
-#include "engine/ui/image.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/image.h"
 #include "menus/widgets/button.h"
 #include "menus/widgets/move.h"
-#include "shell/global_colors.h"
+#include "shell/globals/global_colors.h"
 
 namespace {
 

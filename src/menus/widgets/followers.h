@@ -2,7 +2,7 @@
 
 // Widgets that mirror the state of another.
 
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 
 namespace ui {
 class Image;

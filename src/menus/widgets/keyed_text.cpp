@@ -1,9 +1,9 @@
 #include "menus/widgets/keyed_text.h"
 
-#include "engine/core/object.h"
-#include "engine/ui/text.h"
+#include "engine/core/objects/object.h"
+#include "engine/ui/graphics/text.h"
 #include "shell/save/save_settings.h"
-#include "shell/strings.h"
+#include "shell/texts/strings.h"
 
 void KeyedText::refresh(ui::Text* text, std::string_view key)
 {

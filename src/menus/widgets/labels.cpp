@@ -1,16 +1,16 @@
 #include "menus/widgets/labels.h"
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "shell/events.h"
-#include "shell/global_colors.h"
-#include "shell/global_fonts.h"
+#include "shell/globals/global_colors.h"
+#include "shell/globals/global_fonts.h"
 #include "shell/helpers/colors.h"
 #include "shell/save/save_settings.h"
-#include "shell/strings.h"
+#include "shell/texts/strings.h"
 
 using namespace Game_GlobalVar;
 

@@ -3,7 +3,7 @@
 // The widgets that keep texts in the current language, font and colour.
 
 #include "engine/core/color.h"
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 #include "menus/widgets/keyed_text.h"
 
 #include <optional>

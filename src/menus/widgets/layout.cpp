@@ -1,11 +1,11 @@
 #include "menus/widgets/layout.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/object.h"
-#include "engine/ui/image.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/slider.h"
-#include "shell/global_vars.h"
+#include "engine/core/objects/object.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/image.h"
+#include "shell/globals/global_vars.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 // Widgets that adjust an element's place or visibility by themselves.
 
-#include "engine/core/component.h"
 #include "engine/core/maths.h"
+#include "engine/core/objects/component.h"
 
 /// Switches its object's anchors when the screen turns. For a whole other placing there is `ui::Box::landscape`.
 class GUIOrientationAnchor_Script : public Component {

@@ -1,12 +1,12 @@
 #include "menus/widgets/message_bottom.h"
 
 #include "engine/core/clocks.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "screens/notices.h"
 #include "screens/visibility.h"
-#include "shell/global_colors.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_colors.h"
+#include "shell/globals/global_vars.h"
 
 using namespace GUI_Manager;
 using Soccer::messageBottom_Queue;

@@ -1,11 +1,11 @@
 #include "menus/widgets/move.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/system/screen.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "shell/audio_manager.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/helpers/easing.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "menus/widgets/painters.h"
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "match/match.h"
-#include "shell/global_colors.h"
+#include "shell/globals/global_colors.h"
 #include "squad/team.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 // The widgets that carry the palette to what is drawn.
 
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 #include "engine/render/picture.h"
 
 namespace gfx {

@@ -1,7 +1,7 @@
 #include "menus/widgets/position_circle.h"
 
-#include "engine/core/stage.h"
-#include "engine/ui/image.h"
+#include "engine/core/objects/stage.h"
+#include "engine/ui/graphics/image.h"
 #include "screens/squad/player_card.h"
 #include "squad/member.h"
 

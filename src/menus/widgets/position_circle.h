@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 #include "screens/handles.h"
 #include "shell/football.h"
-#include "shell/global_colors.h"
+#include "shell/globals/global_colors.h"
 
 /// One position on the card's little pitch, coloured by how well the selected member knows it.
 class Player_Screen_Pos_Circle_Script : public Component {

@@ -1,7 +1,7 @@
 #include "menus/widgets/scroll_list.h"
 
-#include "engine/core/stage.h"
-#include "engine/ui/text.h"
+#include "engine/core/objects/stage.h"
+#include "engine/ui/graphics/text.h"
 
 void GUIMessageScrollList_Script::AddString(std::string text)
 {

@@ -1,10 +1,10 @@
 #include "presentation/camera/camera_effects.h"
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "menus/tutorial/tutorial.h"
 #include "presentation/camera/camera_shake.h"
 #include "presentation/settings/draw_quality.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace Soccer {
 namespace {

@@ -7,7 +7,7 @@
 #include "shell/events.h"
 #include "shell/football.h"
 #include "shell/game.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_settings.h"
 
 namespace GUI_OnSlider {

@@ -1,6 +1,6 @@
 #include "presentation/camera/camera_shake.h"
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/core/random_points.h"
 #include "presentation/camera/camera_effects.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/maths.h"
+#include "engine/core/objects/component.h"
 #include "engine/core/random.h"
 
 /// Jolts its camera round the pose it had, more weakly with every frame.

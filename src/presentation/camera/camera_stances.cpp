@@ -1,6 +1,6 @@
 #include "presentation/camera/camera_stances.h"
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 
 Camera_Stances::Camera_Stances(Stance portrait, Stance landscape, Vec3& home)
     : portrait_(portrait), landscape_(landscape), home_(&home)

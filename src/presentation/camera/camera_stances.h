@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/maths.h"
+#include "engine/core/objects/component.h"
 
 /// Gives a following camera one stance for an upright screen and another for a wide one, which is too low to show the
 /// length of the pitch from the same place.

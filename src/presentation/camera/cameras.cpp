@@ -1,7 +1,7 @@
 #include "presentation/camera/cameras.h"
 
 #include "engine/animation/animator.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "presentation/camera/camera_effects.h"
 #include "presentation/scenery/gradient_background.h"
 

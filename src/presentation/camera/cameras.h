@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/camera.h"
 
 class Camera_GradientBackground;
@@ -15,8 +15,10 @@ namespace Soccer {
 inline Ref<gfx::Camera> Object_Soccer_Camera, Object_Soccer_Camera_Horizontal;
 inline float Object_Soccer_Camera_OrthoSize = 0, Object_Soccer_Camera_OrthoSize_iPhoneX = 0;
 
+/// The interface's cameras.
 inline Ref<gfx::Camera> Object_GUI_World_Camera, Object_GUI_Overlay_Camera, Object_GUI_Tactics_Camera;
 
+/// The cameras that follow the ball.
 inline Ref<gfx::Camera> Camera_Follow_Isometric, Camera_Follow_Overhead, Camera_Follow_Overhead_Horizontal,
     Camera_Follow_Side, Camera_Follow_Behind, Camera_Follow_Behind_High, Camera_Follow_Retro;
 inline Vec3 Camera_Follow_Isometric_pos_init, Camera_Follow_Overhead_pos_init,
@@ -32,6 +34,7 @@ inline float Camera_Follow_Isometric_High_fov_init = 0, Camera_Follow_Side_fov_i
 /// The Euler angles of `Camera_Follow_Side`.
 inline Vec3 Camera_Follow_Stands_angle_init;
 
+/// The cameras that stand still.
 inline Ref<gfx::Camera> Camera_Isometric, Camera_Side, Camera_Behind, Camera_Corner, Camera_World, Camera_Penalty;
 inline float Camera_Isometric_fov_init = 0, Camera_Side_fov_init = 0, Camera_Behind_fov_init = 0,
              Camera_Corner_fov_init = 0, Camera_World_fov_init = 0, Camera_Penalty_fov_init = 0;

@@ -1,7 +1,7 @@
 #include "presentation/camera/height_width_ratio.h"
 
-#include "engine/core/object.h"
-#include "shell/global_vars.h"
+#include "engine/core/objects/object.h"
+#include "shell/globals/global_vars.h"
 
 using Game_GlobalVar::screenHeightWidth_Ratio;
 using Game_GlobalVar::screenHeightWidth_Ratio_ref;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/component.h"
 #include "engine/core/maths.h"
+#include "engine/core/objects/component.h"
 
 /// Whenever the screen's shape changes, scales its object's position by how much taller than the reference it is.
 class Camera_HeightWidthRatio : public Component {

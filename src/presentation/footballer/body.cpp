@@ -1,6 +1,6 @@
 #include "presentation/footballer/body.h"
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/renderer.h"
 #include "presentation/scenery/scenery.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 
 /// Shows a penalty's taker a stride behind and beside the ball, which he would otherwise hide from the penalty camera,
 /// and steps him up to it as he strikes. Only his figure moves. The scene has one.

@@ -2,11 +2,11 @@
 
 #include "ai/play.h"
 #include "engine/render/camera.h"
-#include "engine/ui/label_3d.h"
+#include "engine/ui/graphics/label_3d.h"
 #include "presentation/camera/cameras.h"
 #include "presentation/shapes/shape_dashed.h"
 #include "shell/events.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "squad/member.h"
 
 namespace {

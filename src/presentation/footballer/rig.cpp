@@ -1,7 +1,7 @@
 #include "presentation/footballer/rig.h"
 
 #include "engine/core/random.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "match/ball/ball.h"
 #include "match/match.h"
 #include "menus/tutorial/tutorial.h"
@@ -9,7 +9,7 @@
 #include "screens/squad/player_card.h"
 #include "screens/squad/tactics_screen.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace {
 

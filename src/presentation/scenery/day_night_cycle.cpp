@@ -1,7 +1,7 @@
 #include "presentation/scenery/day_night_cycle.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "match/controller.h"

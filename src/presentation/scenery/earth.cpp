@@ -2,11 +2,11 @@
 
 #include "engine/core/clocks.h"
 #include "engine/core/log.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "screens/career/team_choice.h"
-#include "shell/global_colors.h"
+#include "shell/globals/global_colors.h"
 
 namespace {
 

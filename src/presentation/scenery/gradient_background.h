@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/color.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/material.h"
 
 namespace gfx {

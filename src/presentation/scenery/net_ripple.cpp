@@ -1,7 +1,7 @@
 #include "presentation/scenery/net_ripple.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/renderer.h"
 #include "match/ball/ball.h"
 

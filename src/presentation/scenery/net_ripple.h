@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 #include "engine/render/mesh.h"
 
 /// Makes the netting beside it billow where the ball strikes its back, which lies towards +z. Only the picture moves.

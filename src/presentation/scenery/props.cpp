@@ -1,7 +1,7 @@
 #include "presentation/scenery/props.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "presentation/scenery/scenery.h"
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/physics/physics.h"
 #include "engine/render/light.h"
 #include "engine/render/renderer.h"
 #include "menus/widgets/painters.h"
 #include "presentation/scenery/day_night_cycle.h"
 #include "presentation/scenery/earth.h"
-#include "shell/global_colors.h"
+#include "shell/globals/global_colors.h"
 #include "shell/helpers/scene_objects.h"
 
 SceneryMaterials::SceneryMaterials(const Ref<Object>& root)

@@ -1,7 +1,7 @@
 #include "presentation/scenery/water.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/renderer.h"
 
 void Water_LowPoly::start()

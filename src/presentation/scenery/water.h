@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/component.h"
+#include "engine/core/objects/component.h"
 #include "engine/render/mesh.h"
 
 /// Facets the mesh of its object's renderer and moves it in circular waves, in the frames in which it is drawn.

@@ -1,7 +1,7 @@
 #include "presentation/shapes/shape.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/lines.h"
 #include "shell/debug_log.h"
 #include "shell/helpers/colors.h"

@@ -1,6 +1,6 @@
 #include "presentation/shapes/shape_dashed.h"
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/lines.h"
 #include "match/controller.h"
 #include "presentation/shapes/shape.h"

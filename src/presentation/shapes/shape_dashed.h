@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/color.h"
-#include "engine/core/component.h"
 #include "engine/core/maths.h"
+#include "engine/core/objects/component.h"
 
 #include <vector>
 

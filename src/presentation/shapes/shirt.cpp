@@ -1,8 +1,8 @@
 #include "presentation/shapes/shirt.h"
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "presentation/shapes/shirt_sprites.h"
 #include "screens/color_scheme.h"
 

@@ -1,12 +1,12 @@
 #include "scene/interface/kit.h"
 
 #include "engine/text/font.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/sprites.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/sprites.h"
 #include "menus/widgets/labels.h"
 #include "menus/widgets/painters.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace scene::kit {
 namespace {

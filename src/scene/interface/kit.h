@@ -11,9 +11,9 @@
 // Put a text or an icon inside the panel that it lies on, and it will be readable there. Icons are named as in the
 // icon font (Material Icons).
 
-#include "engine/core/stage.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/core/objects/stage.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "menus/widgets/button.h"
 #include "menus/widgets/move.h"
 #include "scene/interface/theme.h"

@@ -1,7 +1,7 @@
 #include "scene/interface/kit_lists.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/sprites.h"
+#include "engine/ui/graphics/sprites.h"
 #include "menus/widgets/followers.h"
 #include "menus/widgets/layout.h"
 #include "presentation/settings/sliders.h"

@@ -2,9 +2,9 @@
 
 // The kit's lists, controls and gauges.
 
-#include "engine/ui/input_field.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/slider.h"
 #include "menus/widgets/bars.h"
 #include "menus/widgets/followers.h"
 #include "menus/widgets/scroll_list.h"

@@ -3,7 +3,7 @@
 #include "presentation/shapes/shirt_sprites.h"
 #include "scene/interface/kit_lists.h"
 #include "scene/interface/screens.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace scene {
 

@@ -44,6 +44,15 @@ struct Type {
     Color color = offWhite;
     bool isOutlined = false;
 
+    /// The same with one field changed.
+    template <class Value>
+    constexpr Type with(Value Type::*field, Value value) const
+    {
+        Type varied = *this;
+        varied.*field = value;
+        return varied;
+    }
+
     constexpr Type aligned(TextAlign side) const { return with(&Type::align, side); }
     constexpr Type left() const { return aligned(TextAlign::Left); }
     constexpr Type right() const { return aligned(TextAlign::Right); }
@@ -55,15 +64,6 @@ struct Type {
     constexpr Type flowing() const { return top().with(&Type::fit, TextFit::Flow); }
     /// For text that stands on the world and not on a panel.
     constexpr Type outlined() const { return with(&Type::isOutlined, true); }
-
-private:
-    template <class Value>
-    constexpr Type with(Value Type::*field, Value value) const
-    {
-        Type varied = *this;
-        varied.*field = value;
-        return varied;
-    }
 };
 
 inline constexpr Type banner{true, 88};

@@ -8,7 +8,7 @@
 #include "scene/interface/kit.h"
 #include "scene/layers.h"
 #include "scene/models/title_island.h"
-#include "shell/loading_screen.h"
+#include "shell/startup/loading_screen.h"
 
 namespace scene {
 namespace {

@@ -1,6 +1,6 @@
 #include "scene/models/flames.h"
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/particles.h"
 #include "engine/render/texture.h"
 

@@ -1,13 +1,13 @@
 #include "scene/models/footballer.h"
 
 #include "ai/player.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/physics/physics.h"
 #include "engine/render/lines.h"
 #include "engine/render/particles.h"
 #include "engine/render/texture.h"
 #include "engine/text/font.h"
-#include "engine/ui/label_3d.h"
+#include "engine/ui/graphics/label_3d.h"
 #include "presentation/footballer/body.h"
 #include "presentation/footballer/player_text.h"
 #include "presentation/footballer/rig.h"
@@ -17,7 +17,7 @@
 #include "scene/models/flames.h"
 #include "scene/models/footballer/body_mesh.h"
 #include "scene/models/footballer/states.h"
-#include "shell/global_colors.h"
+#include "shell/globals/global_colors.h"
 
 namespace scene {
 

@@ -3,7 +3,7 @@
 #include "engine/core/random.h"
 #include "scene/interface/theme.h"
 #include "scene/models/mesh_kit.h"
-#include "shell/global_colors.h"
+#include "shell/globals/global_colors.h"
 
 namespace scene {
 namespace {

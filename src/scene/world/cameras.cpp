@@ -1,6 +1,6 @@
 #include "presentation/camera/cameras.h"
 #include "engine/animation/controller.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/camera.h"
 #include "engine/render/effects.h"
 #include "presentation/camera/camera_shake.h"

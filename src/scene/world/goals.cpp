@@ -1,4 +1,4 @@
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"

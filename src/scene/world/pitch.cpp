@@ -1,4 +1,4 @@
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
@@ -7,7 +7,7 @@
 #include "scene/models/mesh_kit.h"
 #include "scene/world/world.h"
 #include "shell/football.h"
-#include "shell/global_colors.h"
+#include "shell/globals/global_colors.h"
 
 namespace scene {
 namespace {

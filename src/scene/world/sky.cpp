@@ -1,4 +1,4 @@
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/camera.h"
 #include "engine/render/glow.h"
 #include "engine/render/light.h"

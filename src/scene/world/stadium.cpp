@@ -1,5 +1,5 @@
 #include "engine/core/clocks.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "match/match.h"

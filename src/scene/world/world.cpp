@@ -1,6 +1,6 @@
 #include "scene/world/world.h"
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "presentation/scenery/scenery.h"
 
 namespace scene {

@@ -1,17 +1,17 @@
 #include "screens/career/achievements_screen.h"
 
 #include "career/achievements.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "screens/gui_manager.h"
 #include "screens/list_screen.h"
 #include "screens/visibility.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
-#include "shell/strings.h"
+#include "shell/globals/global_vars.h"
+#include "shell/texts/strings.h"
 
 namespace GUI_Manager {
 namespace {

@@ -1,10 +1,10 @@
 #include "screens/career/fixtures_screen.h"
 
-#include "career/fixtures.h"
-#include "career/league.h"
-#include "engine/ui/image.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/text.h"
+#include "career/calendar/fixtures.h"
+#include "career/leagues/league.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "menus/rows/fixture_row.h"
 #include "presentation/screen_render_texture.h"
 #include "screens/gui_manager.h"
@@ -12,10 +12,10 @@
 #include "screens/switching.h"
 #include "screens/visibility.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/helpers/formatting.h"
 #include "shell/save/save_data.h"
-#include "shell/strings.h"
+#include "shell/texts/strings.h"
 
 #include <algorithm>
 

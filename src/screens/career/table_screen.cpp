@@ -1,18 +1,18 @@
 #include "screens/career/table_screen.h"
 
-#include "career/league.h"
-#include "engine/core/stage.h"
+#include "career/leagues/league.h"
+#include "engine/core/objects/stage.h"
 #include "engine/ui/box.h"
-#include "engine/ui/image.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "menus/rows/table_row.h"
 #include "presentation/screen_render_texture.h"
 #include "screens/gui_manager.h"
 #include "screens/list_screen.h"
 #include "screens/visibility.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 #include <algorithm>
 

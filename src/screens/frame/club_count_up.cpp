@@ -1,6 +1,6 @@
 #include "career/economy.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "screens/career/club_screen.h"
 #include "screens/frame/steps.h"
 #include "screens/visibility.h"

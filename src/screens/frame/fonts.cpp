@@ -1,7 +1,7 @@
 #include "engine/text/font.h"
 #include "screens/frame/steps.h"
 #include "shell/events.h"
-#include "shell/global_fonts.h"
+#include "shell/globals/global_fonts.h"
 #include "shell/helpers/lettering.h"
 
 namespace GUI_Manager::step {

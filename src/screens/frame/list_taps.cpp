@@ -1,4 +1,4 @@
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "screens/frame/steps.h"
 #include "screens/gui_manager.h"
 #include "screens/squad/player_card.h"

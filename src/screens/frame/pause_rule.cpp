@@ -1,9 +1,9 @@
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "screens/all_screens.h"
 #include "screens/frame/steps.h"
 #include "screens/switching.h"
 #include "screens/visibility.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace GUI_Manager::step {
 namespace {

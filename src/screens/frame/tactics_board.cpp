@@ -1,7 +1,7 @@
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "match/controller.h"
 #include "menus/widgets/tactics_shirt.h"
 #include "presentation/camera/cameras.h"
@@ -10,7 +10,7 @@
 #include "screens/squad/tactics_screen.h"
 #include "screens/visibility.h"
 #include "shell/debug_log.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_data.h"
 #include "squad/tactic.h"
 

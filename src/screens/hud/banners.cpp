@@ -1,14 +1,14 @@
 #include "screens/hud/banners.h"
 
-#include "career/fixtures.h"
+#include "career/calendar/fixtures.h"
 #include "engine/core/random.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "match/match.h"
 #include "menus/widgets/effects.h"
 #include "menus/widgets/move.h"
 #include "screens/notices.h"
-#include "shell/global_vars.h"
-#include "shell/strings.h"
+#include "shell/globals/global_vars.h"
+#include "shell/texts/strings.h"
 
 namespace GUI_Manager {
 namespace {

@@ -1,6 +1,6 @@
 #include "screens/hud/penalty_marks.h"
 
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "shell/debug_log.h"
 
 namespace GUI_Manager {

@@ -4,7 +4,7 @@
 #include "menus/tutorial/tutorial.h"
 #include "menus/widgets/bars.h"
 #include "screens/hud/scoreboard.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "squad/team.h"
 
 namespace GUI_Manager {

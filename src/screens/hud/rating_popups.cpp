@@ -1,16 +1,16 @@
 #include "screens/hud/rating_popups.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/object.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
+#include "engine/core/objects/object.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "match/ball/ball.h"
 #include "menus/widgets/effects.h"
 #include "menus/widgets/fade.h"
 #include "shell/game_state.h"
-#include "shell/global_colors.h"
+#include "shell/globals/global_colors.h"
 #include "shell/helpers/scene_objects.h"
-#include "shell/strings.h"
+#include "shell/texts/strings.h"
 #include "squad/team.h"
 
 #include <algorithm>

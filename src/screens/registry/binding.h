@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "screens/handles.h"
 
 /// Finds the screen manager's handles by the names in the scene. Whatever is missing is reported and left empty.

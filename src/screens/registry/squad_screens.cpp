@@ -1,8 +1,8 @@
 #include "engine/render/renderer.h"
-#include "engine/ui/image.h"
-#include "engine/ui/input_field.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/text.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "menus/widgets/bars.h"
 #include "menus/widgets/button.h"
 #include "menus/widgets/move.h"
@@ -64,6 +64,27 @@ void bindTransfers()
     attach(GUIDialogBox_Transfers_Move, "GUIDialogBox_Transfers");
 }
 
+void bindAbilitySlots()
+{
+    int number = 0;
+    for (AbilitySlot& slot : gui_Screen_Player_Specials) {
+        ++number;
+        attach(slot.icon, fmt::format("Icon_Special_0{}", number));
+        attach(slot.background, fmt::format("Icon_Special_0{}_bkg", number));
+        attach(slot.button, fmt::format("Button_Special_0{}", number));
+    }
+}
+
+void bindAttributeLines()
+{
+    auto line = gui_Screen_Player_Attributes.begin();
+    for (const auto& [name, icon] : attributeLooks) {
+        attach(line->bar, fmt::format("GUIBar_{}", name));
+        attach(line->arrow, fmt::format("GUIArrow_{}", name));
+        ++line;
+    }
+}
+
 void bindPlayerCard()
 {
     attach(gui_Screen_Player, "Screen_Player");
@@ -102,21 +123,8 @@ void bindPlayerCard()
     attach(gui_Screen_Player_Asst_Text, "Lumatype_Text_Player_Assists");
     attach(gui_Screen_Player_MoM_Text, "Lumatype_Text_Player_MoM");
     attach(gui_Screen_Player_AvR_Text, "Lumatype_Text_Player_Rating");
-
-    int number = 0;
-    for (AbilitySlot& slot : gui_Screen_Player_Specials) {
-        ++number;
-        attach(slot.icon, fmt::format("Icon_Special_0{}", number));
-        attach(slot.background, fmt::format("Icon_Special_0{}_bkg", number));
-        attach(slot.button, fmt::format("Button_Special_0{}", number));
-    }
-
-    auto line = gui_Screen_Player_Attributes.begin();
-    for (const auto& [name, icon] : attributeLooks) {
-        attach(line->bar, fmt::format("GUIBar_{}", name));
-        attach(line->arrow, fmt::format("GUIArrow_{}", name));
-        ++line;
-    }
+    bindAbilitySlots();
+    bindAttributeLines();
 }
 
 void bindTactics()

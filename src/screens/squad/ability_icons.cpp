@@ -1,6 +1,6 @@
 #include "screens/squad/ability_icons.h"
 
-#include "engine/ui/sprites.h"
+#include "engine/ui/graphics/sprites.h"
 #include "screens/color_scheme.h"
 
 std::string_view GUI_Manager::abilityIconName(AbilityIcon icon)

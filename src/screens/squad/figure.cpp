@@ -1,10 +1,10 @@
 #include "screens/squad/figure.h"
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/renderer.h"
 #include "presentation/footballer/body.h"
 #include "presentation/footballer/rig.h"
-#include "shell/global_colors.h"
+#include "shell/globals/global_colors.h"
 #include "squad/member.h"
 #include "squad/team.h"
 

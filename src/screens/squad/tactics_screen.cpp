@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "menus/widgets/tactics_shirt.h"
 #include "presentation/camera/cameras.h"
 #include "presentation/footballer/rig.h"
@@ -11,7 +11,7 @@
 #include "screens/visibility.h"
 #include "shell/game.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 void GUI_Manager::screen_Tactics()
 {

@@ -1,8 +1,8 @@
 #include "screens/squad/transfers_screen.h"
 
 #include "career/transfers.h"
-#include "engine/ui/image.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/image.h"
 #include "menus/rows/transfers_row.h"
 #include "menus/widgets/button.h"
 #include "screens/gui_manager.h"
@@ -10,7 +10,7 @@
 #include "screens/switching.h"
 #include "screens/visibility.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace GUI_Manager {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/clocks.h"
 #include "engine/ui/box.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 
 namespace services {
 

@@ -14,6 +14,7 @@ struct ServiceAchievement {
     XML_RECORD(ServiceAchievement, id, percentCompleted, completed, date);
 };
 
+/// One line of a leaderboard.
 struct ServiceScore {
     std::string leaderboard;
     int value = 0;

@@ -1,7 +1,7 @@
 #include "shell/diagnostics/error_report.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/core/string_edits.h"
 #include "engine/render/graphics.h"
 #include "engine/storage/files.h"
@@ -11,8 +11,8 @@
 #include "services/analytics_events.h"
 #include "shell/debug_log.h"
 #include "shell/diagnostics/log_file.h"
-#include "shell/global_vars.h"
-#include "shell/identity.h"
+#include "shell/globals/global_vars.h"
+#include "shell/globals/identity.h"
 #include "shell/save/save_data.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/log.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 
 #include <filesystem>
 

@@ -1,13 +1,13 @@
 #include "shell/diagnostics/read_outs.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/camera.h"
 #include "engine/system/host.h"
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "match/gestures/game_controls.h"
 #include "shell/debug_log.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
 

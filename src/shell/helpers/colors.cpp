@@ -2,7 +2,7 @@
 
 #include "engine/core/maths.h"
 #include "engine/render/picture.h"
-#include "shell/global_colors.h"
+#include "shell/globals/global_colors.h"
 #include "shell/save/save_settings.h"
 
 namespace Game_GlobalFunc {

@@ -16,6 +16,7 @@ std::vector<std::string> readLinesFromTextAsset(std::string_view text);
 /// True for "Y" and "y".
 bool convertStringToBool(std::string_view text);
 
+/// The complaint of `convertStringToEnum`.
 void logUnknownEnum(std::string_view text);
 
 /// The member of exactly that name; any other text is logged and gives the member of value 0.

@@ -1,7 +1,7 @@
 #include "shell/helpers/geometry.h"
 
 #include "engine/core/clocks.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/camera.h"
 #include "engine/system/screen.h"
 #include "shell/debug_log.h"

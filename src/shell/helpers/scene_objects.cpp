@@ -1,11 +1,11 @@
 #include "shell/helpers/scene_objects.h"
 
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "screens/notices.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/color.h"
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 
 namespace gfx {
 class MeshRenderer;

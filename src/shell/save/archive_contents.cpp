@@ -1,10 +1,10 @@
 // The game's two archives, and which records a rebuild writes into each.
 
-#include "career/fixtures.h"
-#include "career/history.h"
-#include "career/league.h"
-#include "career/promotion.h"
-#include "career/tournament.h"
+#include "career/calendar/fixtures.h"
+#include "career/calendar/history.h"
+#include "career/leagues/league.h"
+#include "career/leagues/promotion.h"
+#include "career/tournament/tournament.h"
 #include "career/transfers.h"
 #include "shell/save/archive.h"
 #include "shell/save/save_data.h"

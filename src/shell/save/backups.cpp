@@ -2,7 +2,7 @@
 
 #include "shell/debug_log.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
 
 using Debug_Log::ORANGE;

@@ -1,6 +1,6 @@
 #include "shell/save/club_names.h"
 
-#include "career/league.h"
+#include "career/leagues/league.h"
 #include "shell/save/record.h"
 #include "squad/team.h"
 

@@ -1,12 +1,12 @@
 #include "shell/save/export.h"
 
 #include "engine/system/host.h"
-#include "shell/bootstrap.h"
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
+#include "shell/startup/bootstrap.h"
 
 namespace Game_GlobalFunc {
 namespace {

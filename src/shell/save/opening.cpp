@@ -1,11 +1,11 @@
 #include "shell/save/opening.h"
 
-#include "shell/bootstrap.h"
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
 #include "shell/save/export.h"
 #include "shell/save/record.h"
+#include "shell/startup/bootstrap.h"
 
 using Debug_Log::RED;
 using Game_GlobalVar::saveFile;

@@ -3,7 +3,7 @@
 #include "engine/system/assets.h"
 #include "shell/debug_log.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 #include "shell/helpers/data_text.h"
 #include "shell/helpers/formatting.h"
 #include "shell/save/archive.h"

@@ -70,6 +70,7 @@ struct Save_Data {
 
 namespace Soccer {
 
+/// The career being played.
 inline Save_Data saveData;
 
 }

@@ -77,6 +77,7 @@ struct Save_Settings {
 
 namespace Soccer {
 
+/// The settings in force.
 inline Save_Settings saveSettings;
 
 }

@@ -1,6 +1,6 @@
 #include "engine/render/device/camera_pass.h"
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/device/mesh_buffers.h"
 #include "engine/render/device/shadow_map.h"

@@ -1,6 +1,6 @@
 #include "engine/render/device/post_effects.h"
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/device/target.h"
 #include "engine/render/light.h"

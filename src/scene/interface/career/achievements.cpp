@@ -1,9 +1,9 @@
 #include "scene/interface/career/career_screens.h"
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/ui/box.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "scene/interface/screens.h"
 #include "screens/career/achievements_screen.h"
 

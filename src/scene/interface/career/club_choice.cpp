@@ -1,9 +1,9 @@
 #include "scene/interface/career/career_screens.h"
 
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "menus/actions/career_choice.h"
 #include "menus/widgets/button.h"
-#include "shell/flags.h"
+#include "shell/flags/flags.h"
 
 using namespace scene::kit;
 using namespace GUI_OnClick;

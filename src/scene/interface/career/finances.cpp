@@ -1,8 +1,8 @@
 #include "scene/interface/career/career_screens.h"
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 using namespace scene::kit;
 

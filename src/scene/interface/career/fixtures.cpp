@@ -1,13 +1,13 @@
 #include "scene/interface/career/career_screens.h"
 
-#include "career/fixtures.h"
-#include "engine/core/object.h"
-#include "engine/ui/image.h"
+#include "career/calendar/fixtures.h"
+#include "engine/core/objects/object.h"
+#include "engine/ui/graphics/image.h"
 #include "menus/rows/fixture_row.h"
 #include "scene/interface/screens.h"
 #include "screens/career/fixtures_screen.h"
 #include "screens/visibility.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 using namespace scene::kit;
 

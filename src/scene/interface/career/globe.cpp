@@ -8,7 +8,7 @@
 #include "screens/career/table_screen.h"
 #include "screens/career/team_choice.h"
 #include "screens/visibility.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 using namespace scene::kit;
 

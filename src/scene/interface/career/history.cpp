@@ -1,8 +1,8 @@
 #include "scene/interface/career/career_screens.h"
 #include "screens/career/club_screen.h"
 
-#include "engine/core/object.h"
-#include "engine/ui/image.h"
+#include "engine/core/objects/object.h"
+#include "engine/ui/graphics/image.h"
 #include "menus/rows/history_row.h"
 #include "scene/interface/screens.h"
 

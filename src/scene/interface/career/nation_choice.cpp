@@ -1,11 +1,11 @@
 #include "scene/interface/career/career_screens.h"
 
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "menus/actions/career_choice.h"
 #include "menus/widgets/button.h"
 #include "scene/interface/title_screen.h"
 #include "screens/career/team_choice.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 using namespace scene::kit;
 using namespace GUI_OnClick;

@@ -1,4 +1,4 @@
-#include "engine/ui/text.h"
+#include "engine/ui/graphics/text.h"
 #include "menus/actions/match_flow.h"
 #include "menus/widgets/button.h"
 #include "scene/interface/kit_lists.h"

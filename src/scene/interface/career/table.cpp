@@ -1,11 +1,11 @@
 #include "scene/interface/career/career_screens.h"
 
-#include "engine/core/object.h"
-#include "engine/ui/image.h"
+#include "engine/core/objects/object.h"
+#include "engine/ui/graphics/image.h"
 #include "menus/rows/table_row.h"
 #include "scene/interface/screens.h"
 #include "screens/career/table_screen.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 using namespace scene::kit;
 

@@ -1,4 +1,4 @@
-#include "engine/ui/sprites.h"
+#include "engine/ui/graphics/sprites.h"
 #include "menus/actions/management.h"
 #include "menus/actions/match_flow.h"
 #include "menus/actions/navigation.h"
@@ -7,7 +7,7 @@
 #include "scene/interface/kit_lists.h"
 #include "scene/interface/screens.h"
 #include "shell/game_state.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace scene {
 

@@ -4,7 +4,7 @@
 #include "menus/actions/settings.h"
 #include "scene/interface/screens.h"
 #include "shell/diagnostics/error_report.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace scene {
 

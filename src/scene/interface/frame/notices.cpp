@@ -1,6 +1,6 @@
 #include "menus/widgets/followers.h"
 #include "scene/interface/screens.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace scene {
 

@@ -7,7 +7,7 @@
 #include "menus/widgets/followers.h"
 #include "scene/interface/screens.h"
 #include "screens/switching.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace scene {
 

@@ -1,15 +1,15 @@
 #include "scene/interface/services/service_views.h"
 
 #include "career/achievements.h"
-#include "engine/ui/sprites.h"
+#include "engine/ui/graphics/sprites.h"
 #include "scene/interface/career/career_screens.h"
 #include "scene/interface/screens.h"
-#include "screens/options.h"
+#include "screens/hub/options.h"
 #include "screens/visibility.h"
 #include "services/local/local_game_service.h"
 #include "shell/game_state.h"
 #include "shell/helpers/formatting.h"
-#include "shell/strings.h"
+#include "shell/texts/strings.h"
 
 namespace scene {
 namespace {

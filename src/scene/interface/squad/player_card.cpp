@@ -10,7 +10,7 @@
 #include "scene/layers.h"
 #include "scene/models/footballer.h"
 #include "screens/squad/ability_icons.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace scene {
 namespace {

@@ -1,8 +1,8 @@
 #include "engine/physics/physics.h"
 #include "engine/render/light.h"
 #include "engine/text/font.h"
-#include "engine/ui/label_3d.h"
-#include "engine/ui/sprites.h"
+#include "engine/ui/graphics/label_3d.h"
+#include "engine/ui/graphics/sprites.h"
 #include "menus/widgets/tactics_shirt.h"
 #include "presentation/camera/cameras.h"
 #include "presentation/shapes/shirt.h"
@@ -11,7 +11,7 @@
 #include "scene/layers.h"
 #include "scene/models/footballer.h"
 #include "scene/world/world.h"
-#include "shell/global_vars.h"
+#include "shell/globals/global_vars.h"
 
 namespace scene {
 namespace {

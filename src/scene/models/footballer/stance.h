@@ -39,6 +39,7 @@ struct Stance {
 /// Left for right.
 Stance mirrored(Stance stance);
 
+/// A stance at one moment of a movement.
 struct Key {
     float phase;
     Stance stance;

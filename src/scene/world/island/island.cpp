@@ -1,4 +1,4 @@
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/renderer.h"
 #include "presentation/scenery/combine_mesh.h"
 #include "scene/models/scenery/nature.h"

@@ -1,4 +1,4 @@
-#include "engine/core/stage.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/renderer.h"
 #include "presentation/scenery/water.h"
 #include "scene/world/island/site.h"

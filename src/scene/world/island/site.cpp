@@ -1,6 +1,6 @@
 #include "scene/world/island/site.h"
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/render/renderer.h"
 
 #include <algorithm>

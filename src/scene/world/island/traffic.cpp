@@ -1,4 +1,4 @@
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "presentation/scenery/combine_mesh.h"
 #include "presentation/scenery/props.h"
 #include "scene/models/scenery/buildings.h"

@@ -1,0 +1,28 @@
+#include "engine/ui/graphics/text.h"
+
+#include "engine/ui/graphics/painter.h"
+
+namespace ui {
+
+Text::Text(std::string shown, TextStyle textStyle, Color ink) : text(std::move(shown)), style(textStyle)
+{
+    color = ink;
+}
+
+void Text::paint(Painter& painter, const Area& area) const
+{
+    if (text.empty() && !showsCaret)
+        return;
+    const TextLayout& layout = layoutIn(area.size);
+    const Color ink = drawnColor();
+    painter.text(area, layout, ink, outline);
+
+    if (showsCaret) {
+        Area caret = area;
+        caret.origin = area.toPixels(layout.end + Vec2(2, -0.18f * layout.size));
+        caret.size = {2, 1.08f * layout.size};
+        painter.shape(caret, {ink, ink});
+    }
+}
+
+}

@@ -1,0 +1,317 @@
+// The bootstrap's last step, in which a career's records are loaded or made, and their care when the app is left.
+
+#include "career/achievements.h"
+#include "career/calendar/fixtures.h"
+#include "career/calendar/history.h"
+#include "career/leagues/league.h"
+#include "career/leagues/promotion.h"
+#include "career/tournament/tournament.h"
+#include "career/transfers.h"
+#include "match/line_up.h"
+#include "menus/tutorial/tutorial.h"
+#include "presentation/scenery/earth.h"
+#include "presentation/scenery/scenery.h"
+#include "screens/career/team_choice.h"
+#include "shell/debug_log.h"
+#include "shell/game_state.h"
+#include "shell/globals/global_vars.h"
+#include "shell/save/analytics.h"
+#include "shell/save/backups.h"
+#include "shell/save/club_names.h"
+#include "shell/save/record.h"
+#include "shell/save/save_data.h"
+#include "shell/startup/bootstrap.h"
+#include "squad/position.h"
+#include "squad/tactic.h"
+#include "squad/team.h"
+
+using Debug_Log::ORANGE;
+using Debug_Log::RED;
+using Game_GlobalVar::gameZenithMode;
+
+namespace Soccer {
+namespace {
+
+/// Until the counters have been loaded, saving them would overwrite those on the disk.
+bool analytics_allowSave = false;
+
+/// Thrown by a step without whose record there is no career.
+struct CareerLost {
+    std::string_view reason;
+};
+
+void require(bool isSound, std::string_view reason)
+{
+    if (!isSound)
+        throw CareerLost{reason};
+}
+
+void startCareerRecord()
+{
+    if (loadSave)
+        saveData = Save_Data::Load();
+    else
+        Save_Data::InitSaveData();
+    require(!save::career.corruptBackup, "Soccer.OnStart: save data load error! - RESTARTING");
+}
+
+void startClubChanges()
+{
+    if (loadSave)
+        saveChanges = Save_Changes::Load();
+    else
+        Save_Changes::Save();
+    require(!save::changes.corruptBackup, "Soccer.OnStart: save changes error! - RESTARTING");
+
+    if (loadSave && !gameZenithMode) {
+        Save_Changes::RemoveUnchanged();
+        Save_Changes::InitChangesToClubs();
+    }
+}
+
+/// Makes the chosen team's league the current one, and returns the team; null when the choice names none.
+TeamPtr takeChosenTeam()
+{
+    using namespace GUI_Manager;
+    if (!gameZenithMode) {
+        currentLeague = League::getLeague(ChosenCountry, ChosenLeague);
+        const bool isListed = currentLeague && ChosenTeam >= 1 && ChosenTeam <= std::ssize(currentLeague->teams);
+        return isListed ? currentLeague->teams[ChosenTeam - 1] : nullptr;
+    }
+
+    if (Earth && Earth->Marker_selected) {
+        Earth->Marker_selected = nullptr;
+        ChosenContinent_ZN = s_Country::NONE;
+        Earth->Focus_On_Continent();
+    }
+    currentLeague = League::findLeague(ChosenTeam_ZN, false);
+    return currentLeague ? Tournament::findTeam(ChosenTeam_ZN) : nullptr;
+}
+
+void startLeague()
+{
+    constexpr std::string_view loadError = "Soccer.OnStart: league load error! - RESTARTING";
+    if (loadSave) {
+        currentLeague = League::findLeague(saveData.playerTeam, true);
+        require(currentLeague != nullptr, "Soccer.OnStart: league not found error! - RESTARTING");
+        currentLeague->teams = League::Load();
+    } else {
+        const TeamPtr chosen = takeChosenTeam();
+        require(chosen != nullptr, loadError);
+        saveData.playerTeam = chosen->team;
+        saveData.formation = chosen->formation;
+        saveData.country = currentLeague->country;
+        saveData.league = currentLeague->league;
+        Init_GUI();
+    }
+    require(currentLeague->find(saveData.playerTeam) != nullptr, loadError);
+    Save_EditClubName::use_EditClubName();
+}
+
+void startFixtures()
+{
+    if (loadSave)
+        fixtures = Fixtures::Load();
+    else
+        Fixtures::InitFixtureList(saveData.TournamentState != Football::TournamentState::CUP_GROUP);
+    require(!fixtures.fixtureList.empty(), "Fixtures.InitFixtureList: fixtures load error! - RESTARTING");
+}
+
+void startTeams()
+{
+    currentLeague->Save();
+    teamPlayer = currentLeague->find(saveData.playerTeam);
+    teamClient = std::make_shared<Team>();
+    teamPractice = std::make_shared<Team>();
+    for (const TeamPtr& team : {teamPlayer, teamClient, teamPractice})
+        team->Init();
+    teamPractice->name = "Practice";
+    teamOpponent = teamPractice;
+}
+
+void startTactics()
+{
+    if (tacticsList.empty()) {
+        Debug_Log::Out(4, ORANGE, "Soccer.OnStart: tactics load error! Recreating file!");
+        Tactic::Init();
+        Tactic::Save();
+    }
+    Tactic::currentPlayerTactic = Tactic::find(saveData.formation);
+    if (Tactic::currentPlayerTactic)
+        Debug_Log::Out(3, "Soccer.OnStart: tactic = {}", Tactic::currentPlayerTactic->name);
+}
+
+void createSquad()
+{
+    teamPlayer->squad.clear();
+    if (gameZenithMode)
+        teamPlayer->CreateTeamSquadTournament();
+    else
+        teamPlayer->CreateTeamSquad();
+    teamPlayer->initQualityStart();
+    saveData.cash_startSeason = saveData.cash = teamPlayer->cash;
+    saveData.managerRating = static_cast<float>(teamPlayer->quality);
+    teamPlayer->initWagesStart();
+    saveData.Save();
+    teamPlayer->Save();
+}
+
+void startSquad()
+{
+    if (loadSave)
+        teamPlayer->squad = Team::Load();
+    else
+        createSquad();
+    require(!teamPlayer->squad.empty(), "Soccer.OnStart: squad load error! - RESTARTING");
+    League::checkLeague();
+}
+
+void startFirstEleven()
+{
+    if (loadSave)
+        positionsList = Position::Load();
+    else
+        Position::Save();
+
+    if (positionsList.empty()) {
+        Debug_Log::Out(4, ORANGE, "Soccer.OnStart: positions load error! Recreating file");
+        Position::recreate();
+        Position::Save();
+    }
+    Position::findMembers();
+}
+
+void createTransferList()
+{
+    Transfers::CreateTransferList();
+    Transfers::Save();
+    saveData.Save();
+}
+
+void startTransfers()
+{
+    if (loadSave)
+        transferList = Transfers::Load();
+    else
+        createTransferList();
+
+    if (transferList.empty()) {
+        Debug_Log::Out(4, RED, "Soccer.OnStart: transfer list is missing!{}", save::transfers.path_backup().string());
+        createTransferList();
+    }
+}
+
+void startHistory()
+{
+    if (loadSave)
+        historyList = History::Load();
+    else
+        History::Save();
+
+    if (save::history.corruptBackup) {
+        Debug_Log::Out(4, RED, "Soccer.OnStart: history is corrupted!{}", save::history.path_backup().string());
+        History::Save();
+    }
+}
+
+void startAnalytics()
+{
+    const int startsSoFar = analytics.numberAppStarted;
+    if (save::analytics.hasFile())
+        analytics = Analytics::Load();
+    else
+        Analytics::Save("New");
+
+    const bool wasUnreadable = std::exchange(save::analytics.corruptBackup, false);
+    const bool isMissing = loadSave && analytics.timePlayed <= 0;
+    if (isMissing)
+        Debug_Log::OutPause("Soccer.OnStart: analytics is missing!" + save::analytics.path_backup().string(), 5);
+    if (isMissing || wasUnreadable)
+        Analytics::Save("Missing");
+    save::analytics.restoreBackupIfUsed();
+
+    // A run's second career loads the counters again, perhaps before this start has been saved.
+    const bool isStartCounted = std::exchange(analytics_allowSave, true);
+    analytics.numberAppStarted = isStartCounted ? startsSoFar : analytics.numberAppStarted + 1;
+}
+
+void startRecords()
+{
+    const save::Batch batch;
+    startCareerRecord();
+    startClubChanges();
+    Build_Date::UpdateBuildDate();
+    startLeague();
+    startFixtures();
+    startTeams();
+    startTactics();
+    startSquad();
+    startFirstEleven();
+    startTransfers();
+    startHistory();
+}
+
+void takeThePitch()
+{
+    if (!std::exchange(spawnInit, true)) {
+        SpawnPlayers(teamPlayer);
+        SpawnPlayers(teamOpponent);
+    }
+    teamPlayer->match_Var.players = Team::TeamPlayer_list;
+    teamOpponent->match_Var.players = Team::TeamOpponent_list;
+}
+
+void rebuildDamagedArchives()
+{
+    if (!Game_GlobalFunc::ValidateZip())
+        Game_GlobalFunc::ReSaveAll();
+    if (!Game_GlobalFunc::ValidateZipSettings())
+        Game_GlobalFunc::ReSaveAllSettings();
+}
+
+/// Before the first frames have loaded the records, memory holds nothing to rebuild an archive from.
+bool isStillOpening()
+{
+    return State == Football::Game_State::BEGIN || State == Football::Game_State::BEGIN_END;
+}
+
+}
+
+void OnStart()
+{
+    try {
+        startRecords();
+    } catch (const CareerLost& lost) {
+        Restart(lost.reason);
+        return;
+    }
+
+    startAnalytics();
+    Achievement_Manager::LoadOrCreate();
+    if (saveData.weekNum > 0)
+        Tutorial_Manager::showTip();
+    takeThePitch();
+    Game_GlobalFunc::GameState(g_GameState::GAME);
+}
+
+void OnApplicationPause(bool paused)
+{
+    if (!paused)
+        ++analytics.numberSessions;
+    else if (analytics_allowSave)
+        Analytics::Save("Pause");
+
+    if (!isStillOpening())
+        rebuildDamagedArchives();
+}
+
+void OnApplicationQuit()
+{
+    if (analytics_allowSave)
+        Analytics::Save("Quit");
+
+    if (!isStillOpening())
+        rebuildDamagedArchives();
+}
+
+}
