@@ -300,9 +300,10 @@ void requireGraphics()
 }
 
 #ifdef __SANITIZE_ADDRESS__
-// Mesa's software renderer loses a few blocks of its own when a surface is replaced.
+// Leaks that are not ours: Mesa's software renderer loses a few blocks when a surface is replaced, and libzip 1.7 does
+// on some damaged archives.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:swrast_dri";
+    return "leak:swrast_dri\nleak:libzip";
 }
 #endif
