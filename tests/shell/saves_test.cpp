@@ -141,6 +141,9 @@ TEST_F(Saves, FewerEntriesPassOnlyWhileChoosingAndDamageNever)
     EXPECT_FALSE(ValidateZip());
     EXPECT_EQ(log.count("Tournament Zip is corrupted! Should be at least 10 files, found only = 9"), 1);
 
+    // Nine is one too many for the league career's choice, and one too few for the tournament.
+    Soccer::State = Football::Game_State::CHOOSE_TEAM;
+    EXPECT_FALSE(ValidateZip());
     Soccer::State = Football::Game_State::CHOOSE_TEAM_ZN;
     EXPECT_TRUE(ValidateZip());
 

@@ -50,7 +50,10 @@ bool isCareerSound(Inspection found)
         return !found.hasFailed;
 
     const std::string_view kind = gameZenithMode ? "Tournament Zip" : "Zip";
-    const bool isChoosing = Soccer::isChoosingClub() || (gameZenithMode && Soccer::isChoosingNation());
+    // A new career's archive lacks the squad and the league until the career starts; the league career's also lacks
+    // the career record, which is saved only once the club has been chosen.
+    const bool isChoosing = (Soccer::isChoosingClub() && found.entries < entriesOfLeagueCareer) ||
+                            (gameZenithMode && Soccer::isChoosingNation());
     if (isChoosing && found.entries >= entriesWhileChoosing && !found.hasFailed) {
         Debug_Log::Out(4, ORANGE, "Game_GlobalFunc.ValidateZip: {} file is good as not in game yet, found = {}", kind,
                        found.entries);
