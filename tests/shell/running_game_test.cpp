@@ -5,6 +5,7 @@
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
 #include "engine/core/objects/stage.h"
+#include "engine/system/config.h"
 #include "engine/system/host.h"
 #include "match/match.h"
 #include "shell/diagnostics/notification_components.h"
@@ -72,7 +73,9 @@ TEST_F(RunningGame, ANewCareerIsTenEncryptedRecordsThatAnotherReaderOpens)
 
     EXPECT_FALSE(stage::tryFind(loadingCoverName));
     EXPECT_GT(Game_GlobalVar::screenSize_inches, 4);
-    EXPECT_THAT(storage::read(host::dataFolder() / "Debug.log"), testing::Not(testing::HasSubstr("7305918264")));
+    const std::string logged = storage::read(host::dataFolder() / "Debug.log");
+    for (const char* secret : {"saves.career_password", "saves.settings_password", "codes.debug", "codes.creator"})
+        EXPECT_THAT(logged, testing::Not(testing::HasSubstr(config::text(secret)))) << secret;
 }
 
 TEST_F(RunningGame, LesserRecordsAreMadeAnewAndAnEssentialOneEndsTheCareer)
