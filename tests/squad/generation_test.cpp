@@ -42,6 +42,10 @@ TEST_F(Generation, TheFirstElevenHasTheTeamsQualityInEveryFormation)
             for (const Position& slot : Soccer::positionsList)
                 sum += slot.member->quality;
             ASSERT_NEAR(sum / 11, quality, 0.01f) << tactic->name;
+            // A mean a hair below the quality rounds down to one less.
+            club().getQuality(false);
+            ASSERT_GE(club().quality, quality - 1) << tactic->name;
+            ASSERT_LE(club().quality, quality) << tactic->name;
             for (const MemberPtr& man : club().squad)
                 for (const AttributeFields& attribute : memberAttributes) {
                     ASSERT_GE((*man).*attribute.real, 1);

@@ -1,5 +1,10 @@
 #include "ai/player.h"
 #include "career/economy.h"
+#include "engine/core/clocks.h"
+#include "engine/core/objects/stage.h"
+#include "engine/ui/graphics/image.h"
+#include "menus/widgets/message_bottom.h"
+#include "screens/hud/scoreboard.h"
 #include "squad/abilities_manager.h"
 #include "squad/development.h"
 #include "support/club_fixture.h"
@@ -88,6 +93,43 @@ TEST_F(SquadInMatch, TenPassesSetASideOnFireAndOnlyTheUsersEarnsTheAchievement)
     club().match_Var.passCombo = 10;
     Abilities_Manager::Check_Team_OnFire(club());
     EXPECT_TRUE(isEarned(AchievementID::ON_FIRE));
+}
+
+TEST_F(SquadInMatch, TheGlowRisesWithEachPassFromTheFifthAndFadesOnceTheSideIsOnFire)
+{
+    const Ref<ui::RawImage> vignette = stage::create("Vignette").add<ui::RawImage>();
+    vignette->setEnabled(false);
+    GUI_Manager::guiVignette_Morale_Player = vignette;
+    Soccer::messageBottom_Queue.clear();
+    // The frames of that many seconds, and at least one.
+    const auto pass = [](int combo, float seconds) {
+        club().match_Var.passCombo = combo;
+        for (float elapsed = 0; elapsed == 0 || elapsed < seconds; elapsed += clocks::frameTime())
+            Abilities_Manager::Check_Team_OnFire(club());
+    };
+
+    pass(4, 0);
+    EXPECT_FALSE(vignette->isEnabled());
+    pass(5, 0);
+    EXPECT_TRUE(vignette->isEnabled());
+    EXPECT_EQ(vignette->color.a, 0);
+    for (const int combo : {6, 7, 8, 9}) {
+        pass(combo, 1);
+        EXPECT_NEAR(vignette->color.a, (combo - 5.5f) * 0.2f, 0.02f) << combo;
+        pass(combo, 1);
+        EXPECT_NEAR(vignette->color.a, (combo - 5) * 0.2f, 0.02f) << combo;
+    }
+
+    pass(10, 0.1f);
+    EXPECT_TRUE(Abilities::isOnFire(club().match_Var.abilityMorale));
+    EXPECT_GT(vignette->color.a, 0.9f);
+    pass(10, 1.9f);
+    EXPECT_NEAR(vignette->color.a, 0.05f, 0.05f);
+    pass(10, 0.2f);
+    EXPECT_FALSE(vignette->isEnabled());
+    ASSERT_EQ(Soccer::messageBottom_Queue.size(), 1u);
+    EXPECT_TRUE(Soccer::messageBottom_Queue.front().text.ends_with(" x10"));
+    GUI_Manager::guiVignette_Morale_Player = {};
 }
 
 TEST_F(SquadInMatch, AMascotsGoalSetsTheSideOnFireUnlessItEndedTheMatch)
@@ -188,11 +230,16 @@ TEST_F(SquadInMatch, AMatchBonusIsScaledByTierAndKeepsItsSign)
         EXPECT_EQ(club().AddMatchBonus(bonus, "test", true), paid);
     }
 
+    // An achievement's reward, tenfold, in the lowest tier: 1000 x 0.02 x 10 must not come out as 199.
+    Soccer::currentLeague->league = 5;
+    EXPECT_EQ(club().AddMatchBonus(1000, "achievement", false, 10), 200);
+    Soccer::currentLeague->league = 1;
+
     member(striker).special_01 = ability(Special::SOLVARI, 0.5f);
     member(striker).match_Var.time_played = 45;
     EXPECT_EQ(club().AddMatchBonus(100, "test", true), 1250);
 
     Soccer::State = Football::Game_State::REPLAY;
     EXPECT_EQ(club().AddMatchBonus(100, "test", true), 0);
-    EXPECT_EQ(club().match_Var.bonus, 1160);
+    EXPECT_EQ(club().match_Var.bonus, 1360);
 }
