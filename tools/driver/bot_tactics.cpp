@@ -39,6 +39,25 @@ std::span<Ref<Player>> opponentsOf(const Player& player)
     return player.team->getOpposingTeam()->match_Var.players;
 }
 
+/// Whether a linesman would flag him: in the other half, ahead of the ball and beyond every outfield opponent.
+bool looksOffside(const Player& mate)
+{
+    const float forward = attackSign(*mate.team);
+    const float at = forward * mate.position().z;
+    if (at <= 0 || at <= forward * Soccer::ball->getPos().z)
+        return false;
+
+    bool isAnyoneDefending = false;
+    for (const Ref<Player>& opponent : opponentsOf(mate)) {
+        if (!opponent->match_Var.onPitch || opponent->isGoalkeeper())
+            continue;
+        if (forward * opponent->position().z >= at)
+            return false;
+        isAnyoneDefending = true;
+    }
+    return isAnyoneDefending;
+}
+
 /// The distance from the stretch between the two points to the nearest opponent.
 float roomAlong(const Player& player, Vec2 from, Vec2 to)
 {
@@ -82,7 +101,7 @@ const Player* bestReceiver(const Player& passer, float least)
         const Vec2 to = pointOf(*mate);
         const float range = distance(from, to);
         const float untouchable = powerFor(range) * safeStretchPerPower;
-        if (!mate->match_Var.onPitch || mate->match_Var.isOffside || mate->isGoalkeeper() || range < untouchable ||
+        if (!mate->match_Var.onPitch || looksOffside(*mate) || mate->isGoalkeeper() || range < untouchable ||
             range > longBallRange || roomAlong(passer, from + (to - from) * (untouchable / range), to) < reach)
             continue;
 
