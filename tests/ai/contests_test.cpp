@@ -1,5 +1,6 @@
 #include "match/ball/kick_order.h"
 #include "presentation/footballer/rig.h"
+#include "shell/save/analytics.h"
 #include "squad/member.h"
 #include "support/footballer_fixture.h"
 
@@ -41,6 +42,39 @@ TEST_F(Contests, ANewCarrierStopsTheBallAndInheritsNoOrder)
     EXPECT_EQ(Soccer::teamPlayer->match_Var.passTotal, 1);
 }
 
+TEST_F(Contests, AWonStandingTackleHoldsOffTheNextForASecondAndALostOneStumblesOnlyTheTackler)
+{
+    giveBall(rival(6), 0, 0);
+    const auto tackleWith = [](Player& tackler, std::vector<double> draws) {
+        const Vec3 ball = Soccer::ball->getPos();
+        stand(tackler, ball.x + 1, ball.z);
+        rigDraws(std::move(draws));
+        runFrameOf(tackler);
+    };
+    const std::vector<double> tacklerWins{0.9999, 0.9999, 0.9999, 0, 0}, carrierWins{0, 0, 0, 0.9999, 0.9999};
+
+    tackleWith(own(6), tacklerWins);
+    ASSERT_EQ(match().playerInPossession, &own(6));
+    EXPECT_EQ(match().timeLastTackle, clocks::now());
+
+    // Past the quarter second after the change of carrier, but within the second after the tackle.
+    driver::wait(0.5f);
+    tackleWith(rival(7), tacklerWins);
+    EXPECT_EQ(match().playerInPossession, &own(6));
+    EXPECT_EQ(Soccer::teamOpponent->match_Var.tackleMissedTotal, 0);
+
+    driver::wait(0.6f);
+    tackleWith(rival(7), carrierWins);
+    EXPECT_EQ(match().playerInPossession, &own(6));
+    EXPECT_EQ(Soccer::teamOpponent->match_Var.tackleMissedTotal, 1);
+    EXPECT_GT(rival(7).match_Var.noPossession_Timer, clocks::now() + 0.9f);
+    EXPECT_LE(own(6).match_Var.noPossession_Timer, clocks::now());
+
+    // The loser may not try again at once, though nobody else is held back.
+    tackleWith(rival(7), tacklerWins);
+    EXPECT_EQ(match().playerInPossession, &own(6));
+}
+
 TEST_F(Contests, AMiscontrolAndALostDribbleAreTheirSidesTouch)
 {
     Soccer::teamOpponent->quality = 30;
@@ -79,6 +113,42 @@ TEST_F(Contests, AKeeperHoldsALongShotButNotOneThatIsAlreadyAGoal)
     EXPECT_EQ(match().restartPlayer, &rival(0));
     EXPECT_EQ(match().deadBall, DeadBall::GOAL_KICK_HAND);
     EXPECT_EQ(Soccer::teamOpponent->match_Var.saveTotal, 1);
+}
+
+TEST_F(Contests, AKeeperDivesAtAFastBallNearHimAndAlwaysWellAtALongShot)
+{
+    Player& keeper = rival(0);
+    const auto diveAt = [&](Vec3 ball, float speed, float kickedFrom) {
+        keeper.match_Var.gk_Dive_AttemptMade = false;
+        keeper.match_Var.stop_Timer_end = 0;
+        stand(keeper, 0, 40);
+        playedBy(own(10), ball, {0, 0, speed});
+        Soccer::ballPos_init = {0, 1, kickedFrom};
+        loseNextRoll();
+        runFrameOf(keeper);
+        return keeper.match_Var.gk_Dive_AttemptMade;
+    };
+
+    const struct {
+        Vec3 ball;
+        float speed;
+        bool dives;
+    } cases[] = {{{2, 1, 37}, 15, true},
+                 {{2, 1, 37}, 14.9f, false},
+                 {{0, 1, 43.1f}, 15, false},
+                 {{4, 1, 37}, 15, true},
+                 {{4.2f, 1, 37}, 15, false}};
+    for (const auto& one : cases) {
+        const int shots = Soccer::analytics.shot_Player;
+        EXPECT_EQ(diveAt(one.ball, one.speed, 10), one.dives) << &one - cases;
+        EXPECT_EQ(Soccer::analytics.shot_Player - shots, one.dives ? 1 : 0) << &one - cases;
+    }
+
+    // A shot from 25 or more out needs no roll to be read; a closer one is misread after a lost roll.
+    ASSERT_TRUE(diveAt({2, 1, 37}, 20, 19.5f));
+    EXPECT_TRUE(keeper.match_Var.gk_Dive);
+    ASSERT_TRUE(diveAt({2, 1, 37}, 20, 19.6f));
+    EXPECT_FALSE(keeper.match_Var.gk_Dive);
 }
 
 TEST_F(Contests, TheComputersPenaltyTakerWaitsHisThreeSeconds)

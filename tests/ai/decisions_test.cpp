@@ -38,6 +38,38 @@ TEST_F(Decisions, TheComputerShootsWhenThroughAndClearsAtTheBackButALeadingSideS
     EXPECT_FALSE(Soccer::kickLong);
 }
 
+TEST_F(Decisions, TheTakerWaitsASecondAndUpToFiveForATeamMateToComeNear)
+{
+    Player& taker = rival(6);
+    stand(taker, 29, 0);
+    Match& current = match();
+    current.ballInPlay = false;
+    current.deadBall = Football::DeadBall::THROW_IN;
+    current.restartPlayer = current.playerInPossession = taker;
+    current.restartTeam = current.teamInPossession = taker.team;
+    const auto looksUpAfter = [&](float seconds) {
+        current.restartTime = seconds;
+        Soccer::ClearKickOrders();
+        Soccer::kick_Check_Timer = 0;
+        taker.MoveAndKick();
+        return Soccer::kick_Check_Timer > 0;
+    };
+
+    // Every team-mate is far from the ball.
+    EXPECT_FALSE(looksUpAfter(0.9f));
+    EXPECT_FALSE(looksUpAfter(4.9f));
+    EXPECT_TRUE(looksUpAfter(5));
+
+    rival(7).match_Var.distanceFromBall = 20;
+    EXPECT_FALSE(looksUpAfter(0.9f));
+    EXPECT_TRUE(looksUpAfter(1));
+
+    rival(7).match_Var.distanceFromBall = Player_Match_Var::outOfSight;
+    for (int slot = 1; slot < Team::firstEleven; ++slot)
+        rival(slot).match_Var.onPitch = slot == 6;
+    EXPECT_TRUE(looksUpAfter(1));
+}
+
 TEST_F(Decisions, TapsCountOnlyInPlayAndHalfASecondApartAndTooManyMakeHimLazy)
 {
     Player& runner = own(6);

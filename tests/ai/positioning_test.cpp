@@ -109,4 +109,52 @@ TEST_F(Positioning, ControlMovesOnlyToAClearlyBetterManAndNeverToAnAbsentOne)
     EXPECT_EQ(choiceWith(17), &own(10));
 }
 
+TEST_F(Positioning, TheComputerChangesShapeOnlyNearAGoalAndSendsASecondManToALooseOrDangerousBall)
+{
+    using enum Football::Formation;
+    using Football::Pitch_Across, Football::Pitch_Length;
+    Team& team = *Soccer::teamOpponent;
+    team.formation = team.match_Var.formation = FOUR_FOUR_TWO;
+    team.formation_AI_Atk = FOUR_TWO_FOUR;
+    team.formation_AI_Def = FIVE_FOUR_ONE;
+    const auto frameWith = [&](Player* carrier, const TeamPtr& inPossession, float z) {
+        match().playerInPossession = carrier;
+        match().teamInPossession = inPossession;
+        ball().object().setPosition({0, 0, z});
+        team.InProgress();
+        return team.match_Var.formation;
+    };
+
+    // It attacks negative z.
+    EXPECT_EQ(frameWith(&rival(6), Soccer::teamOpponent, -22.5f), FOUR_TWO_FOUR);
+    EXPECT_EQ(frameWith(&rival(6), Soccer::teamOpponent, -22), FOUR_FOUR_TWO);
+    EXPECT_EQ(frameWith(&own(9), Soccer::teamPlayer, 22.5f), FIVE_FOUR_ONE);
+    rival(3).match_Var.pitchPosition = {Pitch_Length::NONE, Pitch_Across::NONE};
+    EXPECT_EQ(frameWith(&own(9), Soccer::teamPlayer, 30), FIVE_FOUR_ONE);
+    EXPECT_EQ(rival(3).match_Var.pitchPosition.lengthways, Pitch_Length::NONE);
+    EXPECT_EQ(frameWith(&own(9), Soccer::teamPlayer, 0), FOUR_FOUR_TWO);
+    EXPECT_NE(rival(3).match_Var.pitchPosition.lengthways, Pitch_Length::NONE);
+
+    Team_Match_Var& side = team.match_Var;
+    side.numPlayersPressing = 1;
+    side.numPlayersPressing_Timer = 0;
+    match().match_timer_secs = 100;
+    side.timeNoPossession = 1;
+    frameWith(nullptr, Soccer::teamOpponent, -10);
+    EXPECT_EQ(side.numPlayersPressing, 2);
+    match().match_timer_secs = 100.9f;
+    frameWith(&rival(6), Soccer::teamOpponent, -10);
+    EXPECT_EQ(side.numPlayersPressing, 2);
+    match().match_timer_secs = 101;
+    frameWith(&rival(6), Soccer::teamOpponent, -10);
+    EXPECT_EQ(side.numPlayersPressing, 1);
+
+    // An opponent with the ball in the first 35 % of the pitch draws a second man for a second and a half.
+    frameWith(&own(9), Soccer::teamPlayer, 13);
+    EXPECT_EQ(side.numPlayersPressing, 1);
+    frameWith(&own(9), Soccer::teamPlayer, 14);
+    EXPECT_EQ(side.numPlayersPressing, 2);
+    EXPECT_EQ(side.numPlayersPressing_Timer, 102.5f);
+}
+
 }
