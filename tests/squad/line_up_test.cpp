@@ -1,3 +1,4 @@
+#include "career/tournament/tournament.h"
 #include "engine/storage/xml.h"
 #include "support/club_fixture.h"
 
@@ -78,4 +79,30 @@ TEST_F(LineUp, ThreeWellUsedFormationsEarnTheAchievement)
     }
     EXPECT_TRUE(isEarned(AchievementID::DIFFERENT_FORMATIONS));
     EXPECT_EQ(Tactic::of(Formation::FOUR_FOUR_TWO).achievement_timeUsed, 0);
+}
+
+TEST_F(LineUp, OnceTheFinalsBeginOnlyTheirGroupsAndTheTeamsMovingUpAreFound)
+{
+    const std::vector<TeamPtr> clubs = Soccer::currentLeague->teams;
+    Soccer::teamPlayer = std::make_shared<Team>(club());
+    EXPECT_EQ(Team::findTeam("CLUB_0"), Soccer::teamPlayer);
+    EXPECT_EQ(Team::findTeam("CLUB_0", true), clubs[0]);
+
+    Game_GlobalVar::gameZenithMode = true;
+    const auto finals = std::make_shared<League>(
+        League{.country = s_Country::FINALS, .league = 1, .name = "Finals", .numTeams = 1, .teams = {clubs[1]}});
+    Soccer::allLeagues.push_back(finals);
+    Soccer::saveData.TournamentState = Football::TournamentState::QUALIFY_GROUP;
+    EXPECT_EQ(Team::findLeague("CLUB_1"), Soccer::currentLeague);
+    EXPECT_EQ(Team::findTeam("CLUB_2"), clubs[2]);
+
+    Soccer::saveData.TournamentState = Football::TournamentState::CUP_GROUP;
+    EXPECT_EQ(Team::findLeague("CLUB_1"), finals);
+    EXPECT_EQ(Team::findTeam("CLUB_2"), nullptr);
+    EXPECT_EQ(Team::findLeagueNumber("CLUB_2"), 0);
+    Soccer::tournament.teamToBeMovedAfterQualifying = {clubs[2]};
+    EXPECT_EQ(Team::findTeam("CLUB_2"), clubs[2]);
+
+    Soccer::tournament.teamToBeMovedAfterQualifying.clear();
+    Soccer::saveData.TournamentState = {};
 }
