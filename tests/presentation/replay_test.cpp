@@ -1,8 +1,10 @@
 #include "engine/render/camera.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/image.h"
 #include "menus/actions/continue_buttons.h"
 #include "presentation/footballer/rig.h"
 #include "presentation/replay/replay.h"
+#include "presentation/settings/sliders.h"
 #include "screens/hud/scoreboard.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/record.h"
@@ -102,12 +104,24 @@ TEST_F(Replay, CanBeSkippedAfterItsFirstFrames)
 
 TEST_F(Replay, NeverSavesItsCameraAndIsUndoneHoweverItIsLeft)
 {
-    Soccer::saveSettings.setting_Camera = usersCamera + 1;
+    ASSERT_TRUE(driver::waitUntil([] { return Soccer::saveSettings.setting_Camera != usersCamera; }, 10));
     Soccer::saveSettings.Save();
     EXPECT_EQ(Save_Settings::Load().setting_Camera, usersCamera);
 
     Soccer::post(Game_State::PRACTICE_INIT);
     expectUndone();
+}
+
+TEST_F(Replay, KeepsACameraThatTheUserChoosesWhileItRuns)
+{
+    driver::wait(1);
+    const int chosen = Soccer::saveSettings.setting_Camera == 2 ? 3 : 2;
+    GUI_OnSlider::guiSlider_Setting_Camera.slider->setValue(static_cast<float>(chosen));
+    GUI_OnSlider::guiSlider_Setting_Camera.slider->onLetGo();
+    EXPECT_EQ(Save_Settings::Load().setting_Camera, chosen);
+
+    ASSERT_TRUE(driver::waitUntil([] { return Soccer::State != Game_State::REPLAY; }, 30));
+    EXPECT_EQ(Soccer::saveSettings.setting_Camera, chosen);
 }
 
 }

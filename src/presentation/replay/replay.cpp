@@ -82,6 +82,8 @@ float replay_timer = 0;
 float replay_speed = 0;
 /// The user's camera mode, for as long as a replay runs.
 std::optional<int> replay_camera_init;
+/// The mode that the replay cut to last.
+int replay_camera_random = 0;
 int replay_camera_count = 0;
 rng::Stream director{0};
 
@@ -113,9 +115,18 @@ int anyCamera()
     return director.whole(0, GUI_OnSlider::lastCameraMode + 1);
 }
 
+// A setting that is not the replay's last cut is one that the user has chosen meanwhile, on the options screen.
+void noteUsersChoice()
+{
+    if (replay_camera_init && Soccer::saveSettings.setting_Camera != replay_camera_random)
+        replay_camera_init = Soccer::saveSettings.setting_Camera;
+}
+
 void cutTo(int camera)
 {
+    noteUsersChoice();
     GUI_OnSlider::OnSlider_Setting_Camera(static_cast<float>(camera));
+    replay_camera_random = Soccer::saveSettings.setting_Camera;
     replay_camera_count = 0;
 }
 
@@ -208,7 +219,7 @@ void ReplayStart(float gameTime, float speed)
     loadReels();
     Soccer::ball->rigid_body->usesGravity = false;
 
-    replay_camera_init = Soccer::saveSettings.setting_Camera;
+    replay_camera_init = replay_camera_random = Soccer::saveSettings.setting_Camera;
     replay_camera_countSkip = 0;
     // Each goal gets cuts of its own, without a draw that would change the match.
     director = rng::Stream(std::bit_cast<std::uint32_t>(Soccer::matchCurrent->match_timer));
@@ -235,6 +246,7 @@ void ReplayUndo()
     if (!replay_camera_init)
         return;
 
+    noteUsersChoice();
     cutTo(*std::exchange(replay_camera_init, std::nullopt));
     if (Soccer::ball)
         Soccer::ball->rigid_body->usesGravity = true;
@@ -251,6 +263,7 @@ void ReplayEnd()
 
 int usersCamera()
 {
+    noteUsersChoice();
     return replay_camera_init.value_or(Soccer::saveSettings.setting_Camera);
 }
 
