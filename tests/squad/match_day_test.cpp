@@ -145,6 +145,15 @@ TEST_F(SquadInMatch, AMascotsGoalSetsTheSideOnFireUnlessItEndedTheMatch)
         Abilities_Manager::Check_Team_OnFire(club());
         EXPECT_EQ(club().match_Var.abilityMorale == nullptr, matchEnded);
     }
+
+    // Setting the side up for the next match forgets a goal still waiting, and lets a run of passes count again.
+    Abilities_Manager::checkMascotScored(&scorer);
+    club().Init();
+    Abilities_Manager::Check_Team_OnFire(club());
+    EXPECT_EQ(club().match_Var.abilityMorale, nullptr);
+    club().match_Var.passCombo = 10;
+    Abilities_Manager::Check_Team_OnFire(club());
+    EXPECT_TRUE(Abilities::isOnFire(club().match_Var.abilityMorale));
 }
 
 TEST_F(SquadInMatch, OnlyTheHighestSituationalBonusApplies)
