@@ -1,5 +1,7 @@
 #include "career/calendar/fixtures.h"
 #include "career/calendar/history.h"
+#include "career/economy.h"
+#include "engine/core/objects/stage.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -7,8 +9,10 @@
 #include "menus/actions/debug.h"
 #include "menus/actions/outside_world.h"
 #include "menus/actions/settings.h"
+#include "menus/rows/fixture_row.h"
 #include "menus/rows/history_row.h"
 #include "menus/rows/ratings_row.h"
+#include "menus/rows/squad_row.h"
 #include "menus/widgets/button.h"
 #include "menus/widgets/tactics_shirt.h"
 #include "network/session.h"
@@ -23,6 +27,8 @@
 #include "squad/tactic.h"
 #include "squad/team.h"
 #include "support/hub_fixture.h"
+
+#include <ranges>
 
 using namespace GUI_Manager;
 using Football::Game_State;
@@ -115,6 +121,48 @@ TEST_F(ScreenManager, ATapOnTheFinalRatingsOpensNoCardThenOrLater)
     drive({"tap Button_Bottom_Squad", "wait 1", "expect screen RATINGS"});
     gui_Row_Squad_RatingsList.at(3)->OnClick_Button();
     drive({"wait 0.1", "expect screen PLAYER"});
+}
+
+TEST_F(ScreenManager, TheBackKeyReturnsToTheListOnlyFromItsCard)
+{
+    drive({"tap Button_Bottom_Squad", "wait 1", "tap Row_01", "wait 1", "expect screen PLAYER",
+           "tap Button_Bottom_Club", "wait 1", "key Escape", "wait 1", "expect screen GAME",
+           "expect not shown Screen_Squad"});
+
+    drive({"tap Button_Bottom_Squad", "wait 1", "tap Row_02", "wait 1", "key Escape", "wait 1", "expect screen SQUAD"});
+}
+
+TEST_F(ScreenManager, APlaceholdersRowOffersNoDrinkAndNoCard)
+{
+    const MemberPtr placeholder = Soccer::positionsList.at(4).member;
+    placeholder->dummy = true;
+    placeholder->fitness = 50;
+    drive({"tap Button_Bottom_Squad", "wait 1"});
+
+    const auto entry =
+        std::ranges::find(gui_Screen_Squad_PlayerSelectRow, placeholder, &MemberRow<Row_Squad_Script>::player);
+    ASSERT_NE(entry, gui_Screen_Squad_PlayerSelectRow.end());
+    Row_Squad_Script& row = *entry->row;
+    EXPECT_FALSE(isShown(stage::findIn<GUIButton_Script>(row.object(), "Button_Fitness")));
+
+    const int drinks = Game_GlobalFunc::Drinks_Get();
+    row.OnClick_FitnessDrink();
+    row.OnClick_Button();
+    driver::wait(1);
+    EXPECT_EQ(Game_GlobalFunc::Drinks_Get(), drinks);
+    EXPECT_EQ(placeholder->fitness, 50);
+    EXPECT_EQ(Game_GlobalVar::currentGameState, g_GameState::SQUAD);
+}
+
+TEST_F(ScreenManager, AWeekWithoutMatchesListsNone)
+{
+    drive({"tap Button_Top_Side", "tap Button_Fixtures", "wait 1", "expect shown Screen_Fixture/Row_02"});
+    std::erase_if(Soccer::fixtures.fixtureList, [](const Fixture& fixture) { return fixture.weekNum == 2; });
+
+    screen_Fixtures(2, true);
+    driver::wait(1);
+    EXPECT_TRUE(std::ranges::none_of(gui_Screen_FixturesRow | std::views::drop(1),
+                                     [](const auto& row) { return isShown(row); }));
 }
 
 TEST_F(ScreenManager, OnlyADragFromAnOutfieldShirtSetsARun)
