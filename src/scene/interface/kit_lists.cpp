@@ -165,8 +165,8 @@ GUIBar_Star_Script& stars(Parent parent, std::string name, const Placing& placin
     ui::Image& line = group(window, "Stars");
     window.box().pivot.x = line.box().pivot.x = 0;
     for (int i = 0; i < starCount; ++i)
-        star(line, fmt::format("Star_0{}", i + 1), i, theme::yellow).outline = {true, theme::deepSlate.withAlpha(0.55f),
-                                                                                0.8f};
+        star(line, fmt::format("Star_0{}", i + 1), i, theme::yellow).outline = {true, theme::deepSlate.withAlpha(0.9f),
+                                                                                1.4f};
     return whole.object().add<GUIBar_Star_Script>();
 }
 
