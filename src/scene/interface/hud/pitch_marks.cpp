@@ -13,11 +13,14 @@ namespace {
 constexpr Color glass = theme::deepSlate.withAlpha(0.85f);
 
 // Under the scoreboard; on a wide screen that is where the far goal shows, so there it moves to the corner.
-Placing underTopBar(float width, float height)
+Placing underTopBar(float width, float height, float below = 0)
 {
-    const Place row = Place().top(height, 104);
+    const Place row = Place().top(height, 104 + below);
     return {row.width(width), row.right(width, theme::margin)};
 }
+
+/// Room for a headline notice, such as an achievement, which a goal often brings.
+constexpr float headlineRoom = 100;
 
 ui::RawImage& vignette(Object& canvas, std::string name, Color edge, float opacity)
 {
@@ -70,7 +73,7 @@ void replay(Object& canvas)
 {
     tappable(group(canvas, "Button_Continue_Screen"), GUI_OnClick::OnClick_Continue_Screen);
 
-    ui::Image& tag = patch(canvas, "Symbol_Replay", underTopBar(216, 80), glass, 20);
+    ui::Image& tag = patch(canvas, "Symbol_Replay", underTopBar(216, 80, headlineRoom), glass, 20);
     patch(tag, "Dot", Place().left(22, 24).top(22, 17), theme::coral, fullyRound).object().add<GUIFlash_Script>();
     keyedLabel(tag, "Title", Place().inset(20, 0).cutLeft(32).top(52, 2), theme::title, "S_Replay");
     keyedLabel(tag, "Hint", Place().inset(12, 0).bottom(28, 4), theme::caption, "S_Replay_Skip");
