@@ -14,7 +14,8 @@ void Row_Transfers_Script::show(const Member& member)
 {
     const TeamPtr club = Team::findTeam(member.team);
     fill(member, {club ? Game_GlobalFunc::getClubOrCountry(*club) : member.team, unicode::toUpper(member.getName()),
-                  Football::getPositionShort(member.position_primary), std::to_string(member.ageYears),
+                  // The market speaks the trade's own codes in every language.
+                  std::string(enumName(member.position_primary)), std::to_string(member.ageYears),
                   Game_GlobalFunc::convertToCurrency(member.value, false, false)});
     stage::findIn<ui::Text>(object(), "Lumatype_Text_Week")->text = std::to_string(member.transfer_weekAdded);
     overrideColor = Football::getQualityColor(member, false);
