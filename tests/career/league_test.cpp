@@ -3,6 +3,7 @@
 #include "career/leagues/promotion.h"
 #include "support/club_fixture.h"
 
+#include <map>
 #include <set>
 
 namespace {
@@ -48,12 +49,20 @@ TEST_F(LeagueTest, EveryoneMeetsEveryoneAndPlaysOnceAWeek)
 
         std::set<std::pair<std::string, std::string>> pairings;
         std::set<std::pair<int, std::string>> appearances;
+        std::map<std::string, std::string> venues; // Of each side's matches in the first round: 'H' or 'A' a week.
+        const int firstRound = expected.homeAndAway ? expected.weeks / 2 : expected.weeks;
         for (const Fixture& fixture : Soccer::fixtures.fixtureList) {
             EXPECT_TRUE(fixture.isBye() || pairings.emplace(fixture.teamHome, fixture.teamAway).second);
             EXPECT_TRUE(appearances.emplace(fixture.weekNum, fixture.teamHome).second);
             EXPECT_TRUE(appearances.emplace(fixture.weekNum, fixture.teamAway).second);
+            if (!fixture.isBye() && fixture.weekNum <= firstRound) {
+                venues[fixture.teamHome] += 'H';
+                venues[fixture.teamAway] += 'A';
+            }
         }
         EXPECT_EQ(pairings.size(), expected.matches);
+        for (const auto& [team, run] : venues)
+            EXPECT_TRUE(run.find("HHH") == run.npos && run.find("AAA") == run.npos) << team << ": " << run;
         EXPECT_EQ(Fixtures::GetLastFixture().weekNum, expected.weeks);
         EXPECT_EQ(club().points, 0);
     }
@@ -88,6 +97,48 @@ TEST_F(LeagueTest, TheUsersPlayedMatchAndItsScorersReachTheSavedCalendar)
     EXPECT_EQ(League::getTeamPosition(), 1);
     for (const TeamPtr& team : League::Load())
         EXPECT_EQ(team->played, 1);
+}
+
+TEST_F(LeagueTest, ResultsThatNobodyPlaysFollowQualityAndAMatchEndedEarlyIsPlayedOut)
+{
+    Team& strong = *currentLeague->teams.at(1);
+    Team& weak = *currentLeague->teams.at(2);
+    strong.quality = 28;
+    weak.quality = 8;
+    constexpr int matches = 2000;
+    int goals = 0, strongWins = 0, homeGoalsOfEquals = 0;
+    for (int match = 0; match < matches; ++match) {
+        const bool isStrongHome = match % 2 == 0;
+        const Fixture result =
+            Match::simulateMatchResult(isStrongHome ? strong : weak, isStrongHome ? weak : strong, 0, 0, 0);
+        const int homeLead = result.goalsScoredHome - result.goalsScoredAway;
+        goals += result.goalsScoredHome + result.goalsScoredAway;
+        strongWins += (isStrongHome ? homeLead : -homeLead) > 0;
+
+        const Fixture equals = Match::simulateMatchResult(strong, strong, 0, 0, 0);
+        homeGoalsOfEquals += equals.goalsScoredHome - equals.goalsScoredAway;
+    }
+    EXPECT_NEAR(1.0 * goals / matches, 2.47, 0.15);
+    EXPECT_GT(strongWins, matches * 8 / 10);
+    EXPECT_GT(homeGoalsOfEquals, 0);
+
+    Match& live = *Soccer::matchCurrent;
+    for (int match = 0; match < 300; ++match) {
+        const Fixture fullTime = Match::simulateMatchResult(club(), weak, Match::fullTime, 2, 3);
+        ASSERT_EQ(std::tuple(fullTime.goalsScoredHome, fullTime.goalsScoredAway), std::tuple(2, 3));
+        ASSERT_EQ(std::tuple(live.score_teamPlayer, live.score_teamOpponent), std::tuple(2, 3));
+    }
+
+    // Ended at the hour, 0-1 up away from home: the rest is drawn, and the user's goals keep their minutes.
+    while (Soccer::nextFixture.scorers.empty()) {
+        const Fixture rest = Match::simulateMatchResult(weak, club(), 60, 0, 1);
+        EXPECT_GE(rest.goalsScoredAway, 1);
+        EXPECT_EQ(std::tuple(live.score_teamPlayer, live.score_teamOpponent),
+                  std::tuple(rest.goalsScoredAway, rest.goalsScoredHome));
+        EXPECT_EQ(std::ssize(Soccer::nextFixture.scorers), rest.goalsScoredAway - 1);
+    }
+    for (const Scorers& goal : Soccer::nextFixture.scorers)
+        EXPECT_TRUE(goal.time >= 60 && goal.time < Match::fullTime) << goal.time;
 }
 
 TEST_F(LeagueTest, TheTableCountsNoTiesAndRanksByPointsDifferenceGoalsAndName)
