@@ -5,6 +5,7 @@
 #include "presentation/settings/sliders.h"
 #include "shell/globals/global_fonts.h"
 #include "shell/globals/global_vars.h"
+#include "shell/save/archive.h"
 #include "shell/save/save_settings.h"
 #include "shell/texts/strings.h"
 #include "support/pitch_fixture.h"
@@ -59,8 +60,12 @@ TEST_F(Sliders, TheLanguageChangesOnlyOnRelease)
     EXPECT_EQ(Save_Settings::Load().setting_Language, german);
 }
 
-TEST_F(Sliders, TheOthersActOnTheRunningGame)
+TEST_F(Sliders, TheOthersActOnTheRunningGameAndSaveNothing)
 {
+    // Every save of the settings first copies them to the backup.
+    const std::filesystem::path backup = Game_GlobalVar::saveSettingsFile.backupPath();
+    std::filesystem::remove(backup);
+
     slide(guiSlider_Setting_Screen_Resolution, 3);
     EXPECT_EQ(screen::size(), screen::windowSize() / 2);
     slide(guiSlider_Setting_Screen_Resolution, 7);
@@ -82,6 +87,7 @@ TEST_F(Sliders, TheOthersActOnTheRunningGame)
         EXPECT_EQ(Soccer::effectDOF_deprecated->isEnabled(), choice == 2);
         EXPECT_EQ(Soccer::effectDOF->isEnabled(), choice == 3);
     }
+    EXPECT_FALSE(std::filesystem::exists(backup));
 }
 
 TEST_F(Sliders, ThePracticeQualityLeavesARealOpponentAlone)
