@@ -1,0 +1,88 @@
+#include "app/options.h"
+#include "engine/storage/files.h"
+#include "engine/system/host.h"
+#include "engine/system/startup_error.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <sys/wait.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Options, AreReadFromTheCommandLine)
+{
+    app::Options options;
+    ASSERT_TRUE(app::parseOptions("zorvane", "",
+                                  {"--window", "1280x720", "--data-dir", "saves", "--career", "league", "--config",
+                                   "mine.toml", "--window", "720x1280"},
+                                  options));
+    EXPECT_EQ(options.window, Size(720, 1280)) << "the last word holds";
+    EXPECT_EQ(options.dataFolder, "saves");
+    EXPECT_TRUE(options.isLeagueCareer);
+    EXPECT_EQ(options.configFile, "mine.toml");
+
+    app::Options plain;
+    ASSERT_TRUE(app::parseOptions("zorvane", "", {"--career", "zenith"}, plain));
+    EXPECT_FALSE(plain.window || plain.isLeagueCareer);
+    EXPECT_FALSE(app::parseOptions("zorvane", "", {"--help"}, plain));
+
+    for (const auto& size : {"720", "x1280", "720x", "100x1280", "720x9000", "-720x1280", "720x1280x2", "７２０x1280"})
+        EXPECT_EQ(app::parseWindowSize(size), std::nullopt) << size;
+}
+
+/// Runs the game with these arguments and no display; gives its exit status and all it wrote.
+std::pair<int, std::string> runGame(const std::string& arguments)
+{
+    const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zorvane";
+    const std::string command =
+        fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '{}' {} 2>&1",
+                    host::dataFolder().string(), game.string(), arguments);
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return {-1, output};
+    char block[4096];
+    for (std::size_t count; (count = std::fread(block, 1, sizeof block, pipe)) > 0;)
+        output.append(block, count);
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(Options, AnythingAmissIsToldInOneLineAndEndsTheGame)
+{
+    storage::write(host::dataFolder() / "unknown.toml", "[saves]\nkey = \"secret\"\n");
+    storage::write(host::dataFolder() / "broken.toml", "saves.career_password = \"secret\n");
+    storage::write(host::dataFolder() / "wrong.toml", "network.game_port = \"secret\"\n");
+    const struct {
+        std::string arguments, said;
+    } cases[] = {
+        {"--window 10x10", "--window takes a size such as 720x1280"},
+        {"--window", "--window"},
+        {"--career cup", "--career takes zenith or league, not \"cup\""},
+        {"--bogus", "--bogus"},
+        {"extra", "extra"},
+        {"--config missing.toml", "cannot read the settings file missing.toml"},
+        {"--config unknown.toml", "unknown.toml: there is no setting saves.key"},
+        {"--config broken.toml", "broken.toml: not valid TOML at line 1"},
+        {"--config wrong.toml", "wrong.toml: network.game_port must be a whole number"},
+        {"--data-dir unknown.toml", "cannot use"},
+        {"--data-dir here", "cannot open a display"},
+    };
+    for (const auto& [arguments, said] : cases) {
+        const auto [status, output] = runGame(arguments);
+        EXPECT_EQ(status, 1) << arguments;
+        EXPECT_THAT(output, testing::MatchesRegex("zorvane: [^\n]+\n")) << arguments;
+        EXPECT_THAT(output, HasSubstr(said)) << arguments;
+        EXPECT_THAT(output, testing::Not(HasSubstr("secret"))) << arguments;
+    }
+
+    const auto [status, help] = runGame("--help");
+    EXPECT_EQ(status, 0);
+    for (const char* option : {"--window WxH", "--data-dir DIR", "--career zenith|league", "--config FILE"})
+        EXPECT_THAT(help, HasSubstr(option));
+}
+
+}
