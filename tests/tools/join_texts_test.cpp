@@ -32,18 +32,22 @@ TEST(JoinTexts, GivesEachLanguageItsColumnOrNamesWhatIsWrong)
         EXPECT_EQ(Strings::getString("A"), fmt::format("in\n{}", Soccer::saveSettings.setting_Language));
     }
 
+    // Keys the code builds from a beginning, and player names, are not asked for whole.
+    storage::write(host::dataFolder() / "code/screen.cpp", R"(text("S_Unwritten"); text("A"); key("S_C_", "S_Name");)");
     storage::write(in / "english.tsv", "A\tone\nB\tbee\nA\tagain\nC\t\n");
     std::filesystem::remove(in / "thai.tsv");
-    EXPECT_FALSE(join("table in out"));
-    EXPECT_THAT(storage::read(host::dataFolder() / "faults"),
-                testing::AllOf(HasSubstr("english.tsv: A is repeated"), HasSubstr("english.tsv: C is empty"),
-                               HasSubstr("german.tsv: B is missing"), HasSubstr("thai.tsv is missing")));
+    EXPECT_FALSE(join("table in out code"));
+    const std::string faults = storage::read(host::dataFolder() / "faults");
+    EXPECT_THAT(faults, testing::AllOf(HasSubstr("english.tsv: A is repeated"), HasSubstr("english.tsv: C is empty"),
+                                       HasSubstr("german.tsv: B is missing"), HasSubstr("thai.tsv is missing"),
+                                       HasSubstr("S_Unwritten is asked for by the code")));
+    EXPECT_THAT(faults, testing::Not(testing::AnyOf(HasSubstr("S_C_ is"), HasSubstr("S_Name is"))));
 }
 
 TEST(JoinTexts, NumbersEachHalfOfAPoolFromOne)
 {
-    storage::write(host::dataFolder() / "in/ENG.txt", "Al\nBo\n\nCole\n");
-    ASSERT_TRUE(join("names in out"));
+    storage::write(host::dataFolder() / "pools/ENG.txt", "Al\nBo\n\nCole\n");
+    ASSERT_TRUE(join("names pools out"));
     EXPECT_EQ(storage::read(host::dataFolder() / "out"), "S_NameFirst_NULL,---\nS_NameFirst_ENG_1000001,Al\nS_"
                                                          "NameFirst_ENG_1000002,Bo\nS_NameSurname_ENG_1000001,Cole\n");
 }

@@ -1,18 +1,23 @@
 // Joins the files that people edit into the two tables that the game reads.
 //
-//     join-texts table TEXT_FOLDER OUTPUT
+//     join-texts table TEXT_FOLDER OUTPUT [SOURCE_FOLDER]
 //     join-texts names NAME_FOLDER OUTPUT
 //
 // A language's file has a key, a tab and a text on each line; "\n" in a text is a line break, and "#" begins a comment
-// line. A text that is missing, empty or repeated in any language is named, and fails the build.
+// line. A text that is missing, empty or repeated in any language is named, and fails the build. So is a key that the
+// game's code spells out whole, in quotes, and that has no text.
 // A pool's file has its first names, an empty line, then its surnames.
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,6 +116,38 @@ std::string joinTable(const fs::path& folder, Faults& faults)
     return table;
 }
 
+/// The keys written whole in the code: those that end in "_" are the beginnings of keys that the code builds, and
+/// player names are a list of their own.
+std::set<std::string> keysAskedFor(const fs::path& sources)
+{
+    const auto isKeyCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::set<std::string> keys;
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(sources)) {
+        if (!file.is_regular_file())
+            continue;
+        std::ifstream stream(file.path());
+        const std::string code{std::istreambuf_iterator<char>(stream), {}};
+        for (std::size_t at = code.find("\"S_"); at != code.npos; at = code.find("\"S_", at + 1)) {
+            const auto end = std::find_if_not(code.begin() + at + 1, code.end(), isKeyCharacter);
+            const std::string key(code.begin() + at + 1, end);
+            if (end != code.end() && *end == '"' && !key.ends_with('_') && !key.starts_with("S_Name"))
+                keys.insert(key);
+        }
+    }
+    return keys;
+}
+
+void checkAskedFor(const std::string& table, const fs::path& sources, Faults& faults)
+{
+    std::set<std::string> present;
+    std::istringstream rows(table);
+    for (std::string row; std::getline(rows, row);)
+        present.insert(row.substr(0, row.find('\t')));
+    for (const std::string& key : keysAskedFor(sources))
+        if (!present.contains(key))
+            faults.push_back(key + " is asked for by the code and has no text");
+}
+
 std::string joinNames(const fs::path& folder)
 {
     constexpr int firstNumber = 1000001;
@@ -138,13 +175,16 @@ std::string joinNames(const fs::path& folder)
 int main(int count, char** values)
 {
     const std::vector<std::string> arguments(values + 1, values + count);
-    if (arguments.size() != 3 || (arguments[0] != "table" && arguments[0] != "names")) {
-        std::cerr << "usage: join-texts table|names FOLDER OUTPUT\n";
+    const bool isTable = !arguments.empty() && arguments[0] == "table";
+    if (arguments.size() < 3 || arguments.size() > (isTable ? 4u : 3u) || (!isTable && arguments[0] != "names")) {
+        std::cerr << "usage: join-texts table TEXT_FOLDER OUTPUT [SOURCE_FOLDER] | names NAME_FOLDER OUTPUT\n";
         return 2;
     }
 
     Faults faults;
-    const std::string joined = arguments[0] == "table" ? joinTable(arguments[1], faults) : joinNames(arguments[1]);
+    const std::string joined = isTable ? joinTable(arguments[1], faults) : joinNames(arguments[1]);
+    if (arguments.size() == 4)
+        checkAskedFor(joined, arguments[3], faults);
     if (!faults.empty()) {
         for (const std::string& fault : faults)
             std::cerr << fault << '\n';
