@@ -1,14 +1,19 @@
+#include "app/launch.h"
+#include "career/transfers.h"
 #include "engine/core/objects/stage.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/graphics/image.h"
 #include "menus/actions/continue_buttons.h"
 #include "menus/actions/debug.h"
 #include "menus/actions/match_flow.h"
 #include "menus/actions/navigation.h"
 #include "menus/actions/outside_world.h"
+#include "menus/actions/settings.h"
 #include "menus/tutorial/hand.h"
 #include "menus/tutorial/tutorial.h"
 #include "menus/widgets/button.h"
 #include "menus/widgets/move.h"
+#include "menus/widgets/tactics_shirt.h"
 #include "screens/all_screens.h"
 #include "screens/visibility.h"
 #include "shell/game_state.h"
@@ -144,6 +149,46 @@ TEST_F(MenuActions, TheDebugCodeRevealsButtonsThatAllWork)
             drive({"tap Button_Debug_" + cycle});
     }
     drive({"tap Button_Debug", "wait 0.1", "expect state PRACTICE", "expect not shown FrameRate_Text"});
+}
+
+TEST_F(MenuActions, TheBoardShowsTheElevenAgainInTheNextCareer)
+{
+    const auto shownShirts = [] {
+        return std::ranges::count_if(
+            gui_Tactics_Shirts, [](const auto& shirt) { return shirt && shirt->visible && isShown(shirt->shirt); });
+    };
+    drive({"tap Button_Bottom_Tactics", "wait 1"});
+    EXPECT_EQ(shownShirts(), 11);
+
+    GUI_OnClick::OnClick_RestartYes();
+    drive({"until CHOOSE_QUICK_START_ZN", "wait 1"});
+    EXPECT_EQ(shownShirts(), 0);
+    drive({"tap Button_QuickStart", "until PRACTICE", "tap Button_Bottom_Tactics", "wait 1"});
+    EXPECT_EQ(shownShirts(), 11);
+}
+
+class LeagueActions : public HubTest {
+protected:
+    void SetUp() override
+    {
+        app::configure({.isLeagueCareer = true});
+        app::launch();
+        drive({"skip-lessons"});
+        driver::staging::chooseClub("Spain", 1);
+    }
+};
+
+TEST_F(LeagueActions, AMarketPlayersNewNameIsKeptWithTheMarket)
+{
+    drive({"wait 1", "tap Button_Bottom_Transfers", "wait 1", "tap Row_02/Button", "until screen PLAYER",
+           "tap Button_Player_Name", "tap InputField_FirstName", "type Ziggy", "tap Button_Player_Name"});
+    ASSERT_TRUE(Soccer::selectedPlayer);
+    const int renamed = Soccer::selectedPlayer->ID;
+
+    const Transfers::Members market = Transfers::Load();
+    const auto found = std::ranges::find(market, renamed, [](const MemberPtr& member) { return member->ID; });
+    ASSERT_NE(found, market.end());
+    EXPECT_EQ((*found)->nameFirstUserEdit, "Ziggy");
 }
 
 }

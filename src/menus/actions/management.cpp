@@ -71,6 +71,15 @@ std::string_view obstacleToBuying(const Member& member)
     return Game_GlobalFunc::Cash_Get() < member.value ? "S_Transfers_NoCash" : "";
 }
 
+/// A player on the market keeps his new name there, until a club buys him with it.
+void saveNameOf(const MemberPtr& member)
+{
+    const save::Batch batch;
+    Soccer::teamPlayer->Save();
+    if (std::ranges::count(Soccer::transferList, member) > 0)
+        Transfers::Save();
+}
+
 void closeClubEdit(const Row_Table_Script& row)
 {
     hide(row.editClubName, row.editClubName_FinishEdit);
@@ -147,7 +156,7 @@ void OnClick_Player_Name()
     if (wasOpen && Soccer::selectedPlayer && !actOnCode(gui_Screen_Player_FirstName->text)) {
         Soccer::selectedPlayer->nameFirstUserEdit = gui_Screen_Player_FirstName->text;
         Soccer::selectedPlayer->nameSurnameUserEdit = gui_Screen_Player_Surname->text;
-        Soccer::teamPlayer->Save();
+        saveNameOf(Soccer::selectedPlayer);
     }
     showPlayerNameEdit(!wasOpen);
 }

@@ -180,14 +180,15 @@ void practiceMenus(Object& canvas)
           {"Button_Practice_Penalties", {"S_Practice_Penalties", "gps_fixed"}, OnClick_Practice_Penalties},
           {"Button_Practice_Tackling", {"S_Practice_Tackling", "shield"}, OnClick_Practice_Tackling}}},
         {16, 200}, {16, 112});
-    practicePanel(
-        canvas, "Bar_Practice_Type_Debug",
-        {"S_Debug",
-         {{"Button_Practice_DebugSaves", {"S_Debug_Saves", "pan_tool", theme::lilac}, OnClick_Practice_DebugSaves},
-          {"Button_Practice_DebugOpposition",
-           {"S_Debug_Opposition", "computer", theme::lilac},
-           OnClick_Practice_DebugOpposition}}},
-        {16, 592}, {408, 112});
+    practicePanel(canvas, "Bar_Practice_Type_Debug",
+                  {"S_Debug",
+                   {{"Button_Practice_DebugSaves",
+                     {.key = "S_Debug_Saves", .icon = "pan_tool", .color = theme::lilac, .debugOnly = true},
+                     OnClick_Practice_DebugSaves},
+                    {"Button_Practice_DebugOpposition",
+                     {.key = "S_Debug_Opposition", .icon = "computer", .color = theme::lilac, .debugOnly = true},
+                     OnClick_Practice_DebugOpposition}}},
+                  {16, 592}, {408, 112});
 }
 
 }
