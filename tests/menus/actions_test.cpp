@@ -106,6 +106,18 @@ TEST_F(MenuActions, PressingALessonsButtonEndsTheLessonCleanly)
     }
 }
 
+TEST_F(MenuActions, FindingTheHelpOrMatchButtonFirstSavesItsLessonAsLearnt)
+{
+    Save_Settings& settings = Soccer::saveSettings;
+    settings.tutorial_help = settings.tutorial_match = false;
+    settings.Save();
+
+    OnClick_Help();
+    EXPECT_TRUE(Save_Settings::Load().tutorial_help);
+    OnClick_Match();
+    EXPECT_TRUE(Save_Settings::Load().tutorial_match);
+}
+
 TEST_F(MenuActions, TwoPlayerButtonsActOnlyWhereTheyMakeSense)
 {
     using enum Game_State;

@@ -7,6 +7,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/walk.h"
 #include "screens/visibility.h"
+#include "shell/globals/global_vars.h"
 #include "shell/helpers/easing.h"
 
 using enum g_TutorialState;
@@ -78,6 +79,7 @@ void Tutorial_Hand_Script::beginSwipe()
 {
     move_timer_start = clocks::now();
     move_timer_end = move_timer_start + move_duration;
+    screenSize_ = {Game_GlobalVar::screenWidth, Game_GlobalVar::screenHeight};
     if (gMarker_trail)
         gMarker_trail->points.clear();
 }
@@ -89,6 +91,8 @@ void Tutorial_Hand_Script::swipe()
     if (clocks::now() > move_timer_end) {
         isBowed_ = !isBowed_;
         beginSwipe();
+    } else if (screenSize_ != std::pair(Game_GlobalVar::screenWidth, Game_GlobalVar::screenHeight)) {
+        beginSwipe(); // Else the trail would join the old path to the new one.
     }
 
     const auto [from, to] = swipeEnds();

@@ -61,6 +61,8 @@ private:
     float tap_timer = 0;
     float pulseRadius_ = 0;
     bool isBowed_ = false;
+    /// The screen's size in pixels when the present swipe began: a turn of the device moves its ends.
+    std::pair<int, int> screenSize_;
 };
 
 /// Keeps its object on the first wholly visible object of a name, and fades it out while there is none.

@@ -220,10 +220,12 @@ void stepMenuLessons()
         lesson->step();
 }
 
+// A user who finds the button by himself needs no lesson about it.
 void onMatchPressed()
 {
     matchLesson.turnFirstPage();
-    saveSettings.tutorial_match = true;
+    if (!saveSettings.tutorial_match)
+        saveFlag(&Save_Settings::tutorial_match);
 }
 
 void onSettingsPressed()
@@ -234,7 +236,8 @@ void onSettingsPressed()
 void onHelpPressed()
 {
     helpLesson.turnFirstPage();
-    saveSettings.tutorial_help = true;
+    if (!saveSettings.tutorial_help)
+        saveFlag(&Save_Settings::tutorial_help);
     tutorial_speed = true;
     replayFittingLesson();
 }
