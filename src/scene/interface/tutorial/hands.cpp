@@ -163,11 +163,13 @@ void sidewaysSwipe(Tutorial_Hand_Script& record, const Placing& from, const Plac
     record.move_end_horiz = point(*record.visuals, "End_Horiz", to);
 }
 
-void tap(Tutorial_Hand_Script& record, Parent spot, float turn)
+void tap(Tutorial_Hand_Script& record, Parent spot, float turn, std::optional<Vec2> at)
 {
     // Off the centre, towards the hand, which would otherwise hide the label of what it points at.
     const Vec3 aside = maths::aboutAxis(turn, maths::forward) * Vec3(0, -26, 0);
-    record.gMarker = point(spot, "Marker", Place().centre(48, 48).moved(aside.x, aside.y));
+    const Place marker = at ? Place().across(at->x, at->x).down(1 - at->y, 1 - at->y).centre(48, 48)
+                            : Place().centre(48, 48).moved(aside.x, aside.y);
+    record.gMarker = point(spot, "Marker", marker);
     record.gMarker_pulse = picture(*record.gMarker, "Ring", Place().inset(-8), ring<60>());
     record.gMarker_pulse->object().add<GUISprite_Script>().sprite_Blocky = ring<10>();
     record.gImage_01 = hand(*record.gMarker, "Hand", turn);

@@ -15,8 +15,9 @@ void offerMouse(Tutorial_Hand_Script& record);
 void swipe(Tutorial_Hand_Script& record, const kit::Placing& from, const kit::Placing& to, float seconds = 1);
 /// Another swipe for the cameras that show the pitch lying on its side.
 void sidewaysSwipe(Tutorial_Hand_Script& record, const kit::Placing& from, const kit::Placing& to);
-/// A hand that taps on `spot`. At a turn of 0 degrees it comes from below, at 90 from the right.
-void tap(Tutorial_Hand_Script& record, kit::Parent spot, float turn);
+/// A hand that taps on `spot`, or on the point `at` of it (in shares of its size, from its lower left). At a turn of
+/// 0 degrees it comes from below, at 90 from the right.
+void tap(Tutorial_Hand_Script& record, kit::Parent spot, float turn, std::optional<Vec2> at = {});
 
 /// Follows the first visible object of that name.
 ui::Image& follower(kit::Parent parent, std::string name, std::string target);

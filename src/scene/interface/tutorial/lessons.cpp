@@ -13,6 +13,9 @@ using namespace kit;
 using namespace hands;
 
 constexpr int belowTheOverlay = -1;
+// Where the icons of the buttons that the lessons point at lie, in shares of the button from its lower left.
+constexpr Vec2 iconOnTheLeft{0.15f, 0.5f};
+constexpr Vec2 iconOnTop{0.5f, 0.66f};
 
 /// Just above the tutorial's continue button, and clear of a list's first row.
 const Placing cardPlace{Place().inset(32, 0).bottom(288, 328), Place().width(760).bottom(204, 212)};
@@ -52,10 +55,12 @@ void pitchHands()
     offerMouse(sprint);
 }
 
-void buttonLesson(Parent overlay, std::string name, std::string target, float turn)
+/// The hand taps on the button's icon, `at` in shares of the button, and comes from where it leaves the label clear.
+Tutorial_Hand_Script& buttonLesson(Parent overlay, std::string name, std::string target, float turn, Vec2 at)
 {
     Tutorial_Hand_Script& lesson = record(overlay, std::move(name));
-    tap(lesson, spotlight(*lesson.visuals, "Spotlight", std::move(target)), turn);
+    tap(lesson, spotlight(*lesson.visuals, "Spotlight", std::move(target)), turn, at);
+    return lesson;
 }
 
 void pageAbout(Parent overlay, std::string name, std::string target)
@@ -74,7 +79,7 @@ void rowButtonLesson(Parent overlay, std::string name, const std::string& button
 void tacticsOverlay(Object& canvas)
 {
     ui::Image& overlay = group(canvas, "Screen_Tutorial_Tactics");
-    buttonLesson(overlay, "Tutorial_Hand_Formation", "Button_Tactics_Formation", 160);
+    buttonLesson(overlay, "Tutorial_Hand_Formation", "Button_Tactics_Formation", 160, iconOnTheLeft);
 
     // A run is drawn on a scrap of pitch of its own.
     const Placing scrap{Place().width(440).bottom(260, 672), Place().width(440).bottom(188, 428)};
@@ -94,10 +99,14 @@ void tacticsOverlay(Object& canvas)
 void overlays(Object& canvas)
 {
     ui::Image& buttons = group(canvas, "Screen_Tutorial_Buttons");
-    buttonLesson(buttons, "Tutorial_Hand_Practice", "Button_Practice_Choose", 140);
-    buttonLesson(buttons, "Tutorial_Hand_Match", "Button_Bottom_Match", 160);
-    buttonLesson(buttons, "Tutorial_Hand_Settings", "Button_Top_Settings", -35);
-    buttonLesson(group(canvas, "Screen_Tutorial_Help"), "Tutorial_Hand_Help", "Button_Help", 25);
+    buttonLesson(buttons, "Tutorial_Hand_Practice", "Button_Practice_Choose", 140, iconOnTheLeft);
+    buttonLesson(buttons, "Tutorial_Hand_Match", "Button_Bottom_Match", 160, iconOnTheLeft);
+    // A left hand, whose folded fingers then lie above the button and not across its label.
+    const Tutorial_Hand_Script& settings =
+        buttonLesson(buttons, "Tutorial_Hand_Settings", "Button_Top_Settings", -65, iconOnTop);
+    for (const Ref<ui::Image>& picture : {settings.gImage_01, settings.gImage_02})
+        picture->object().setLocalScale(picture->object().localScale() * Vec3(-1, 1, 1));
+    buttonLesson(group(canvas, "Screen_Tutorial_Help"), "Tutorial_Hand_Help", "Button_Help", 70, iconOnTop);
     tacticsOverlay(canvas);
 
     ui::Image& squad = group(canvas, "Screen_Tutorial_Squad");
