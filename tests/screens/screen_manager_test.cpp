@@ -123,6 +123,18 @@ TEST_F(ScreenManager, ATapOnTheFinalRatingsOpensNoCardThenOrLater)
     drive({"wait 0.1", "expect screen PLAYER"});
 }
 
+TEST_F(ScreenManager, ADrinkOrASwapOnTheFinalRatingsKeepsTheWayOn)
+{
+    driver::staging::kickOff();
+    GUI_OnClick::OnClick_Debug_EndMatch();
+    drive({"until SHOW_RATINGS", "until reachable Button_Continue"});
+    Soccer::positionsList.at(1).member->fitness = 50;
+
+    drive({"tap Row_02/Button_Fitness", "wait 1", "expect drinks 0", "until reachable Button_Continue"});
+    drive({"tap Row_03/Button_Swap", "tap Row_04/Button_Swap", "wait 1", "until reachable Button_Continue"});
+    drive({"tap Button_Continue", "until SHOW_RESULTS"});
+}
+
 TEST_F(ScreenManager, TheBackKeyReturnsToTheListOnlyFromItsCard)
 {
     drive({"tap Button_Bottom_Squad", "wait 1", "tap Row_01", "wait 1", "expect screen PLAYER",
