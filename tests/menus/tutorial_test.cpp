@@ -24,6 +24,17 @@ TEST_F(Lessons, OnlyAMouseUserIsShownAMouse)
     EXPECT_EQ(swipe_kick->gImage_01->sprite, swipe_kick->Mouse_on);
 }
 
+TEST_F(Lessons, ALessonPausedUnderAMenuLeavesTheBackKeysWorking)
+{
+    start->state = g_TutorialState::PAUSED;
+    drive({"tap Button_Bottom_Squad", "tap Row_02", "wait 1", "tap Button_PlayerBack", "wait 1", "expect screen SQUAD",
+           "key Escape", "wait 1", "expect screen GAME"});
+
+    // A lesson on show takes the key for itself.
+    start->state = g_TutorialState::IN_PROGRESS;
+    drive({"tap Button_Bottom_Club", "wait 1", "key Escape", "wait 1", "expect screen CLUB"});
+}
+
 TEST_F(Lessons, TheTacklingHandSetsOutFromTheUsersFootballer)
 {
     Soccer::saveSettings.tutorial_swipe_tackle = false;
