@@ -1,9 +1,14 @@
 #include "ai/player.h"
+#include "engine/core/frame.h"
 #include "engine/render/camera.h"
+#include "engine/system/runtime.h"
+#include "engine/system/screen.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "match/match.h"
 #include "menus/tutorial/hand.h"
 #include "menus/tutorial/tutorial.h"
+#include "scene/interface/tutorial/hands.h"
 #include "shell/save/save_settings.h"
 #include "support/hub_fixture.h"
 
@@ -49,4 +54,75 @@ TEST_F(Lessons, TheTacklingHandSetsOutFromTheUsersFootballer)
     EXPECT_TRUE(tackler.match_Var.slide);
 }
 
+}
+
+namespace scene {
+namespace {
+
+using ui::Place;
+
+class HandRecord : public testing::Test {
+protected:
+    HandRecord()
+    {
+        runtime::start();
+        clocks::reset(5);
+        screen::resize({720, 1280});
+        canvas.add<ui::Canvas>();
+    }
+
+    Object& canvas = stage::create("Canvas");
+};
+
+TEST_F(HandRecord, ATapBlinksAndItsRingPulses)
+{
+    Tutorial_Hand_Script& tap = hands::record(canvas, "Tap");
+    hands::tap(tap, kit::group(*tap.visuals, "Spot"), 0);
+    const auto ring = [&] { return tap.gMarker_pulse->object().localScale().x; };
+    const auto isPressing = [&] { return tap.gImage_02->isShown() && !tap.gImage_01->isShown(); };
+    const auto runFrames = [](int count) {
+        for (int i = 0; i < count; ++i)
+            frame::run();
+    };
+
+    tap.state = g_TutorialState::START;
+    runFrames(1);
+    EXPECT_EQ(tap.state, g_TutorialState::IN_PROGRESS);
+    EXPECT_FALSE(isPressing());
+    EXPECT_NEAR(ring(), 4 * clocks::standardFrame, 1e-4);
+
+    runFrames(6);
+    EXPECT_NEAR(ring(), 4 * 7 * clocks::standardFrame, 1e-4) << "the ring grows by four radii a second";
+    runFrames(10);
+    EXPECT_TRUE(isPressing()) << "the hand presses every half second";
+    EXPECT_NEAR(ring(), 0.5f + 4 * 5 * clocks::standardFrame, 1e-4) << "and the ring starts again from half its size";
+    runFrames(16);
+    EXPECT_FALSE(isPressing());
+
+    tap.state = g_TutorialState::PAUSED;
+    runFrames(1);
+    EXPECT_FALSE(tap.gImage_01->isShown() || tap.gImage_02->isShown() || tap.gMarker_pulse->isShown());
+}
+
+TEST_F(HandRecord, ASwipeTakesThePathOfTheCameraAndStartsItAgain)
+{
+    Tutorial_Hand_Script& swipe = hands::record(canvas, "Swipe");
+    hands::swipe(swipe, Place().centre(0, 0).moved(0, -200), Place().centre(0, 0).moved(0, 200), 1);
+    hands::sidewaysSwipe(swipe, Place().centre(0, 0).moved(-200, 0), Place().centre(0, 0).moved(200, 0));
+    swipe.use_horiz_markers = true;
+    const auto [from, to] = swipe.swipeEnds();
+    EXPECT_EQ(from, swipe.move_start_horiz->screenPoint());
+    EXPECT_EQ(to, swipe.move_end_horiz->screenPoint());
+
+    swipe.state = g_TutorialState::START;
+    frame::runFor(0.5f);
+    const Vec2 halfway = swipe.gMarker->screenPoint();
+    EXPECT_NEAR(halfway.x, 360, 40);
+    EXPECT_NEAR(halfway.y, 640, 1);
+    frame::runFor(0.65f);
+    EXPECT_LT(swipe.gMarker->screenPoint().x, halfway.x - 150) << "a new run begins at the start";
+    EXPECT_LT(swipe.swipeProgress(), 0.2f);
+}
+
+}
 }
