@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/system/runtime.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
@@ -188,6 +189,32 @@ TEST_F(Widgets, AScrollListReusesItsLinesAndScrollsToTheLast)
     EXPECT_EQ(lines.textList.size(), 20u);
     EXPECT_EQ(lines.textList[0]->text, "first");
     EXPECT_EQ(lines.textList[0]->box().area().bounds().yMax(), 184);
+}
+
+TEST_F(Widgets, APopUpByTheTouchlineFloatsWithinTheScreen)
+{
+    Object& eye = stage::create("Eye");
+    eye.setPosition({0, 20, 0});
+    eye.setEuler({90, 0, 0});
+    gfx::Camera& camera = eye.add<gfx::Camera>();
+    camera.isOrthographic = camera.isMain = true;
+    camera.orthographicSize = 10;
+    ui::Image& popUp = group(canvas, "PopUp", Place().left(280, -140).bottom(88, -44));
+    GUIFloat_Script& floating = popUp.object().add<GUIFloat_Script>();
+
+    for (const float x : {-5.5f, 0.0f, 5.5f}) {
+        SCOPED_TRACE(x);
+        const Vec3 touchline{x, 0, 0};
+        // Each floats away from the middle, towards its own touchline.
+        floating.Float(touchline, true, x < 0, 0, 1, 0.25f, 100);
+        frame::runFor(0.5f);
+        const Rect shown = popUp.box().area().bounds();
+        EXPECT_GE(shown.xMin(), 0);
+        EXPECT_LE(shown.xMax(), 720);
+        if (x == 0) {
+            EXPECT_GT(shown.centre().x - camera.worldToScreen(touchline).x, 40) << "it floats off its point";
+        }
+    }
 }
 
 TEST_F(Widgets, AnImageWithoutABlockySpriteKeepsItsOwn)

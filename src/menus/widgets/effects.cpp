@@ -30,7 +30,7 @@ void GUIFloat_Script::Float(Vec3 posStart, bool up, bool left, float waitBeforeF
     const gfx::Camera* camera = gfx::Camera::main();
     const Ref<ui::Canvas> canvas = object().getAbove<ui::Canvas>();
     const Vec2 point = camera ? Vec2(camera->worldToScreen(posStart)) / canvas->scaleFactor() : canvas->size() / 2.0f;
-    object().get<ui::Box>()->position = point;
+    place(point);
     object().setActive(true);
 
     const float side = left ? -1 : 1;
@@ -45,12 +45,18 @@ void GUIFloat_Script::update()
 {
     if (float_time_start <= 0)
         return;
-    if (clocks::now() >= float_time_start && clocks::now() <= float_time_stop) {
-        object().get<ui::Box>()->position =
-            Game_GlobalFunc::moveExponential(pos_start, pos_end, float_time_start, float_time_end);
-    }
+    if (clocks::now() >= float_time_start && clocks::now() <= float_time_stop)
+        place(Game_GlobalFunc::moveExponential(pos_start, pos_end, float_time_start, float_time_end));
     if (clocks::now() > float_time_end)
         object().setActive(false);
+}
+
+void GUIFloat_Script::place(Vec2 point)
+{
+    ui::Box& box = *object().get<ui::Box>();
+    const Vec2 room = object().getAbove<ui::Canvas>()->size();
+    const Vec2 below = box.size() * box.pivot, above = box.size() - below;
+    box.position = clamp(point, below, max(below, room - above));
 }
 
 void GUIFadeNearObject_Script::start()

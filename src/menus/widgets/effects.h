@@ -14,7 +14,8 @@ class Text;
 
 class GUIMove_Script;
 
-/// A pop-up that floats away from a point of the pitch. It must be anchored at the canvas's lower left.
+/// A pop-up that floats away from a point of the pitch. It must be anchored at the canvas's lower left. Near an edge it
+/// keeps to the screen, so that all of it can be read.
 class GUIFloat_Script : public Component {
 public:
     /// Shows the pop-up on that point of the world; after the wait it floats for `duration`, and goes `waitEnd` later.
@@ -24,6 +25,8 @@ public:
     void update() override;
 
 private:
+    void place(Vec2 point);
+
     Vec3 pos_start, pos_end;
     float float_time_start = 0, float_time_stop = 0, float_time_end = 0;
 };
