@@ -59,13 +59,21 @@ std::string withoutGlyphs(const std::string& text)
     return unicode::encode(missing);
 }
 
-std::string markupOf(const std::string& text)
+std::string matchesOf(const std::string& text, const std::regex& pattern)
 {
-    static const std::regex tag("<[^>]*>|\\{0\\}");
-    std::string tags;
-    for (std::sregex_iterator match(text.begin(), text.end(), tag), end; match != end; ++match)
-        tags += match->str();
-    return tags;
+    std::string found;
+    for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match)
+        found += match->str();
+    return found;
+}
+
+std::set<std::string> placesOf(const std::string& text)
+{
+    static const std::regex place("\\{[0-9]+\\}");
+    std::set<std::string> places;
+    for (std::sregex_iterator match(text.begin(), text.end(), place), end; match != end; ++match)
+        places.insert(match->str());
+    return places;
 }
 
 TEST_F(Translations, EveryCharacterOfEveryTextAndNameHasAGlyph)
@@ -84,11 +92,17 @@ TEST_F(Translations, EveryCharacterOfEveryTextAndNameHasAGlyph)
     }
 }
 
+// A translation keeps the English markup and its first place ({0}). It may reorder or leave out the other places
+// that the code fills, but asks for none that the English lacks, since formatting would throw.
 TEST_F(Translations, KeepTheMarkupOfTheEnglish)
 {
+    static const std::regex tag("<[^>]*>");
     for (const Row& row : rowsOf("texts.tsv", '\t'))
-        for (const std::string& text : std::span(row).subspan(2))
-            EXPECT_EQ(markupOf(text), markupOf(row.at(1))) << row[0] << ": " << text;
+        for (const std::string& text : std::span(row).subspan(2)) {
+            EXPECT_EQ(matchesOf(text, tag), matchesOf(row.at(1), tag)) << row[0] << ": " << text;
+            EXPECT_THAT(placesOf(text), testing::IsSubsetOf(placesOf(row[1]))) << row[0] << ": " << text;
+            EXPECT_FALSE(placesOf(row[1]).contains("{0}") && !placesOf(text).contains("{0}")) << row[0] << ": " << text;
+        }
 }
 
 TEST_F(Translations, TextsThatAreToldApartByTheirWordingDiffer)
