@@ -7,8 +7,10 @@
 #include "engine/ui/graphics/image.h"
 #include "match/match.h"
 #include "menus/tutorial/hand.h"
+#include "menus/tutorial/lessons.h"
 #include "menus/tutorial/tutorial.h"
 #include "scene/interface/tutorial/hands.h"
+#include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
 #include "support/hub_fixture.h"
 
@@ -38,6 +40,30 @@ TEST_F(Lessons, ALessonPausedUnderAMenuLeavesTheBackKeysWorking)
     // A lesson on show takes the key for itself.
     start->state = g_TutorialState::IN_PROGRESS;
     drive({"tap Button_Bottom_Club", "wait 1", "key Escape", "wait 1", "expect screen CLUB"});
+}
+
+TEST_F(Lessons, AnAutomaticLessonWaitsForItsWeekAndForEveryOtherLessonToEnd)
+{
+    const struct {
+        int week;
+        bool isDue, isHurried;
+        g_TutorialState first;
+        bool canStart;
+    } cases[] = {
+        {1, true, false, g_TutorialState::READY, false},  {2, true, false, g_TutorialState::READY, true},
+        {1, false, true, g_TutorialState::READY, true},   {1, false, false, g_TutorialState::END, false},
+        {2, true, false, g_TutorialState::PAUSED, false}, {2, true, true, g_TutorialState::IN_PROGRESS, false},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(&step - cases);
+        const auto& [week, isDue, isHurried, first, canStart] = step;
+        Soccer::saveData.weekNum = week;
+        tutorial_start = isDue;
+        tutorial_speed = isHurried;
+        start->state = first;
+        EXPECT_EQ(canAutoStart(2), canStart);
+        EXPECT_EQ(isAnyTutorialRunning(), first == g_TutorialState::PAUSED || first == g_TutorialState::IN_PROGRESS);
+    }
 }
 
 TEST_F(Lessons, TheTacklingHandSetsOutFromTheUsersFootballer)
