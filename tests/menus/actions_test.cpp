@@ -1,4 +1,5 @@
 #include "app/launch.h"
+#include "career/economy.h"
 #include "career/transfers.h"
 #include "engine/core/objects/stage.h"
 #include "engine/render/renderer.h"
@@ -177,6 +178,22 @@ TEST_F(MenuActions, TheBoardShowsTheElevenAgainInTheNextCareer)
     EXPECT_EQ(shownShirts(), 0);
     drive({"tap Button_QuickStart", "until PRACTICE", "tap Button_Bottom_Tactics", "wait 1"});
     EXPECT_EQ(shownShirts(), 11);
+}
+
+TEST_F(MenuActions, TheRatingsAfterTheMatchKeepTheWayOnWhateverIsTapped)
+{
+    driver::staging::kickOff();
+    OnClick_Debug_EndMatch();
+    drive({"until SHOW_RATINGS", "until reachable Button_Continue"});
+    gui_Screen_Squad_Ratings_PlayerSelectRow.at(1).player->fitness = 50;
+
+    for (const std::string action : {"tap Row_02/Button_Fitness", "tap Row_03/Button_Swap", "tap Row_04/Button_Swap",
+                                     "key Escape", "resize 1280x720"}) {
+        SCOPED_TRACE(action);
+        drive({action, "wait 1.5", "expect state SHOW_RATINGS", "expect reachable Button_Continue"});
+    }
+    EXPECT_EQ(Game_GlobalFunc::Drinks_Get(), 0);
+    drive({"tap Button_Continue", "until SHOW_RESULTS"});
 }
 
 class LeagueActions : public HubTest {
