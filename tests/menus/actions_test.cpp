@@ -150,6 +150,13 @@ TEST_F(MenuActions, ASwitchIsSavedAtOnce)
 
 TEST_F(MenuActions, TheDebugCodeRevealsButtonsThatAllWork)
 {
+    // Their actions do not ask for the mode, so the buttons must.
+    for (const Ref<GUIButton_Script>& button : stage::find("GUI_Overlay")->getAllBelow<GUIButton_Script>()) {
+        const std::string& name = button->object().name;
+        const bool isForDevelopers =
+            name.find("Debug") != std::string::npos || name == "Button_Test" || name == "Button_ExportTeamNames";
+        EXPECT_TRUE(button->debugOnly || !isForDevelopers) << name;
+    }
     drive({"tap Button_Top_Settings", "wait 1", "expect not reachable Button_Debug_Draw",
            "expect not shown Button_Share"});
     EXPECT_FALSE(actOnCode("Smith"));
