@@ -32,8 +32,8 @@ void pitchHands()
     canvas.add<ui::Canvas>(belowTheOverlay);
     canvas.add<Tutorial_Manager::Controller>();
 
-    // Beside the footballer with the ball, whom the camera keeps in the middle.
-    const Placing from{spot(110, -260), spot(240, -180)};
+    // Beside the footballer with the ball, whom the camera keeps in the middle, and clear of the bottom bar.
+    const Placing from{spot(110, -260), spot(240, -130)};
     const Placing farUp{spot(110, 20), spot(240, 90)};
     const auto kickLesson = [&](std::string name, float seconds, float bow = 0) {
         Tutorial_Hand_Script& lesson = record(canvas, std::move(name));
