@@ -4,6 +4,7 @@
 #include "engine/core/objects/stage.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/label_3d.h"
 #include "menus/actions/continue_buttons.h"
 #include "menus/actions/debug.h"
 #include "menus/actions/match_flow.h"
@@ -201,6 +202,22 @@ TEST_F(MenuActions, TheRatingsAfterTheMatchKeepTheWayOnWhateverIsTapped)
     }
     EXPECT_EQ(Game_GlobalFunc::Drinks_Get(), 0);
     drive({"tap Button_Continue", "until SHOW_RESULTS"});
+}
+
+TEST_F(MenuActions, DuringAReplayTheBoardShowsTheSubstituteWhoCameOn)
+{
+    driver::staging::kickOff();
+    drive({"resize 1280x720", "tap Button_Bottom_Squad", "until screen RATINGS", "tap Row_03/Button_Swap",
+           "tap Row_13/Button_Swap", "wait 1", "tap Button_Bottom_Tactics", "wait 1"});
+    const int substitute = Soccer::positionsList_MatchOnly.at(2).member->squadNum;
+    ASSERT_NE(substitute, Soccer::positionsList.at(2).member->squadNum);
+
+    Soccer::post(Game_State::REPLAY_INIT);
+    driver::step();
+    const auto shirt = std::ranges::find_if(
+        gui_Tactics_Shirts, [](const auto& each) { return each && each->visible && each->listNumber == 2; });
+    ASSERT_NE(shirt, gui_Tactics_Shirts.end());
+    EXPECT_EQ(stage::findIn<Label3D>((*shirt)->object(), "Tactics_Text_Number")->text, std::to_string(substitute));
 }
 
 class LeagueActions : public HubTest {

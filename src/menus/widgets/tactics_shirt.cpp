@@ -21,6 +21,14 @@
 
 namespace {
 
+/// From the first kick-off to the final whistle, replays and restarts included, the board shows the eleven on the
+/// pitch.
+bool isMatchUnderWay()
+{
+    using enum Football::Game_State;
+    return Soccer::State >= KICK_OFF_WAIT && Soccer::State <= REPLAY;
+}
+
 bool isDraggingRun()
 {
     const Ref<Object>& pressed = Game_GlobalVar::selectedObject_init;
@@ -69,7 +77,7 @@ void Tactics_Screen_Pos_Shirt_Script::update()
 const Member* Tactics_Screen_Pos_Shirt_Script::findHolder()
 {
     const TacticPtr tactic = Tactic::find(Soccer::saveData.formation);
-    const std::vector<Position>& eleven = Position::list(Soccer::isInMatch());
+    const std::vector<Position>& eleven = Position::list(isMatchUnderWay());
     for (int slot = 0; tactic && slot < std::ssize(eleven); ++slot)
         if (tactic->place(slot) == Football::Pitch_Position{length, across}) {
             listNumber = slot;
