@@ -44,12 +44,20 @@ TEST(JoinTexts, GivesEachLanguageItsColumnOrNamesWhatIsWrong)
     EXPECT_THAT(faults, testing::Not(testing::AnyOf(HasSubstr("S_C_ is"), HasSubstr("S_Name is"))));
 }
 
-TEST(JoinTexts, NumbersEachHalfOfAPoolFromOne)
+TEST(JoinTexts, NumbersEachHalfOfAPoolFromOneOrNamesWhatIsWrong)
 {
     storage::write(host::dataFolder() / "pools/ENG.txt", "Al\nBo\n\nCole\n");
     ASSERT_TRUE(join("names pools out"));
     EXPECT_EQ(storage::read(host::dataFolder() / "out"), "S_NameFirst_NULL,---\nS_NameFirst_ENG_1000001,Al\nS_"
                                                          "NameFirst_ENG_1000002,Bo\nS_NameSurname_ENG_1000001,Cole\n");
+
+    storage::write(host::dataFolder() / "pools/ESP.txt", "Juan\nJosé, hijo\n\nPérez\n\nGómez\n");
+    storage::write(host::dataFolder() / "pools/ITA.txt", "Luca\nRossi \n");
+    EXPECT_FALSE(join("names pools out"));
+    EXPECT_THAT(storage::read(host::dataFolder() / "faults"),
+                testing::AllOf(HasSubstr("ESP.txt: José, hijo has a comma"),
+                               HasSubstr("ESP.txt has more than one empty line"),
+                               HasSubstr("ITA.txt: Rossi  has a blank"), HasSubstr("ITA.txt has no empty line")));
 }
 
 }

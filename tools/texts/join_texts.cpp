@@ -6,7 +6,8 @@
 // A language's file has a key, a tab and a text on each line; "\n" in a text is a line break, and "#" begins a comment
 // line. A text that is missing, empty or repeated in any language is named, and fails the build. So is a key that the
 // game's code spells out whole, in quotes, and that has no text.
-// A pool's file has its first names, an empty line, then its surnames.
+// A pool's file has its first names, an empty line, then its surnames; a name with a comma, or a pool with no empty
+// line or more than one, fails the build.
 
 #include <algorithm>
 #include <array>
@@ -148,7 +149,17 @@ void checkAskedFor(const std::string& table, const fs::path& sources, Faults& fa
             faults.push_back(key + " is asked for by the code and has no text");
 }
 
-std::string joinNames(const fs::path& folder)
+/// A name that the game's list could not hold as it stands, or an empty text when it can.
+std::string faultOf(const std::string& name)
+{
+    if (name.find(',') != name.npos)
+        return "has a comma";
+    if (name.front() == ' ' || name.back() == ' ' || name.find('\t') != name.npos)
+        return "has a blank at an end or a tab";
+    return {};
+}
+
+std::string joinNames(const fs::path& folder, Faults& faults)
 {
     constexpr int firstNumber = 1000001;
     std::error_code noFolder;
@@ -156,16 +167,25 @@ std::string joinNames(const fs::path& folder)
 
     std::string list = "S_NameFirst_NULL,---\n";
     for (const fs::path& pool : pools) {
+        const std::string file = pool.filename().string();
         std::string prefix = "S_NameFirst_";
         int number = firstNumber;
+        int emptyLines = 0;
         for (const std::string& name : linesOf(pool)) {
             if (name.empty()) {
+                // A second one would number the rest of the surnames from the start again.
+                if (++emptyLines > 1)
+                    faults.push_back(file + " has more than one empty line");
                 prefix = "S_NameSurname_";
                 number = firstNumber;
             } else if (name.front() != '#') {
+                if (const std::string fault = faultOf(name); !fault.empty())
+                    faults.push_back(file + ": " + name + " " + fault);
                 list += prefix + pool.stem().string() + '_' + std::to_string(number++) + ',' + name + '\n';
             }
         }
+        if (emptyLines == 0)
+            faults.push_back(file + " has no empty line between its first names and its surnames");
     }
     return list;
 }
@@ -182,7 +202,7 @@ int main(int count, char** values)
     }
 
     Faults faults;
-    const std::string joined = isTable ? joinTable(arguments[1], faults) : joinNames(arguments[1]);
+    const std::string joined = isTable ? joinTable(arguments[1], faults) : joinNames(arguments[1], faults);
     if (arguments.size() == 4)
         checkAskedFor(joined, arguments[3], faults);
     if (!faults.empty()) {
