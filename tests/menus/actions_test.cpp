@@ -220,6 +220,12 @@ TEST_F(MenuActions, DuringAReplayTheBoardShowsTheSubstituteWhoCameOn)
     EXPECT_EQ(stage::findIn<Label3D>((*shirt)->object(), "Tactics_Text_Number")->text, std::to_string(substitute));
 }
 
+TEST_F(MenuActions, ATournamentsClubsCannotBeRenamed)
+{
+    drive({"tap Button_Top_Side", "tap Button_Table", "wait 1", "tap Row_01", "wait 0.5",
+           "expect not shown InputField_ClubName"});
+}
+
 class LeagueActions : public HubTest {
 protected:
     void SetUp() override
