@@ -109,16 +109,21 @@ bool isWaiting(const Record& record, Flag flag, bool hasUserDoneIt)
     return false;
 }
 
+// The banner that announces a practice may leave while a menu holds the game; the first lesson still follows it.
+bool hasBannerLeft = false;
+
 void tutorial_Start()
 {
     if (saveSettings.tutorial_start)
         return;
 
+    hasBannerLeft = isPractising() && (hasBannerLeft || GUIMove_Script::OnExit());
     if (!isPractising() || gamePaused) {
         if (start->state == IN_PROGRESS)
             start->state = PAUSED;
-    } else if (start->state == PAUSED || (start->state == READY && GUIMove_Script::OnExit())) {
+    } else if (start->state == PAUSED || (start->state == READY && hasBannerLeft)) {
         startRecord(start);
+        hasBannerLeft = false;
     } else if (start->state == IN_PROGRESS && Game_GlobalVar::gestureSwipe) {
         start->state = FINISH;
         saveFlag(&Save_Settings::tutorial_start);
