@@ -2,9 +2,12 @@
 #include "engine/system/runtime.h"
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "menus/widgets/effects.h"
 #include "menus/widgets/fade.h"
+#include "menus/widgets/layout.h"
 #include "menus/widgets/message_bottom.h"
+#include "menus/widgets/painters.h"
 #include "scene/interface/kit_lists.h"
 #include "screens/notices.h"
 #include "shell/globals/global_colors.h"
@@ -189,6 +192,80 @@ TEST_F(Widgets, AScrollListReusesItsLinesAndScrollsToTheLast)
     EXPECT_EQ(lines.textList.size(), 20u);
     EXPECT_EQ(lines.textList[0]->text, "first");
     EXPECT_EQ(lines.textList[0]->box().area().bounds().yMax(), 184);
+}
+
+TEST_F(Widgets, AListIsBackAtItsTopEachTimeItIsShownAgainAndCreditsRollOnTheirOwn)
+{
+    GUIMessageScrollList_Script& lines = scrollList(canvas, "List", Place().bottom(200));
+    ui::ScrollBar& bar = *stage::findIn<ui::ScrollBar>(lines.object(), "Scrollbar");
+    for (int i = 0; i < 20; ++i)
+        lines.AddString("line");
+    bar.setValue(0.5f);
+    frame::run();
+    EXPECT_FLOAT_EQ(bar.value(), 0.5f) << "the first showing keeps where it was left";
+
+    lines.object().setActive(false);
+    frame::run();
+    lines.object().setActive(true);
+    frame::run();
+    EXPECT_FLOAT_EQ(bar.value(), 1);
+
+    bar.object().get<GUIScrollbar>()->autoScroll = true;
+    frame::runFor(30);
+    EXPECT_NEAR(bar.value(), 0.5f, 0.01f);
+    frame::runFor(31);
+    EXPECT_EQ(bar.value(), 0);
+}
+
+TEST_F(Widgets, PaintersFollowTheSchemeSaveUnderAHighlight)
+{
+    ui::Image& ground = patch(canvas, "Ground", {}, theme::slate);
+    GUIColorScheme& painter = ground.object().add<GUIColorScheme>();
+    const struct {
+        float alpha;
+        bool isFaint, isSolid;
+        float painted;
+    } cases[] = {
+        {0.5f, false, false, 0.5f}, {0, false, false, 0},   {0, false, true, 1},
+        {0.5f, false, true, 0.5f},  {0, true, true, 0.25f},
+    };
+    for (const auto& [alpha, isFaint, isSolid, painted] : cases) {
+        SCOPED_TRACE(&alpha - &cases[0].alpha);
+        Game_GlobalVar::ColorPrimary = theme::lilac.withAlpha(alpha);
+        painter.showBkgWhenTransparent = isFaint;
+        painter.forceSolidBkg = isSolid;
+        frame::run();
+        EXPECT_EQ(ground.color, theme::lilac.withAlpha(painted));
+    }
+
+    painter.GUIButtonOverride = true;
+    Game_GlobalVar::ColorPrimary = theme::olive;
+    frame::run();
+    EXPECT_EQ(ground.color, theme::lilac.withAlpha(0.25f));
+    painter.GUIButtonOverride = false;
+    painter.setScheme(9);
+    frame::run();
+    EXPECT_EQ(ground.color, theme::slate);
+    painter.revertColor();
+    frame::run();
+    EXPECT_EQ(ground.color, theme::olive);
+}
+
+TEST_F(Widgets, AnEmojiTakesItsSpritesInTurnAndSkipsAMissingOne)
+{
+    const auto spriteOf = [&](std::string_view name) { return icon(canvas, std::string(name), {}, name).sprite; };
+    ui::Image& face = icon(canvas, "Face", {}, "star");
+    GUISwap_Script& cycle = face.object().add<GUISwap_Script>();
+    cycle.sprite_01 = spriteOf("check");
+    cycle.sprite_03 = spriteOf("close");
+
+    std::vector<gfx::SpriteRef> shown;
+    for (int step = 0; step < 30; ++step) {
+        frame::run();
+        if (shown.empty() || shown.back() != face.sprite)
+            shown.push_back(face.sprite);
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(cycle.sprite_01, cycle.sprite_03, cycle.sprite_01, cycle.sprite_03));
 }
 
 TEST_F(Widgets, APopUpByTheTouchlineFloatsWithinTheScreen)
