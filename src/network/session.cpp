@@ -45,6 +45,8 @@ net::Discovery discovery;
 bool clientReceivedBroadcast = false;
 /// The slot of the first eleven that the guest sends next.
 int playerIndex = 0;
+/// The minute that the guest's clock last showed. It outlives a network game.
+int match_time_prev = 0;
 
 void leavePractice()
 {
@@ -150,7 +152,10 @@ void mirrorScoreboard(const MP_Match* shared)
     Score_TeamAway_text->text = shared ? shared->Name_Client : "";
     Score_Home_text->text = number(&SharedMatch::Score_Server);
     Score_Away_text->text = number(&SharedMatch::Score_Client);
-    Time_played_text->text = number(&SharedMatch::match_time);
+    if (!shared)
+        Time_played_text->text.clear();
+    else if (shared->match_time != std::exchange(match_time_prev, shared->match_time))
+        Time_played_text->text = std::to_string(shared->match_time);
 }
 
 }

@@ -63,7 +63,7 @@ protected:
 
 /// On the host: what the guest's side has done. The computer does none of it in a two-player match.
 struct GuestsDeeds {
-    int sprints = 0, slides = 0;
+    int sprints = 0, slides = 0, kicks = 0;
     float kickedUpfield = 0; ///< The sum of its kicks' speeds towards the host's goal.
     const Player* carrier = nullptr;
 
@@ -74,9 +74,11 @@ struct GuestsDeeds {
             slides += player->match_Var.slide;
         }
         const Player* before = std::exchange(carrier, Soccer::matchCurrent->playerInPossession.get());
-        if (!carrier && before && before->team == Soccer::teamOpponent)
+        if (!carrier && before && before->team == Soccer::teamOpponent) {
+            ++kicks;
             kickedUpfield +=
                 Soccer::ball->rigid_body->velocity.z * (Team::TeamPlayer_list[0]->position().z < 0 ? -1 : 1);
+        }
     }
 };
 
@@ -162,6 +164,13 @@ TEST_F(Friendly, PlayedOutFromThePenaltyPracticeItLeavesTheCareersAsTheyWere)
                    "tap Button_AdvertSkip", "until PRACTICE", "expect week 1"});
             EXPECT_FALSE(Soccer::isServer);
             EXPECT_TRUE(saved(entries) == before);
+
+            // In the next match the other side is the computer's again, and it plays the ball on.
+            driver::staging::kickOff();
+            static GuestsDeeds computers;
+            frame::addWork(frame::Phase::Draw, [] { computers.watch(); });
+            driver::play(40);
+            EXPECT_GT(computers.kicks, 0);
         },
         [] {
             drive({"tap Button_Practice_Choose", "tap Button_Practice_Penalties", "wait 2"});
