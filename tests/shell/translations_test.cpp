@@ -94,7 +94,7 @@ TEST_F(Translations, EveryCharacterOfEveryTextAndNameHasAGlyph)
 
 // A translation keeps the English markup and its first place ({0}). It may reorder or leave out the other places
 // that the code fills, but asks for none that the English lacks, since formatting would throw.
-TEST_F(Translations, KeepTheMarkupOfTheEnglish)
+TEST_F(Translations, KeepTheMarkupAndPlacesOfTheEnglish)
 {
     static const std::regex tag("<[^>]*>");
     for (const Row& row : rowsOf("texts.tsv", '\t'))
