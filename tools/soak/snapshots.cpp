@@ -72,12 +72,15 @@ void inNewProcess(const std::function<void()>& body)
         throw driver::Failure("the game's process failed");
 }
 
-void resume(const fs::path& folder, bool isLeagueCareer, std::uint64_t seed)
+void resume(const fs::path& folder, bool isLeagueCareer, std::uint64_t seed, bool isTurned)
 {
     rng::seed(seed);
     driver::seedMonkey(~seed);
     driver::usePrivatePorts();
-    app::configure({.dataFolder = folder, .isLeagueCareer = isLeagueCareer, .isVerbose = isVerbose});
+    app::configure({.window = isTurned ? std::optional(Size{1280, 720}) : std::nullopt,
+                    .dataFolder = folder,
+                    .isLeagueCareer = isLeagueCareer,
+                    .isVerbose = isVerbose});
     app::launch();
     driver::goHome();
 }

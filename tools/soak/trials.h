@@ -23,8 +23,8 @@ struct Snapshot {
 /// Plays a tournament to its title and a league season into the next, and keeps each week's saves below `folder`.
 std::vector<Snapshot> takeSnapshots(const std::filesystem::path& folder);
 
-/// Starts the game on that folder in this process, and goes to the hub or the team choice.
-void resume(const std::filesystem::path& folder, bool isLeagueCareer, std::uint64_t seed);
+/// Starts the game on that folder in this process, upright unless `isTurned`, and goes to the hub or the team choice.
+void resume(const std::filesystem::path& folder, bool isLeagueCareer, std::uint64_t seed, bool isTurned = false);
 /// From the hub: wins the next match at once, or ends the season, and goes home again.
 void advanceAWeek();
 /// What each record of the career says about how far it has come. In a mixed career they disagree.
