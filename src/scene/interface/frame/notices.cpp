@@ -79,7 +79,8 @@ void networkTag(Object& canvas, std::string name, std::string_view key, std::str
 
 void networkNotices(Object& canvas)
 {
-    ui::Image& wifi = notice(canvas, "Message_MP_WifiOnly", headline, g_ScreenSide::TOP, "wifi", theme::sky);
+    // Not at the head of the screen, where the hub's tip would cover it.
+    ui::Image& wifi = notice(canvas, "Message_MP_WifiOnly", footnote, g_ScreenSide::BOTTOM, "wifi", theme::sky);
     keyedLabel(wifi, "Lumatype_Text", wording, theme::paragraph.left(), "S_MP_WifiOnly");
     networkTag(canvas, "Message_MP_Wait", "S_MP_Hosting", "wifi_tethering");
     networkTag(canvas, "Message_MP_Join", "S_MP_Joining", "wifi");
