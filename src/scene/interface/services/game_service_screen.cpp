@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/sprites.h"
 #include "scene/interface/career/career_screens.h"
 #include "scene/interface/screens.h"
+#include "screens/gui_manager.h"
 #include "screens/hub/options.h"
 #include "screens/visibility.h"
 #include "services/local/local_game_service.h"
@@ -27,7 +28,8 @@ public:
         : screen_(GUI_Manager::gui_Screen_GameService->object()), content_(*screen_.tryDescendant("Content"))
     {
         Game_GlobalFunc::GameState(g_GameState::SHOP);
-        GUI_Manager::show(GUI_Manager::gui_Screen_GameService);
+        // Over the backdrop, like the game's own lists, so that a tip leaves the title free.
+        GUI_Manager::show(GUI_Manager::gui_Background, GUI_Manager::gui_Screen_GameService);
         screen_.child("GUITitle/Lumatype_Text")->get<ui::Text>()->text = Strings::getString(titleKey);
         screen_.child("GUITitle/Badge/Icon")->get<ui::Image>()->sprite = sprites::icon(iconName);
         screen_.getBelow<ui::ScrollBar>()->setValue(1);
