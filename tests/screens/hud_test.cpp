@@ -1,6 +1,8 @@
 #include "career/calendar/fixtures.h"
 #include "engine/core/clocks.h"
+#include "engine/ui/box.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/painter.h"
 #include "engine/ui/graphics/text.h"
 #include "match/match.h"
 #include "menus/widgets/effects.h"
@@ -8,6 +10,7 @@
 #include "screens/hud/penalty_marks.h"
 #include "screens/hud/rating_popups.h"
 #include "screens/hud/scoreboard.h"
+#include "screens/notices.h"
 #include "screens/visibility.h"
 #include "shell/globals/global_colors.h"
 #include "squad/member.h"
@@ -66,6 +69,69 @@ TEST_F(Hud, PopUpsAreTheUsersAloneAndQueueAQuarterSecondApart)
     EXPECT_EQ(good->color, Game_GlobalVar::ColorYes_Dark);
     EXPECT_EQ(bad->text, "Foul\n-2");
     EXPECT_EQ(bad->color, Game_GlobalVar::ColorNo_Dark);
+}
+
+/// The pixels of a panel where it rests when slid in.
+Rect restingBounds(ui::Image& panel)
+{
+    ui::Box& box = *panel.object().get<ui::Box>();
+    const Vec2 slid = std::exchange(box.position, {});
+    const Rect bounds = ui::areaOf(panel.object()).bounds();
+    box.position = slid;
+    return bounds;
+}
+
+/// The pixels of a pop-up's words, which are smaller than its rectangle.
+Rect wordsOf(const Object& popUp)
+{
+    const ui::Area area = ui::areaOf(popUp);
+    const Vec2 extent = popUp.getBelow<ui::Text>()->layoutIn(area.size).extent * area.pixelsPerUnit();
+    const Vec2 centre = area.bounds().centre();
+    return Rect::fromCorners(centre - extent / 2.0f, centre + extent / 2.0f);
+}
+
+bool cross(const Rect& a, const Rect& b)
+{
+    const Rect shared = ui::overlapOf(a, b);
+    return shared.width > 0 && shared.height > 0;
+}
+
+TEST_F(Hud, PopUpsThatComeTogetherStackAndKeepOffTheMessages)
+{
+    for (const char* turn : {"resize 720x1280", "resize 1280x720"}) {
+        SCOPED_TRACE(turn);
+        drive({turn});
+        driver::staging::kickOff();
+        for (const Ref<Object>& popUp : Message_Score_Pool)
+            hide(popUp);
+        scoreMessageTimer = 0;
+
+        // A burst by the centre spot, and the far corners, which lie under the bars or off the screen.
+        const Rect& pitch = Football::pitchBounds;
+        const Vec3 here{2, 0, -3};
+        for (const auto& [text, pos, up] : {std::tuple{"Speed", here, true},
+                                            {"Possession", here, false},
+                                            {"Stray pass", here + Vec3(1, 0, 1), true},
+                                            {"Tackle", Vec3(pitch.xMin(), 0, pitch.yMin()), false},
+                                            {"Shot", Vec3(pitch.xMax(), 0, pitch.yMax()), true}})
+            addScoreMessage(text, 10, pos, nullptr, up, pos.x < 0);
+
+        const Rect bonus = restingBounds(*gui_Message_Top);
+        const Rect message = restingBounds(*gui_Message_Bottom);
+        for (int frame = 0; frame < 75; ++frame) {
+            driver::step();
+            std::vector<Rect> shown;
+            for (const Ref<Object>& popUp : Message_Score_Pool) {
+                if (popUp->isActiveSelf() && popUp->localScale().x > 0.1f)
+                    shown.push_back(wordsOf(*popUp));
+            }
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                EXPECT_FALSE(cross(shown[i], bonus) || cross(shown[i], message)) << "frame " << frame;
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(cross(shown[i], shown[j])) << "frame " << frame;
+            }
+        }
+    }
 }
 
 TEST_F(Hud, TheGoalBannerPutsTheHomeSideFirstAndNamesNoScorerInAShootOut)

@@ -29,12 +29,12 @@ void GUIFloat_Script::Float(Vec3 posStart, bool up, bool left, float waitBeforeF
 {
     const gfx::Camera* camera = gfx::Camera::main();
     const Ref<ui::Canvas> canvas = object().getAbove<ui::Canvas>();
-    const Vec2 point = camera ? Vec2(camera->worldToScreen(posStart)) / canvas->scaleFactor() : canvas->size() / 2.0f;
-    place(point);
+    pos_shown = camera ? Vec2(camera->worldToScreen(posStart)) / canvas->scaleFactor() : canvas->size() / 2.0f;
+    place(pos_shown);
     object().setActive(true);
 
     const float side = left ? -1 : 1;
-    pos_start = {point.x + side * floatJump, point.y, 0};
+    pos_start = {pos_shown.x + side * floatJump, pos_shown.y, 0};
     pos_end = pos_start + Vec3(side * floatDrift, up ? floatDistance : -floatDistance, 0);
     float_time_start = clocks::now() + waitBeforeFloat;
     float_time_stop = float_time_start + duration;
@@ -57,6 +57,15 @@ void GUIFloat_Script::place(Vec2 point)
     const Vec2 room = object().getAbove<ui::Canvas>()->size();
     const Vec2 below = box.size() * box.pivot, above = box.size() - below;
     box.position = clamp(point, below, max(below, room - above));
+}
+
+Vec2 GUIFloat_Script::placeAt(float time) const
+{
+    if (time < float_time_start)
+        return pos_shown;
+    // The easing runs on to the end, but the pop-up rests from where the float stops.
+    const float share = (std::min(time, float_time_stop) - float_time_start) / (float_time_end - float_time_start);
+    return Vec2(maths::lerp(pos_start, pos_end, 1 - std::cos(maths::clamp01(share) * maths::pi / 2)));
 }
 
 void GUIFadeNearObject_Script::start()

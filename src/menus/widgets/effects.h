@@ -24,9 +24,16 @@ public:
 
     void update() override;
 
+    /// Where the float puts the pop-up at that time, in canvas units; before the float, the point it was shown on.
+    Vec2 placeAt(float time) const;
+    /// Its float begins then, and it goes at `endsAt`; both 0 until the first `Float`.
+    float startsAt() const { return float_time_start; }
+    float endsAt() const { return float_time_end; }
+
 private:
     void place(Vec2 point);
 
+    Vec2 pos_shown;
     Vec3 pos_start, pos_end;
     float float_time_start = 0, float_time_stop = 0, float_time_end = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/core/clocks.h"
 #include "engine/core/objects/object.h"
+#include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "match/ball/ball.h"
@@ -14,6 +16,91 @@
 #include "squad/team.h"
 
 #include <algorithm>
+#include <limits>
+
+namespace {
+
+// In canvas units: the room kept free above for the scoreboard and the match bonus, and below for the message
+// there, which in landscape sits lower, in the corner.
+constexpr float roomAbove = 152;
+constexpr float roomBelowUpright = 268;
+constexpr float roomBelowTurned = 176;
+constexpr float roomAside = 16;
+constexpr float stackGap = 4;
+
+/// How often the lives of two pop-ups are compared.
+constexpr float sampleSeconds = 1.0f / 15;
+
+float sharedArea(const Rect& a, const Rect& b)
+{
+    const float across = std::min(a.xMax(), b.xMax()) - std::max(a.xMin(), b.xMin());
+    const float up = std::min(a.yMax(), b.yMax()) - std::max(a.yMin(), b.yMin());
+    return across > 0 && up > 0 ? across * up : 0;
+}
+
+}
+
+Rect GUIStack_Script::textAt(float time) const
+{
+    const ui::Box& box = *object().get<ui::Box>();
+    const Vec2 room = box.size();
+    const Vec2 extent = min(object().getBelow<ui::Text>()->layoutIn(room).extent, room) + stackGap;
+    const Vec2 canvas = object().getAbove<ui::Canvas>()->size();
+    const float roomBelow = canvas.x > canvas.y ? roomBelowTurned : roomBelowUpright;
+
+    const Vec2 low = Vec2(roomAside, roomBelow) + extent / 2.0f;
+    const Vec2 high = canvas - Vec2(roomAside, roomAbove) - extent / 2.0f;
+    const Vec2 wanted = object().get<GUIFloat_Script>()->placeAt(time) + lift;
+    const Vec2 centre{maths::clamp(wanted.x, low.x, high.x), maths::clamp(wanted.y, low.y, high.y)};
+    return Rect::fromCorners(centre - extent / 2.0f, centre + extent / 2.0f);
+}
+
+float GUIStack_Script::coverOver(const std::vector<Ref<Object>>& pool) const
+{
+    const GUIFloat_Script& mine = *object().get<GUIFloat_Script>();
+    float cover = 0;
+    for (float time = mine.startsAt(); time <= mine.endsAt(); time += sampleSeconds) {
+        const Rect here = textAt(time);
+        for (const Ref<Object>& other : pool) {
+            if (!other || other == &object() || !other->isActiveSelf())
+                continue;
+            const GUIFloat_Script& theirs = *other->get<GUIFloat_Script>();
+            if (time >= theirs.startsAt() && time <= theirs.endsAt())
+                cover += sharedArea(here, other->get<GUIStack_Script>()->textAt(time));
+        }
+    }
+    return cover;
+}
+
+void GUIStack_Script::keepClearOf(const std::vector<Ref<Object>>& pool)
+{
+    const GUIFloat_Script& mine = *object().get<GUIFloat_Script>();
+    liftFor = mine.startsAt();
+    lift = {};
+    // A storey at a time, first the way it floats and then the other, until nothing is crossed.
+    const float storey = textAt(mine.startsAt()).height;
+    const float onward = mine.placeAt(mine.endsAt()).y < mine.placeAt(mine.startsAt()).y ? -1 : 1;
+    Vec2 best;
+    float leastCover = std::numeric_limits<float>::infinity();
+    for (int turn = 0; turn < 7 && leastCover > 0; ++turn) {
+        lift.y = static_cast<float>((turn + 1) / 2) * storey * (turn % 2 == 1 ? onward : -onward);
+        if (const float cover = coverOver(pool); cover < leastCover) {
+            leastCover = cover;
+            best = lift;
+        }
+    }
+    lift = best;
+}
+
+void GUIStack_Script::lateUpdate()
+{
+    const GUIFloat_Script& floating = *object().get<GUIFloat_Script>();
+    if (floating.startsAt() <= 0)
+        return;
+    if (floating.startsAt() != liftFor)
+        lift = {};
+    object().get<ui::Box>()->position = textAt(clocks::now()).centre();
+}
 
 namespace GUI_Manager {
 namespace {
@@ -57,6 +144,7 @@ void addScoreMessage(const std::string& text, int score, Vec3 pos, const Team* t
     popUp->getBelow<ui::Text>()->color = isBad ? Game_GlobalVar::ColorNo_Dark : Game_GlobalVar::ColorYes_Dark;
     popUp->get<GUIExpand_Script>()->Expand(text + points, wait, growSeconds);
     popUp->get<GUIFloat_Script>()->Float(pos, up, left, wait, floatSeconds, restSeconds, floatDistance);
+    popUp->get<GUIStack_Script>()->keepClearOf(Message_Score_Pool);
     popUp->get<GUIFadeNearObject_Script>()->fadeNearThisObject = Soccer::ball ? &Soccer::ball->object() : nullptr;
 }
 

@@ -1,9 +1,30 @@
 #pragma once
 
 #include "engine/core/maths.h"
+#include "engine/core/objects/component.h"
 #include "screens/handles.h"
 
 #include <string>
+
+/// Keeps a rating pop-up clear of the others and of the bars. It floats as its float says, lifted by a storey or two
+/// when it would cross a pop-up already on its way, and stays between the scoreboard and the message at the bottom.
+class GUIStack_Script : public Component {
+public:
+    /// Chooses the lift of a pop-up whose float has just been set, against the pop-ups of the pool.
+    void keepClearOf(const std::vector<Ref<Object>>& pool);
+    /// Where its text stands at that time, in canvas units.
+    Rect textAt(float time) const;
+
+    void lateUpdate() override;
+
+private:
+    /// The canvas units of text that it would share with the others over its life.
+    float coverOver(const std::vector<Ref<Object>>& pool) const;
+
+    Vec2 lift;
+    /// The float that the lift was chosen for; a float started without a choice goes unlifted.
+    float liftFor = -1;
+};
 
 namespace GUI_Manager {
 

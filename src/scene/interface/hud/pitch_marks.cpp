@@ -3,6 +3,7 @@
 #include "menus/widgets/fade.h"
 #include "scene/interface/kit_lists.h"
 #include "scene/interface/screens.h"
+#include "screens/hud/rating_popups.h"
 
 namespace scene {
 
@@ -42,6 +43,7 @@ void ratingPopUp(Object& canvas)
         true, colors::white, 3};
     popUp.object().add<GUIExpand_Script>();
     popUp.object().add<GUIFloat_Script>();
+    popUp.object().add<GUIStack_Script>();
     popUp.object().add<GUIFadeNearObject_Script>();
 }
 
