@@ -3,11 +3,14 @@
 #include "engine/core/clocks.h"
 #include "engine/core/objects/object.h"
 #include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "menus/widgets/button.h"
 #include "menus/widgets/move.h"
 #include "shell/globals/global_colors.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +37,18 @@ void GUIVeil::update()
 void GUIFillGap::update()
 {
     object().get<ui::Box>()->position.y = above->isActive() && !crowded->isActive() ? 0 : height;
+}
+
+void GUIMakeWay::start()
+{
+    ui::Group* group = object().tryGet<ui::Group>();
+    group_ = group ? *group : object().add<ui::Group>();
+}
+
+void GUIMakeWay::update()
+{
+    const bool isCrowded = std::ranges::any_of(menus, [](const Ref<Object>& menu) { return menu && menu->isActive(); });
+    group_->alpha = maths::moveTowards(group_->alpha, isCrowded ? 0.0f : 1.0f, clocks::frameTime() / veilSeconds);
 }
 
 void GUIFitToRows::lateUpdate()

@@ -4,7 +4,10 @@
 
 #include "engine/core/objects/component.h"
 
+#include <vector>
+
 namespace ui {
+class Group;
 class Image;
 class ScrollView;
 }
@@ -44,6 +47,19 @@ public:
     float height = 0;
 
     void update() override;
+};
+
+/// Fades its object out while any of `menus` is shown, so that a notice that came unasked never lies across a menu
+/// that was asked for. The notice keeps its own timing, and shows again if it is still due when they close.
+class GUIMakeWay : public Component {
+public:
+    std::vector<Ref<Object>> menus;
+
+    void start() override;
+    void update() override;
+
+private:
+    Ref<ui::Group> group_;
 };
 
 /// Ends a list's ground, on which it sits, just below the last row.

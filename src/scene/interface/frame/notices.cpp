@@ -27,6 +27,12 @@ ui::Image& notice(Object& canvas, std::string name, const Placing& placing, g_Sc
     return ground;
 }
 
+/// What comes unasked steps aside for the menus that hang from the top bar, whose first rows it would cover.
+void makesWayForMenus(ui::Image& notice, Object& canvas)
+{
+    notice.object().add<GUIMakeWay>().menus = {canvas.child("Bar_Side"), canvas.child("Bar_Settings")};
+}
+
 void careerNotices(Object& canvas)
 {
     const theme::Type sentence = theme::body.left().wrapped();
@@ -41,6 +47,7 @@ void careerNotices(Object& canvas)
     ui::Image& tip = notice(top, "Message_Tip", headline, g_ScreenSide::TOP, "lightbulb", theme::sky);
     label(tip, "Lumatype_Text_01", wording.left(88).height(44), theme::heading.in(theme::slate));
     label(tip, "Lumatype_Text_02", wording.cutLeft(100), sentence);
+    makesWayForMenus(tip, canvas);
 
     ui::Image& achievement =
         notice(top, "Message_Achievement", headline, g_ScreenSide::TOP, "emoji_events", theme::yellow);
@@ -48,6 +55,7 @@ void careerNotices(Object& canvas)
     label(achievement, "Lumatype_Text_02", wording.top(34, 8).right(64),
           theme::heading.sized(30).right().in(theme::slate));
     label(achievement, "Lumatype_Text_03", wording.cutTop(38), sentence.sized(22));
+    makesWayForMenus(achievement, canvas);
 
     ui::Image& plain = notice(canvas, "Message_NoClear", footnote, g_ScreenSide::BOTTOM, "info", theme::sky);
     label(plain, "Lumatype_Text", wording, sentence);
