@@ -34,6 +34,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <regex>
 
 namespace {
@@ -187,6 +188,40 @@ TEST(AnalyticsFile, StaysWithinItsBounds)
         total += entry.file_size();
     EXPECT_LE(total, 2 * file.largestFile);
     EXPECT_GT(total, file.largestFile);
+}
+
+TEST(LocalGameService, StoredProgressNeverFallsAndAnEmptyIdIsIgnored)
+{
+    const auto signedIn = [] {
+        auto service = std::make_unique<services::LocalGameService>();
+        service->signIn([](bool) {});
+        return service;
+    };
+    const auto report = [](services::LocalGameService& service, std::string id, double percent) {
+        bool success = false;
+        service.reportProgress({std::move(id), percent}, [&](bool answer) { success = answer; });
+        return success;
+    };
+    const auto percentOf = [](services::LocalGameService& service) {
+        std::map<std::string, double> percents;
+        service.loadAchievements([&](const std::vector<services::GameServiceProvider::Progress>& all) {
+            for (const auto& one : all)
+                percents[one.id] = one.percentCompleted;
+        });
+        return percents;
+    };
+
+    const auto first = signedIn();
+    EXPECT_TRUE(report(*first, "a", 40));
+    EXPECT_TRUE(report(*first, "a", 10));
+    EXPECT_TRUE(report(*first, "b", 100));
+    EXPECT_FALSE(report(*first, "", 100));
+
+    const auto relaunched = signedIn();
+    EXPECT_TRUE(report(*relaunched, "b", 0)) << "as every start does";
+    EXPECT_THAT(percentOf(*relaunched), ElementsAre(std::pair("a", 40.0), std::pair("b", 100.0)));
+    EXPECT_FALSE(relaunched->isCompleted("a"));
+    EXPECT_TRUE(relaunched->isCompleted("b"));
 }
 
 TEST_F(ServicesAtStart, TrophiesAndTheBestScoreOutliveTheLaunchThatEarnedThem)
