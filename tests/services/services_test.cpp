@@ -270,11 +270,19 @@ TEST_F(ServicesAtStart, TheRatePromptFollowsAWinBeforeAFourthWeekUntilItIsDeclin
 TEST_F(Services, SharingWritesTheScreenUprightAndEscapesItsLinks)
 {
     Social_Manager::ShareToTwitter();
+    Social_Manager::ShareToFacebook();
     EXPECT_THAT(host::openedLinks(), testing::IsEmpty()) << "no address is set";
     config::overrideFromText("sharing.microblog = 'https://example.org'", "test");
     Social_Manager::ShareToTwitter();
     EXPECT_THAT(host::openedLinks(), ElementsAre("https://example.org/intent/tweet?text=ZORVANE%21%21%21%0A%0AGet%20the"
                                                  "%20awesome%20game%20now%3A%20%0A&lang=en"));
+
+    struct ShareSheet : services::ShareProvider {
+        std::vector<Share> shares;
+        void send(const Share& share) override { shares.push_back(share); }
+    };
+    auto& sheet = stage::create("Share sheet").add<ShareSheet>();
+    services::sharing = sheet;
 
     // The advert has a dark bar along its foot, and is light at its head.
     drive({"resize 360x640"});
@@ -282,8 +290,9 @@ TEST_F(Services, SharingWritesTheScreenUprightAndEscapesItsLinks)
     Social_Manager::shareAndroidImage();
     Social_Manager::shareAndroidImage();
     driver::step();
-    ASSERT_EQ(host::openedLinks().size(), 2u);
-    const gfx::Picture picture = gfx::Picture::load(host::openedLinks().back()).value();
+    ASSERT_EQ(sheet.shares.size(), 1u);
+    EXPECT_EQ(sheet.shares[0].mimeType, "image/png");
+    const gfx::Picture picture = gfx::Picture::load(sheet.shares[0].file).value();
     ASSERT_EQ(picture.size, screen::size());
     EXPECT_LT(picture.at(350, 1).g, 100);
     EXPECT_GT(picture.at(350, 638).g, 180);
