@@ -10,7 +10,8 @@ namespace {
 
 constexpr float belowTopBar = theme::topBarHeight + theme::grid;
 
-const Placing headline{Place().inset(theme::margin, 0).top(92, belowTopBar), Place().width(832).top(92, belowTopBar)};
+// In a turned match the bonus sits in the right corner under the scoreboard, so the headline keeps clear of it.
+const Placing headline{Place().inset(theme::margin, 0).top(92, belowTopBar), Place().width(688).top(92, belowTopBar)};
 const Placing footnote{Place().inset(theme::margin, 0).bottom(96, 280), Place().width(688).bottom(96, 192)};
 /// On a notice: beside its badge.
 const Place wording = Place().inset(theme::margin, 4).cutLeft(72);
