@@ -222,7 +222,9 @@ void Save()
 
 Members Load()
 {
-    return save::transfers.read<Members>();
+    Members market = save::transfers.read<Members>();
+    Team::bringAttributesIntoRange(market);
+    return market;
 }
 
 }

@@ -2,6 +2,7 @@
 
 #include "shell/debug_log.h"
 #include "shell/save/record.h"
+#include "squad/attributes.h"
 #include "squad/member.h"
 #include "squad/position.h"
 #include "squad/tactic.h"
@@ -14,7 +15,27 @@ void Team::Save() const
 
 std::vector<MemberPtr> Team::Load()
 {
-    return save::squad.read<std::vector<MemberPtr>>();
+    std::vector<MemberPtr> squad = save::squad.read<std::vector<MemberPtr>>();
+    bringAttributesIntoRange(squad);
+    return squad;
+}
+
+void Team::bringAttributesIntoRange(const std::vector<MemberPtr>& members)
+{
+    // A save holds the shown attributes beside the base values they come from. The match rolls the shown ones over
+    // their whole range, so from a damaged save only the base values, brought into range, are believed. A placeholder
+    // has neither, and keeps its zeros.
+    constexpr int mostShown = static_cast<int>(Football::maxAttributeWhole);
+    for (const MemberPtr& member : members) {
+        if (!member->dummy) {
+            member->updateAtrributes();
+            continue;
+        }
+        for (const AttributeFields& attribute : memberAttributes) {
+            member.get()->*attribute.shown = maths::clamp(member.get()->*attribute.shown, 0, mostShown);
+            member.get()->*attribute.real = maths::clamp(member.get()->*attribute.real, 0.0f, Football::maxAttribute);
+        }
+    }
 }
 
 void Position::Save()

@@ -47,6 +47,8 @@ struct Team {
     void Save() const;
     /// The saved squad; empty when it cannot be read.
     static std::vector<MemberPtr> Load();
+    /// After loading: the base attributes of each member into their range, and the shown ones made from them again.
+    static void bringAttributesIntoRange(const std::vector<MemberPtr>& members);
 
     // ---- Finding teams
 

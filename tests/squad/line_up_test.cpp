@@ -1,4 +1,5 @@
 #include "career/tournament/tournament.h"
+#include "career/transfers.h"
 #include "engine/storage/xml.h"
 #include "support/club_fixture.h"
 
@@ -55,6 +56,28 @@ TEST_F(LineUp, SquadElevenAndRunsSurviveASave)
     Tactic::InitTactic();
     EXPECT_EQ(Soccer::tacticsList.at(0)->formation, Formation::CUSTOM_01);
     EXPECT_EQ(Tactic::of(Formation::FOUR_THREE_THREE).formation_length_attack[4], Football::Pitch_Length::AM);
+}
+
+TEST_F(LineUp, AttributesFromADamagedSaveComeBackInRangeAndAGoodSaveUnchanged)
+{
+    const Member untouched = member(4);
+    member(3).speed = 2'147'483'647;
+    member(3).speed_real = 1e30f;
+    member(3).passing = -5;
+    Member& placeholder = *club().squad.emplace_back(Team::CreatePlayerNull());
+    placeholder.skill = 99'999;
+    Soccer::transferList = {std::make_shared<Member>(member(3))};
+    club().Save();
+    Transfers::Save();
+
+    for (const std::vector<MemberPtr>& loaded : {Team::Load(), Transfers::Load()}) {
+        const Member& damaged = *loaded.at(loaded.size() == 1 ? 0 : 3);
+        EXPECT_EQ(damaged.speed_real, Football::maxAttribute);
+        EXPECT_LE(damaged.speed, 2 * Football::maxAttributeWhole);
+        EXPECT_GE(damaged.passing, 1);
+    }
+    EXPECT_EQ(Team::Load().back()->skill, Football::maxAttributeWhole);
+    EXPECT_EQ(xml::toText(*Team::Load().at(4)), xml::toText(untouched));
 }
 
 TEST_F(LineUp, MalformedListsLoadAsNothing)
