@@ -22,6 +22,8 @@ class Camera : public Component {
 public:
     /// What is wiped before the camera draws: with `Depth`, the picture of the cameras below shows through.
     enum class Clear { SolidColor, Depth };
+    /// What the camera keeps of its picture for shaders to read; modes are flags, added with `|`.
+    enum class DepthTextureMode : unsigned { None = 0, Depth = 1 };
 
     bool isOrthographic = false;
     float fieldOfView = 60;     ///< Vertical, in degrees.
@@ -41,6 +43,10 @@ public:
     bool replacesMain = false;
     /// While this camera is switched off, the overlay is left out too.
     bool carriesOverlay = false;
+    /// With `Depth`, the depth of the solid surfaces is kept before the camera draws those that read it
+    /// (`Material::readsDepth`). It is only made in the frames that show such a surface, and only where
+    /// `supportsDepthTextures`.
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
 
     /// The shown camera that is marked as main; null while there is none.
     static Camera* main();
@@ -65,5 +71,21 @@ public:
     void onEnable() override;
     void onDisable() override;
 };
+
+constexpr Camera::DepthTextureMode operator|(Camera::DepthTextureMode one, Camera::DepthTextureMode other)
+{
+    return Camera::DepthTextureMode{static_cast<unsigned>(one) | static_cast<unsigned>(other)};
+}
+
+constexpr Camera::DepthTextureMode& operator|=(Camera::DepthTextureMode& mode, Camera::DepthTextureMode added)
+{
+    return mode = mode | added;
+}
+
+/// Whether `mode` holds all of `wanted`.
+constexpr bool has(Camera::DepthTextureMode mode, Camera::DepthTextureMode wanted)
+{
+    return (static_cast<unsigned>(mode) & static_cast<unsigned>(wanted)) == static_cast<unsigned>(wanted);
+}
 
 }

@@ -70,7 +70,8 @@ std::vector<const Draw*> DrawList::sorted() const
     }
     std::ranges::stable_sort(draws, {}, [](const Draw* draw) {
         const bool isSeeThrough = draw->material->blend != Blend::Opaque;
-        return std::tuple(isSeeThrough, draw->order, isSeeThrough ? -draw->distance : draw->distance);
+        const bool readsSolids = !isSeeThrough && draw->material->readsDepth;
+        return std::tuple(isSeeThrough, readsSolids, draw->order, isSeeThrough ? -draw->distance : draw->distance);
     });
     return draws;
 }

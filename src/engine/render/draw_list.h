@@ -41,7 +41,8 @@ public:
                         std::span<const Mat4> bones = {});
     void add(CustomRenderer& renderer);
 
-    /// The solid ones from near to far, then the see-through ones from far to near.
+    /// The solid ones from near to far, then the solid ones that read the depth of the others, then the see-through
+    /// ones from far to near.
     std::vector<const Draw*> sorted() const;
 
 private:

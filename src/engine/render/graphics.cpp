@@ -19,6 +19,7 @@ constexpr int textureSamples = 4;
 std::function<void(Size)> overlay;
 int level = 3;
 int samples = 0;
+bool isDepthWithheld = false;
 unsigned frameNumber = 0, frameOfLevelChange = 0;
 FrameCounts counts;
 DeviceInfo device;
@@ -217,6 +218,16 @@ void setAntiAliasing(int newSamples)
 int antiAliasing()
 {
     return samples;
+}
+
+bool supportsDepthTextures()
+{
+    return !isDepthWithheld;
+}
+
+void withholdDepthTextures(bool withhold)
+{
+    isDepthWithheld = withhold;
 }
 
 const DeviceInfo& deviceInfo()

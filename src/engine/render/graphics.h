@@ -33,6 +33,11 @@ std::string_view qualityLevelName();
 void setAntiAliasing(int samples);
 int antiAliasing();
 
+/// Whether cameras can keep their depth for shaders (`Camera::depthTextureMode`): every OpenGL ES 3 device can.
+bool supportsDepthTextures();
+/// Plays a device that cannot, for tests of what a game does there. Cameras then keep no depth.
+void withholdDepthTextures(bool withhold);
+
 /// The graphics device, for error reports. Empty texts while nothing has been drawn.
 struct DeviceInfo {
     std::string name, vendor, version;

@@ -26,6 +26,13 @@ struct Material {
     bool hasDepthBias = false;
     /// Drawn whatever stands in front of it.
     bool ignoresDepth = false;
+    /// The fragment stage "shaders/NAME.frag" that follows "surface.vert" for it.
+    std::string shader = "surface";
+    /// Its shader reads, in `sceneDepth` at `gl_FragCoord.xy / vec2(textureSize(sceneDepth, 0))`, the depth that the
+    /// solid surfaces left (with `depthPlanes`: near, far, and 1 for an orthographic camera). It is drawn after them,
+    /// and its alpha blends it in even when it is solid. Where its camera keeps no depth (`Camera::depthTextureMode`),
+    /// the depth reads as the far plane everywhere.
+    bool readsDepth = false;
 };
 
 using MaterialRef = std::shared_ptr<const Material>;

@@ -5,10 +5,13 @@
 
 #include <GLES3/gl3.h>
 
+#include <set>
 #include <sstream>
 
 namespace gfx {
 namespace {
+
+std::set<std::string, std::less<>> keywordsOn;
 
 std::string preamble(const std::string& switches)
 {
@@ -19,9 +22,22 @@ std::string preamble(const std::string& switches)
     return text + "#line 1\n";
 }
 
-void attachStage(GLuint program, GLenum stage, const std::string& file, const std::string& switches)
+void addDeclaredKeywords(const std::string& source, std::vector<std::string>& keywords)
 {
-    const std::string source = preamble(switches) + assets::read("shaders/" + file);
+    std::istringstream lines(source);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string hash, pragma, name;
+        if (words >> hash >> pragma >> name && hash == "#pragma" && pragma == "keyword" &&
+            std::ranges::find(keywords, name) == keywords.end())
+            keywords.push_back(name);
+    }
+}
+
+void attachStage(GLuint program, GLenum stage, const std::string& file, const std::string& body,
+                 const std::string& switches)
+{
+    const std::string source = preamble(switches) + body;
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -40,6 +56,22 @@ void attachStage(GLuint program, GLenum stage, const std::string& file, const st
 
 }
 
+void enableShaderKeyword(std::string_view name)
+{
+    keywordsOn.emplace(name);
+}
+
+void disableShaderKeyword(std::string_view name)
+{
+    if (const auto found = keywordsOn.find(name); found != keywordsOn.end())
+        keywordsOn.erase(found);
+}
+
+bool isShaderKeywordEnabled(std::string_view name)
+{
+    return keywordsOn.contains(name);
+}
+
 Shader::Shader(std::string name, std::string switches) : Shader(name, name, std::move(switches)) {}
 
 Shader::Shader(std::string vertexName, std::string fragmentName, std::string switches)
@@ -49,16 +81,37 @@ Shader::Shader(std::string vertexName, std::string fragmentName, std::string swi
 
 void Shader::use()
 {
-    if (!program_)
-        link();
-    glUseProgram(program_);
+    if (vertexSource_.empty())
+        read();
+    unsigned keywordsBits = 0;
+    for (std::size_t i = 0; i < keywords_.size(); ++i)
+        keywordsBits |= isShaderKeywordEnabled(keywords_[i]) ? 1u << i : 0u;
+    auto found = programs_.find(keywordsBits);
+    if (found == programs_.end())
+        found = programs_.emplace(keywordsBits, link(keywordsBits)).first;
+    current_ = &found->second;
+    glUseProgram(current_->id);
 }
 
-void Shader::link()
+void Shader::read()
 {
+    vertexSource_ = assets::read("shaders/" + vertexName_ + ".vert");
+    fragmentSource_ = assets::read("shaders/" + fragmentName_ + ".frag");
+    addDeclaredKeywords(vertexSource_, keywords_);
+    addDeclaredKeywords(fragmentSource_, keywords_);
+}
+
+Shader::Program Shader::link(unsigned keywordsBits) const
+{
+    std::string switches = switches_;
+    for (std::size_t i = 0; i < keywords_.size(); ++i) {
+        if (keywordsBits & (1u << i))
+            switches += " " + keywords_[i];
+    }
+
     const GLuint program = glCreateProgram();
-    attachStage(program, GL_VERTEX_SHADER, vertexName_ + ".vert", switches_);
-    attachStage(program, GL_FRAGMENT_SHADER, fragmentName_ + ".frag", switches_);
+    attachStage(program, GL_VERTEX_SHADER, vertexName_ + ".vert", vertexSource_, switches);
+    attachStage(program, GL_FRAGMENT_SHADER, fragmentName_ + ".frag", fragmentSource_, switches);
     glLinkProgram(program);
 
     GLint isLinked = 0;
@@ -68,17 +121,17 @@ void Shader::link()
         glGetProgramInfoLog(program, sizeof complaint, nullptr, complaint);
         throw StartupError(fmt::format("The shader {} does not link: {}", fragmentName_, complaint));
     }
-    program_ = program;
+    return {program, {}};
 }
 
 int Shader::locate(const char* uniform)
 {
     const std::string_view wanted = uniform;
-    for (const auto& [name, location] : locations_) {
+    for (const auto& [name, location] : current_->locations) {
         if (name == wanted)
             return location;
     }
-    return locations_.emplace_back(wanted, glGetUniformLocation(program_, uniform)).second;
+    return current_->locations.emplace_back(wanted, glGetUniformLocation(current_->id, uniform)).second;
 }
 
 void Shader::set(const char* uniform, int value)

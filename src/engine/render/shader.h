@@ -3,12 +3,19 @@
 #include "engine/core/color.h"
 #include "engine/core/maths.h"
 
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace gfx {
+
+/// Global switches by name, off at first. A shader that declares one with a line `#pragma keyword NAME` in either
+/// stage is compiled with NAME defined while it is on.
+void enableShaderKeyword(std::string_view name);
+void disableShaderKeyword(std::string_view name);
+bool isShaderKeywordEnabled(std::string_view name);
 
 /// The program in the assets "shaders/NAME.vert" and "shaders/NAME.frag", compiled when it is first used.
 /// The files leave out the version and the default precision, and give their attributes explicit locations.
@@ -20,7 +27,7 @@ public:
     Shader(std::string vertexName, std::string fragmentName, std::string switches);
     Shader(const Shader&) = delete;
 
-    /// Makes it the current program. Throws `StartupError` when it does not compile.
+    /// Makes it the current program, as its keywords stand. Throws `StartupError` when it does not compile.
     void use();
 
     // Uniforms of the current program, named by string literals. One that the program lacks is ignored.
@@ -34,12 +41,21 @@ public:
     void set(const char* uniform, std::span<const Vec4> values);
 
 private:
-    void link();
+    /// One compiled combination of the keywords.
+    struct Program {
+        unsigned id = 0;
+        std::vector<std::pair<std::string_view, int>> locations;
+    };
+
+    void read();
+    Program link(unsigned keywordsBits) const;
     int locate(const char* uniform);
 
     std::string vertexName_, fragmentName_, switches_;
-    std::vector<std::pair<std::string_view, int>> locations_;
-    unsigned program_ = 0;
+    std::string vertexSource_, fragmentSource_;
+    std::vector<std::string> keywords_;    ///< Those that the stages declare.
+    std::map<unsigned, Program> programs_; ///< By the keywords that are on, one bit each.
+    Program* current_ = nullptr;
 };
 
 }

@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/device/mesh_buffers.h"
 #include "engine/render/device/shadow_map.h"
+#include "engine/render/device/target.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/light.h"
 #include "engine/render/shader.h"
@@ -14,21 +15,35 @@
 namespace gfx {
 namespace {
 
-constexpr int colorUnit = 0, shadowUnit = 1;
+constexpr int colorUnit = 0, shadowUnit = 1, sceneDepthUnit = 2;
 
 enum Feature : unsigned { Lit = 1, Textured = 2, Skinned = 4, Shadowed = 8 };
 
 // One program for each combination, so that no pixel pays for a feature that it does not use.
-Shader& surfaceShader(unsigned features)
+Shader& surfaceShader(unsigned features, const std::string& fragment = "surface")
 {
-    static std::map<unsigned, Shader> shaders;
-    if (const auto found = shaders.find(features); found != shaders.end())
+    static std::map<std::pair<unsigned, std::string>, Shader> shaders;
+    const auto key = std::pair(features, fragment);
+    if (const auto found = shaders.find(key); found != shaders.end())
         return found->second;
 
     const std::string switches =
         fmt::format("{} {} {} {}", features & Lit ? "LIT" : "", features & Textured ? "TEXTURED" : "",
                     features & Skinned ? "SKINNED" : "", features & Shadowed ? "SHADOWED" : "");
-    return shaders.try_emplace(features, "surface", switches).first->second;
+    return shaders.try_emplace(key, "surface", fragment, switches).first->second;
+}
+
+// What a camera that keeps no depth lends to the surfaces that read it: the far plane everywhere.
+Target& farDepth()
+{
+    static Target far(Target::Kind::Depth);
+    static const bool isCleared = [] {
+        far.bind();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        return true;
+    }();
+    (void)isCleared;
+    return far;
 }
 
 void enable(GLenum capability, bool isOn)
@@ -44,7 +59,7 @@ Vec3 rgbOf(Color color)
 void applyState(const Material& material)
 {
     const bool isOpaque = material.blend == Blend::Opaque;
-    enable(GL_BLEND, !isOpaque);
+    enable(GL_BLEND, !isOpaque || material.readsDepth);
     if (material.blend == Blend::Additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else
@@ -101,6 +116,8 @@ public:
         glClearColor(background.r, background.g, background.b, background.a);
         glClear(GL_DEPTH_BUFFER_BIT | (clearsColor ? GL_COLOR_BUFFER_BIT : 0));
         for (const Draw* draw : draws) {
+            if (draw->material->readsDepth && !sceneDepth_)
+                keepDepth(target);
             applyState(*draw->material);
             if (draw->custom)
                 draw->custom->draw(view_);
@@ -111,6 +128,20 @@ public:
     }
 
 private:
+    // Before the first surface that reads it, the solid ones are all drawn, and the see-through ones write no depth.
+    void keepDepth(Target& target)
+    {
+        static Target kept(Target::Kind::Depth);
+        resetDeviceState();
+        sceneDepth_ = &farDepth();
+        if (has(camera_.depthTextureMode, Camera::DepthTextureMode::Depth) && supportsDepthTextures()) {
+            kept.setSize(target.size());
+            target.copyDepthTo(kept);
+            sceneDepth_ = &kept;
+        }
+        target.bind();
+    }
+
     void drawShadows()
     {
         shadows_ = ShadowMap::fit(view_, light_->object().rotation());
@@ -136,8 +167,14 @@ private:
         const Material& material = *draw.material;
         const bool isShadowed = shadows_ && draw.receivesShadows;
         Shader& shader = surfaceShader((material.isLit ? Lit : 0u) | (draw.texture ? Textured : 0u) |
-                                       (draw.bones.empty() ? 0u : Skinned) | (isShadowed ? Shadowed : 0u));
+                                           (draw.bones.empty() ? 0u : Skinned) | (isShadowed ? Shadowed : 0u),
+                                       material.shader);
         shader.use();
+        if (material.readsDepth) {
+            sceneDepth_->bindDepthTexture(sceneDepthUnit);
+            shader.set("sceneDepth", sceneDepthUnit);
+            shader.set("depthPlanes", Vec3{camera_.nearPlane, camera_.farPlane, camera_.isOrthographic ? 1 : 0});
+        }
         shader.set("tint", draw.color);
         shader.set("vertexColorShare", material.usesVertexColors ? 1.0f : 0.0f);
         if (material.isLit) {
@@ -173,6 +210,7 @@ private:
     FrameCounts& counts_;
     View view_;
     std::optional<ShadowMap> shadows_;
+    Target* sceneDepth_ = nullptr;
 };
 
 }

@@ -85,6 +85,15 @@ void Target::copyTo(Target& destination, bool withDepth)
                       size_ == destination.size_ ? GL_NEAREST : GL_LINEAR);
 }
 
+void Target::copyDepthTo(Target& destination)
+{
+    const GLuint from = framebuffer(), to = destination.framebuffer();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, destination.size_.x, destination.size_.y, GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
 unsigned Target::framebuffer()
 {
     if (!framebuffer_ && !isWindow_)
@@ -112,6 +121,7 @@ void Target::create()
         color_ = attachSamples(GL_COLOR_ATTACHMENT0, GL_RGBA8, size_, samples_);
         depth_ = attachSamples(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size_, samples_);
         break;
+    case Kind::Depth: depth_ = attachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size_, GL_NEAREST); break;
     case Kind::ShadowMap:
         depth_ = attachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, size_, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);

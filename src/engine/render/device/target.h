@@ -7,7 +7,7 @@ namespace gfx {
 /// Pixels to draw into, made on the graphics device when first needed.
 class Target {
 public:
-    enum class Kind { Color, ColorAndDepth, Multisampled, ShadowMap };
+    enum class Kind { Color, ColorAndDepth, Multisampled, ShadowMap, Depth };
 
     explicit Target(Kind kind) : kind_(kind) {}
     Target(const Target&) = delete;
@@ -27,6 +27,8 @@ public:
     void bindDepthTexture(int unit);
     /// Stretches the picture over another target; a multisampled one needs the same size.
     void copyTo(Target& destination, bool withDepth = false);
+    /// Copies the depth alone into a target of the same size.
+    void copyDepthTo(Target& destination);
 
 private:
     unsigned framebuffer();
