@@ -6,6 +6,7 @@
 #include "engine/render/light.h"
 #include "engine/render/lines.h"
 #include "engine/render/particles.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/system/host.h"
 #include "engine/system/screen.h"
@@ -107,6 +108,37 @@ TEST_F(Drawing, ARenderTextureShowsWhatItsCameraSeesInTheSameFrame)
 
     EXPECT_EQ(seenAt({0, 0, 5}), blue);
     EXPECT_EQ(seenAt({0, 0, -5}), green);
+}
+
+// The sea's shader reads the depth: it clears at the very edge of what stands in it, foams a little farther out, and
+// shows its own colour beyond. So each of its tiles above a floor shows how far the kept depth says the floor is.
+TEST_F(Drawing, ACameraThatKeepsItsDepthLendsItToTheSurfacesThatReadIt)
+{
+    addTile(colors::red, {}, 20);
+    const gfx::MaterialRef sea = gfx::makeMaterial({.isLit = false, .shader = "water", .readsDepth = true});
+    const Vec3 edge{-6, 0.05f, 0}, foam{0, 1, 0}, open{6, 6, 0};
+    for (const Vec3& centre : {edge, foam, open})
+        stage::create("Sea").add<gfx::MeshRenderer>(MeshKit().color(colors::blue).tile(centre, Vec2{5}).build(), sea);
+    gfx::enableShaderKeyword("WATER_EDGEBLEND_ON");
+    EXPECT_EQ(seenAt(edge), blue) << "the camera keeps no depth";
+
+    camera.depthTextureMode |= gfx::Camera::DepthTextureMode::Depth;
+    for (const bool isOrthographic : {true, false}) {
+        for (const int samples : {0, 4}) {
+            SCOPED_TRACE(fmt::format("orthographic {}, samples {}", isOrthographic, samples));
+            camera.isOrthographic = isOrthographic;
+            gfx::setAntiAliasing(samples);
+            const Pixel atEdge = seenAt(edge), inFoam = seenAt(foam);
+            EXPECT_GT(atEdge.r, 200);
+            EXPECT_LT(atEdge.b, 80);
+            EXPECT_GT(inFoam.g, 120);
+            EXPECT_GT(inFoam.b, 200);
+            EXPECT_EQ(seenAt(open), blue);
+        }
+    }
+
+    gfx::withholdDepthTextures(true);
+    EXPECT_EQ(seenAt(edge), blue) << "the device keeps no depth";
 }
 
 TEST_F(Drawing, OnlyThePiecesOfAMeshThatAreInSightAreDrawn)

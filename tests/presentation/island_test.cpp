@@ -1,4 +1,7 @@
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "presentation/scenery/combine_mesh.h"
 #include "presentation/scenery/props.h"
 #include "presentation/scenery/water.h"
@@ -69,6 +72,73 @@ TEST(Water, GetsFlatFacetsThatRiseInStepAWavelengthApart)
     EXPECT_NEAR(mesh.vertices[1].position.y, 0.48f, 1e-3);
     EXPECT_NEAR(mesh.vertices[2].position.y, -0.48f, 1e-3);
     EXPECT_NE(mesh.vertices[2].normal, mesh.vertices[3].normal);
+}
+
+/// The moving sea under a main camera.
+class EdgeBlend : public testing::Test {
+protected:
+    EdgeBlend()
+    {
+        runtime::start();
+        stage::build([this] {
+            camera = addMainCamera();
+            Object& sea = stage::create("Sea");
+            sea.add<gfx::MeshRenderer>(scene::MeshKit().tile({}, Vec2{2}).build());
+            water = sea.add<Water_LowPoly>();
+        });
+    }
+
+    static Ref<gfx::Camera> addMainCamera()
+    {
+        auto& added = stage::create("Camera").add<gfx::Camera>();
+        added.isMain = true;
+        return added;
+    }
+
+    static bool keepsDepth(const gfx::Camera& camera)
+    {
+        return has(camera.depthTextureMode, gfx::Camera::DepthTextureMode::Depth);
+    }
+
+    static bool isKeywordOn() { return gfx::isShaderKeywordEnabled(Water_LowPoly::edgeBlendKeyword); }
+
+    Ref<gfx::Camera> camera;
+    Ref<Water_LowPoly> water;
+};
+
+TEST_F(EdgeBlend, TheKeywordFollowsTheFlagAndEachMainCameraKeepsItsDepth)
+{
+    frame::run();
+    EXPECT_TRUE(isKeywordOn());
+    EXPECT_TRUE(keepsDepth(*camera));
+
+    water->edgeBlend = false;
+    frame::run();
+    EXPECT_FALSE(isKeywordOn());
+
+    water->edgeBlend = true;
+    camera->setEnabled(false);
+    const Ref<gfx::Camera> next = addMainCamera();
+    EXPECT_FALSE(keepsDepth(*next));
+    frame::run();
+    EXPECT_TRUE(isKeywordOn());
+    EXPECT_TRUE(keepsDepth(*next));
+}
+
+TEST_F(EdgeBlend, ADeviceWithoutDepthTexturesTurnsItOffForGood)
+{
+    frame::run();
+    ASSERT_TRUE(isKeywordOn());
+
+    gfx::withholdDepthTextures(true);
+    frame::run();
+    EXPECT_FALSE(water->edgeBlend);
+    EXPECT_FALSE(isKeywordOn());
+
+    gfx::withholdDepthTextures(false);
+    frame::run();
+    EXPECT_FALSE(water->edgeBlend);
+    EXPECT_FALSE(isKeywordOn());
 }
 
 TEST(Combining, MergesByMaterialNameInWorldCoordinatesAndLeavesOutMismatches)

@@ -2,16 +2,48 @@
 
 #include "engine/core/clocks.h"
 #include "engine/core/objects/stage.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
+
+namespace {
+
+void keepMainCameraDepth()
+{
+    if (gfx::Camera* camera = gfx::Camera::main())
+        camera->depthTextureMode |= gfx::Camera::DepthTextureMode::Depth;
+}
+
+}
 
 void Water_LowPoly::start()
 {
+    keepMainCameraDepth();
     const Ref<gfx::MeshRenderer> surface = stage::componentOf<gfx::MeshRenderer>(object());
     makeMeshLowPoly(*surface->mesh);
     surface->beforeDrawing = [water = Ref(this), mesh = surface->mesh] {
         if (water && water->isEnabled() && water->run)
             water->CalcWave(*mesh, clocks::elapsed());
     };
+}
+
+void Water_LowPoly::update()
+{
+    if (run)
+        setEdgeBlend();
+}
+
+void Water_LowPoly::setEdgeBlend()
+{
+    if (!gfx::supportsDepthTextures())
+        edgeBlend = false;
+    if (!edgeBlend) {
+        gfx::disableShaderKeyword(edgeBlendKeyword);
+        return;
+    }
+    gfx::enableShaderKeyword(edgeBlendKeyword);
+    keepMainCameraDepth();
 }
 
 void Water_LowPoly::makeMeshLowPoly(gfx::Mesh& mesh)

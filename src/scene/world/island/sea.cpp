@@ -94,11 +94,14 @@ gfx::MeshRef mistMesh()
     return kit.build();
 }
 
-gfx::MeshRenderer& addSea(const char* name, const gfx::Mesh& mesh)
+// The moving sea foams where it meets the land and what stands in it; the still one, at lower draw levels, does not.
+gfx::MeshRenderer& addSea(const char* name, const gfx::Mesh& mesh, bool blendsEdges)
 {
     Object& sea = stage::create(name);
     sea.setPosition(maths::up * seaLevel);
-    auto& surface = sea.add<gfx::MeshRenderer>(std::make_shared<gfx::Mesh>(mesh));
+    const gfx::MaterialRef water =
+        blendsEdges ? gfx::makeMaterial({.name = "Sea", .shader = "water", .readsDepth = true}) : gfx::plainMaterial();
+    auto& surface = sea.add<gfx::MeshRenderer>(std::make_shared<gfx::Mesh>(mesh), water);
     surface.materials.push_back(gfx::makeMaterial({.name = "Haze", .blend = gfx::Blend::Alpha}));
     surface.castsShadows = surface.receivesShadows = false;
 
@@ -114,11 +117,11 @@ gfx::MeshRenderer& addSea(const char* name, const gfx::Mesh& mesh)
 void authorSea()
 {
     const gfx::Mesh calm = seaMesh();
-    auto& waves = addSea("Water_LowPoly", calm).object().add<Water_LowPoly>();
+    auto& waves = addSea("Water_LowPoly", calm, true).object().add<Water_LowPoly>();
     waves.waveFrequency = 0.22f;
     waves.waveHeight = 0.7f;
     waves.waveLength = 37;
-    waves.CalcWave(*addSea("Water_LowPoly_Static", calm).mesh, 0);
+    waves.CalcWave(*addSea("Water_LowPoly_Static", calm, false).mesh, 0);
 }
 
 }
