@@ -6,6 +6,7 @@
 #include "engine/core/objects/stage.h"
 #include "engine/core/random.h"
 #include "engine/net/link.h"
+#include "engine/ui/graphics/text.h"
 #include "match/ball/ball.h"
 #include "menus/actions/match_flow.h"
 #include "network/handshake.h"
@@ -15,6 +16,7 @@
 #include "network/mp_player.h"
 #include "network/session.h"
 #include "network/spawner.h"
+#include "screens/hud/scoreboard.h"
 #include "shell/game_state.h"
 #include "shell/save/save_data.h"
 #include "squad/member.h"
@@ -166,6 +168,29 @@ TEST(NetworkGuest, SurvivesAHostWhoSendsRubbish)
     Soccer::post(Game_State::MP_QUIT);
     driver::wait(1);
     EXPECT_EQ(Soccer::State, Game_State::PRACTICE);
+}
+
+TEST(NetworkGuest, ItsClockChangesOnlyWithTheHostsMinute)
+{
+    driver::usePrivatePorts();
+    driver::staging::openHub(1);
+    Soccer::post(Game_State::MP_JOIN_INIT);
+    driver::wait(0.2f);
+
+    const std::string& clock = GUI_Manager::Time_played_text->text;
+    auto& shared = stage::create("Match").add<MP_Match>();
+    driver::step();
+    EXPECT_EQ(clock, "") << "minute 0 is the one shown last, when the app began";
+    shared.match_time = 7;
+    driver::step();
+    EXPECT_EQ(clock, "7");
+    GUI_Manager::Time_played_text->text = "?";
+    driver::step();
+    EXPECT_EQ(clock, "?");
+
+    Soccer::DespawnMatchMP();
+    driver::step();
+    EXPECT_EQ(clock, "");
 }
 
 }
