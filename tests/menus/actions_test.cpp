@@ -63,6 +63,19 @@ TEST_F(MenuActions, AWaitingStepGetsItsLostButtonBack)
     EXPECT_FALSE(Game_GlobalVar::gameContinue);
 }
 
+TEST_F(MenuActions, TheSideAndSettingsButtonsCloseWhatTheyOpened)
+{
+    for (const auto& [press, opened] :
+         {std::pair(&OnClick_SideMenu, g_GameState::SIDE), std::pair(&OnClick_SettingsMenu, g_GameState::SETTINGS)}) {
+        press();
+        driver::wait(1);
+        EXPECT_EQ(Game_GlobalVar::currentGameState, opened);
+        press();
+        driver::wait(1);
+        EXPECT_EQ(Game_GlobalVar::currentGameState, g_GameState::GAME);
+    }
+}
+
 TEST_F(MenuActions, TooSmallASquadIsFilledUpAndSentToTheSquadScreen)
 {
     Team& team = *Soccer::teamPlayer;

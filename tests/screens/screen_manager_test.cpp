@@ -166,6 +166,20 @@ TEST_F(ScreenManager, APlaceholdersRowOffersNoDrinkAndNoCard)
     EXPECT_EQ(Game_GlobalVar::currentGameState, g_GameState::SQUAD);
 }
 
+TEST_F(ScreenManager, TheFixturesOpenAtTheCurrentWeekAndTheScrollBarSpansTheSeason)
+{
+    const int lastWeek = Fixtures::GetLastFixture().weekNum;
+    Soccer::saveData.weekNum = lastWeek + 3;
+    screen_Fixtures(0, false);
+    EXPECT_EQ(weekFixture, lastWeek);
+
+    for (const auto& [value, week] : {std::pair(1.0f, 1), std::pair(0.0f, lastWeek)}) {
+        gui_Screen_Fixtures_scrollBar->setValue(value);
+        driver::step();
+        EXPECT_EQ(weekFixture, week) << "scroll bar at " << value;
+    }
+}
+
 TEST_F(ScreenManager, AWeekWithoutMatchesListsNone)
 {
     drive({"tap Button_Top_Side", "tap Button_Fixtures", "wait 1", "expect shown Screen_Fixture/Row_02"});
