@@ -2,6 +2,7 @@
 
 #include "ai/play.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/label_3d.h"
 #include "presentation/camera/cameras.h"
 #include "presentation/shapes/shape_dashed.h"
@@ -10,6 +11,14 @@
 #include "squad/member.h"
 
 namespace {
+
+/// The height of the name's letters on the screen, in canvas units.
+constexpr float fewestUnits = 22;
+constexpr float mostUnits = 30;
+/// Between his hair and the letters.
+constexpr float gapUnits = 4;
+/// The top of a footballer's head over his position, in metres.
+constexpr float crownHeight = 1.2f;
 
 void turnToCamera(Object& label)
 {
@@ -28,6 +37,7 @@ void turnToCamera(Object& label)
 void Player_Text_Script::start()
 {
     Name->isOverlay = Debug->isOverlay = true;
+    nameUnitsPerPoint = Name->unitsPerPoint;
     OnCameraChanged();
 }
 
@@ -48,6 +58,26 @@ void Player_Text_Script::OnCameraChanged()
     Name->style.size = Soccer::cameraDistance / 110 * 24;
 }
 
+void Player_Text_Script::keepReadable()
+{
+    const gfx::Camera* camera = gfx::Camera::main();
+    if (!camera || nameUnitsPerPoint <= 0)
+        return;
+    const Vec3 crown = object().position() + Vec3(0, crownHeight, 0);
+    const Vec3 head = camera->worldToScreen(crown);
+    const float pixelsPerMetre = distance(Vec2(head), Vec2(camera->worldToScreen(crown + camera->object().up())));
+    if (head.z <= 0 || pixelsPerMetre <= 0)
+        return;
+
+    const float pixelsPerUnit = ui::Canvas::areaFor(ui::Canvas::usualReference).pixelsPerUnit();
+    const float units = Name->style.size * nameUnitsPerPoint * pixelsPerMetre / pixelsPerUnit;
+    const float kept = maths::clamp(units, fewestUnits, mostUnits);
+    Name->unitsPerPoint = nameUnitsPerPoint * kept / units;
+    // Just over his head on the screen, however the camera leans; the letters stand on their point.
+    const Vec2 over = Vec2(head) + Vec2(0, gapUnits * pixelsPerUnit);
+    Name->object().setPosition(camera->screenToWorld({over, head.z}));
+}
+
 void Player::updateLabel()
 {
     Label3D& name = *playerText->Name;
@@ -56,6 +86,7 @@ void Player::updateLabel()
         playerText->object().setActive(true);
         playerText->object().setPosition(position());
         turnToCamera(playerText->object());
+        playerText->keepReadable();
         if (!name.object().isActiveSelf())
             name.text = match_Var.member_MatchOnly->getNameSurname();
     }

@@ -11,8 +11,15 @@ public:
 
     /// Keeps the name the same size on the screen at any camera distance.
     void OnCameraChanged();
+    /// Holds the name's letters between a readable and a modest size on the screen, from where the camera that
+    /// shows him stands: the penalty camera comes far closer than the distance that the size was set for.
+    void keepReadable();
 
     void start() override;
     void onEnable() override;
     void onDisable() override;
+
+private:
+    /// The name's own scale, which `keepReadable` works from.
+    float nameUnitsPerPoint = 0;
 };
