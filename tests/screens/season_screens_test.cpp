@@ -1,10 +1,15 @@
 #include "career/achievements.h"
 #include "career/leagues/league.h"
+#include "engine/ui/graphics/text.h"
 #include "menus/actions/match_flow.h"
 #include "screens/all_screens.h"
 #include "screens/visibility.h"
+#include "shell/helpers/formatting.h"
 #include "shell/save/save_data.h"
+#include "shell/save/save_settings.h"
+#include "shell/texts/strings.h"
 #include "support/career_fixture.h"
+#include "support/hub_fixture.h"
 
 namespace {
 
@@ -34,6 +39,32 @@ TEST_F(SeasonScreens, TheSeasonsEndPaysAndCountsTheTitleOnceHoweverOftenItIsOpen
     ASSERT_TRUE(GUI_Manager::isShown(GUI_Manager::gui_Screen_Match_EndSeason));
     EXPECT_EQ(saveData.cash, paid);
     EXPECT_FALSE(Soccer::achievements.Won_Spain);
+}
+
+using TournamentsEnd = HubTest;
+
+TEST_F(TournamentsEnd, TheFinalScoreIsSetAgainstTheBestAndABetterOneIsKept)
+{
+    struct Case {
+        int score, best;
+        const char *scoreKey, *bestKey;
+        int kept;
+    };
+    for (const auto& [score, best, scoreKey, bestKey, kept] :
+         {Case{1'250'000, 900'000, "S_GUI_ScoreNew", "S_GUI_ScorePrevious", 1'250'000},
+          Case{800'000, 900'000, "S_GUI_Score", "S_GUI_ScoreHigh", 900'000}}) {
+        saveData.TournamentState = Football::TournamentState::CUP_OUT;
+        saveData.cash = score;
+        Soccer::saveSettings.setting_Score = best;
+        Soccer::saveSettings.Save();
+
+        GUI_Manager::Screen_Tournament_Message();
+        EXPECT_EQ(GUI_Manager::gui_Screen_Tournament_Score_Text->text,
+                  fmt::format("{}: {}\n{}: {}", Strings::getString(scoreKey), Game_GlobalFunc::FormatNumber(score),
+                              Strings::getString(bestKey), Game_GlobalFunc::FormatNumber(best)));
+        EXPECT_EQ(Soccer::saveSettings.setting_Score, kept);
+        EXPECT_EQ(Save_Settings::Load().setting_Score, kept) << "the best score outlives the career";
+    }
 }
 
 }
