@@ -241,13 +241,7 @@ TEST_F(MenuActions, ATournamentsClubsCannotBeRenamed)
 
 class LeagueActions : public HubTest {
 protected:
-    void SetUp() override
-    {
-        app::configure({.isLeagueCareer = true});
-        app::launch();
-        drive({"skip-lessons"});
-        driver::staging::chooseClub("Spain", 1);
-    }
+    void SetUp() override { openLeagueHub(); }
 };
 
 TEST_F(LeagueActions, AMarketPlayersNewNameIsKeptWithTheMarket)

@@ -13,13 +13,7 @@ using namespace GUI_Manager;
 
 class TransfersScreen : public HubTest {
 protected:
-    void SetUp() override
-    {
-        app::configure({.isLeagueCareer = true});
-        app::launch();
-        drive({"skip-lessons"});
-        driver::staging::chooseClub("Spain", 1);
-    }
+    void SetUp() override { openLeagueHub(); }
 };
 
 TEST_F(TransfersScreen, ThePositionsKeepTheirCodesInEveryLanguage)

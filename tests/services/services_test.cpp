@@ -77,14 +77,6 @@ protected:
 class ServicesAtStart : public Services {
 protected:
     void SetUp() override {}
-
-    static void openLeagueHub()
-    {
-        app::configure({.isLeagueCareer = true});
-        app::launch();
-        drive({"skip-lessons"});
-        driver::staging::chooseClub("Spain", 1);
-    }
 };
 
 TEST_F(Services, AWatchedVideoPaysOneDrinkAndASkippedOneNothing)

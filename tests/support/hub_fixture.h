@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/launch.h"
 #include "driver/commands.h"
 #include "driver/hands.h"
 #include "driver/staging.h"
@@ -16,6 +17,15 @@ protected:
     {
         driver::staging::openHub(3);
         driver::wait(2);
+    }
+
+    /// Starts a new league career instead, at the hub of a Spanish club of the top tier; for a `SetUp` of its own.
+    static void openLeagueHub()
+    {
+        app::configure({.isLeagueCareer = true});
+        app::launch();
+        drive({"skip-lessons"});
+        driver::staging::chooseClub("Spain", 1);
     }
 
     /// Carries out commands of the driver, such as "tap Button_Help".
