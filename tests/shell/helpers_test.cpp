@@ -81,6 +81,14 @@ TEST(Geometry, HeadingsRunClockwiseFromUp)
     EXPECT_EQ(DeltaAngle(-170, 20), 170);
 }
 
+TEST(Geometry, NumbersDifferByMoreThanAQuarterWhateverTheToleranceSays)
+{
+    for (const float tolerance : {0.0f, 0.25f, 5.0f}) {
+        EXPECT_FALSE(isDifferent(1, 1.25f, tolerance));
+        EXPECT_TRUE(isDifferent(1, 1.26f, tolerance));
+    }
+}
+
 TEST(Easing, EndsExactlyAndRunsBackwardsBeforeItsStart)
 {
     clocks::reset(10);

@@ -230,6 +230,13 @@ TEST(SettingsArchive, ADamagedOneNeverReplacesItsBackup)
     EXPECT_EQ(Save_Settings::Load(), settings);
 }
 
+TEST(SettingsArchive, TheRetiredLanguageFlagGoesBackUnset)
+{
+    Soccer::saveSettings.set_Language = true;
+    Soccer::saveSettings.Save();
+    EXPECT_FALSE(Save_Settings::Load().set_Language);
+}
+
 TEST(PlainRecord, FallsBackToItsBackupAndPutsThatBack)
 {
     for (const int weeks : {1, 2}) {

@@ -24,10 +24,10 @@ inline Vec2 convertToVector2(Vec3 vector)
     return {vector.x, vector.z};
 }
 
-/// Whether two numbers are further apart than the tolerance.
-inline bool isDifferent(float compare01, float compare02, float tolerance = 0.25f)
+/// Whether two numbers are more than a quarter apart. The tolerance is only the caller's note: the quarter is fixed.
+inline bool isDifferent(float compare01, float compare02, [[maybe_unused]] float tolerance = 0.25f)
 {
-    return std::abs(compare01 - compare02) > tolerance;
+    return std::abs(compare01 - compare02) > 0.25f;
 }
 
 /// Whether `obj02` lies within `angle` of where `obj01` faces.

@@ -12,6 +12,8 @@ void Save_Settings::Save() const
 
     // A replay borrows the live record's camera setting.
     Save_Settings saved = *this;
+    // An old flag that nothing uses any more: whatever was read, it goes back to the file unset.
+    saved.set_Language = false;
     if (this == &Soccer::saveSettings)
         saved.setting_Camera = MP_Manager::usersCamera();
     save::settings.write(saved);
