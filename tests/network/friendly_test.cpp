@@ -13,6 +13,7 @@
 #include "presentation/footballer/player_text.h"
 #include "presentation/footballer/rig.h"
 #include "shell/game_state.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
 #include "squad/team.h"
 #include "support/hub_fixture.h"
@@ -199,7 +200,10 @@ TEST_F(Friendly, ASecondOneFollowsAndARestartOfTheCareerEndsIt)
         return [&, begin] {
             begin();
             driver::play(3);
+            Game_GlobalVar::gamePaused_Override = true;
             leave();
+            EXPECT_EQ(Soccer::teamOpponent, Soccer::teamPractice);
+            EXPECT_FALSE(Game_GlobalVar::gamePaused_Override);
             driver::wait(3);
             begin();
             expectFullSides();

@@ -1,5 +1,6 @@
 // What a peer sends is handed straight to the handlers, so these need no second process.
 
+#include "ai/player.h"
 #include "driver/hands.h"
 #include "driver/process.h"
 #include "driver/staging.h"
@@ -107,6 +108,10 @@ TEST_F(NetworkHost, TakesEachMessageOnlyInItsTurn)
     EXPECT_EQ(Soccer::teamOpponent->name, "Visitors");
     ASSERT_EQ(Soccer::teamOpponent->squad.size(), 11u);
     EXPECT_GT(Soccer::teamOpponent->squad[0]->fitness, 99);
+    for (const Ref<Player>& player : Team::TeamOpponent_list)
+        EXPECT_EQ(player->match_Var.inPositionModifier, 1) << "the guest sends no positions";
+    for (const Ref<Player>& player : Team::TeamPlayer_list)
+        EXPECT_EQ(player->match_Var.inPositionModifier, player->getInPositionModifier());
 }
 
 TEST_F(NetworkHost, TheMatchButtonDoesNotEndAFinishedStageUnderIt)
