@@ -1,3 +1,4 @@
+#include "ai/player.h"
 #include "career/calendar/fixtures.h"
 #include "engine/core/clocks.h"
 #include "engine/ui/box.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/graphics/text.h"
 #include "match/match.h"
 #include "menus/widgets/effects.h"
+#include "presentation/footballer/player_text.h"
 #include "screens/hud/banners.h"
 #include "screens/hud/penalty_marks.h"
 #include "screens/hud/rating_popups.h"
@@ -129,6 +131,34 @@ TEST_F(Hud, PopUpsThatComeTogetherStackAndKeepOffTheMessages)
                 EXPECT_FALSE(cross(shown[i], bonus) || cross(shown[i], message)) << "frame " << frame;
                 for (std::size_t j = 0; j < i; ++j)
                     EXPECT_FALSE(cross(shown[i], shown[j])) << "frame " << frame;
+            }
+        }
+    }
+}
+
+TEST_F(Hud, APopUpStepsRoundTheNameOfTheFootballerItComesFrom)
+{
+    const auto isNamed = [](const Ref<Player>& player) {
+        return player && player->playerText->nameOnScreen().has_value();
+    };
+    for (int frame = 0; frame < 600 && std::ranges::none_of(Team::TeamPlayer_list, isNamed); ++frame)
+        driver::step();
+    const auto named = std::ranges::find_if(Team::TeamPlayer_list, isNamed);
+    ASSERT_NE(named, Team::TeamPlayer_list.end());
+    const Player& carrier = **named;
+    for (const Ref<Object>& popUp : Message_Score_Pool)
+        hide(popUp);
+    scoreMessageTimer = 0;
+    // From beside him, floating across his name.
+    for (const float side : {-1.0f, 1.0f})
+        addScoreMessage("Tackle avoided", 0, carrier.position() + Vec3(4 * side, 0, 0), nullptr, true, side > 0);
+
+    for (int frame = 0; frame < 45; ++frame) {
+        driver::step();
+        const std::optional<Rect> name = carrier.playerText->nameOnScreen();
+        for (const Ref<Object>& popUp : Message_Score_Pool) {
+            if (name && popUp->isActiveSelf() && popUp->localScale().x > 0.1f) {
+                EXPECT_FALSE(cross(wordsOf(*popUp), *name)) << "frame " << frame;
             }
         }
     }

@@ -78,6 +78,21 @@ void Player_Text_Script::keepReadable()
     Name->object().setPosition(camera->screenToWorld({over, head.z}));
 }
 
+std::optional<Rect> Player_Text_Script::nameOnScreen() const
+{
+    const gfx::Camera* camera = gfx::Camera::main();
+    if (!camera || !Name->isShown() || Name->text.empty())
+        return std::nullopt;
+    const Vec3 at = Name->object().position();
+    const Vec3 point = camera->worldToScreen(at);
+    if (point.z <= 0)
+        return std::nullopt;
+    const float pixelsPerMetre = distance(Vec2(point), Vec2(camera->worldToScreen(at + camera->object().up())));
+    const Vec2 extent = layOutText(Name->text, Name->style, Name->room).extent * Name->unitsPerPoint * pixelsPerMetre;
+    // The letters stand on the point, and the outline reaches a little under it.
+    return Rect{point.x - extent.x / 2, point.y - extent.y / 4, extent.x, extent.y * 1.25f};
+}
+
 void Player::updateLabel()
 {
     Label3D& name = *playerText->Name;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/maths.h"
 #include "engine/core/objects/component.h"
+
+#include <optional>
 
 class Label3D;
 
@@ -14,6 +17,8 @@ public:
     /// Holds the name's letters between a readable and a modest size on the screen, from where the camera that
     /// shows him stands: the penalty camera comes far closer than the distance that the size was set for.
     void keepReadable();
+    /// The pixels that the name covers while it shows.
+    std::optional<Rect> nameOnScreen() const;
 
     void start() override;
     void onEnable() override;

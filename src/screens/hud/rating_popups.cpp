@@ -1,5 +1,6 @@
 #include "screens/hud/rating_popups.h"
 
+#include "ai/player.h"
 #include "engine/core/clocks.h"
 #include "engine/core/objects/object.h"
 #include "engine/ui/box.h"
@@ -9,6 +10,7 @@
 #include "match/ball/ball.h"
 #include "menus/widgets/effects.h"
 #include "menus/widgets/fade.h"
+#include "presentation/footballer/player_text.h"
 #include "shell/game_state.h"
 #include "shell/globals/global_colors.h"
 #include "shell/helpers/scene_objects.h"
@@ -38,9 +40,25 @@ float sharedArea(const Rect& a, const Rect& b)
     return across > 0 && up > 0 ? across * up : 0;
 }
 
+/// The carrier's name, in canvas units, while it shows.
+std::vector<Rect> namesShown(const ui::Canvas& canvas)
+{
+    std::vector<Rect> names;
+    const float pixelsPerUnit = canvas.scaleFactor();
+    for (const Ref<Player>& player : Team::TeamPlayer_list) {
+        if (!player || !player->playerText)
+            continue;
+        if (const std::optional<Rect> name = player->playerText->nameOnScreen()) {
+            names.push_back({name->x / pixelsPerUnit, name->y / pixelsPerUnit, name->width / pixelsPerUnit,
+                             name->height / pixelsPerUnit});
+        }
+    }
+    return names;
 }
 
-Rect GUIStack_Script::textAt(float time) const
+}
+
+Rect GUIStack_Script::textAt(float time, Vec2 nudge) const
 {
     const ui::Box& box = *object().get<ui::Box>();
     const Vec2 room = box.size();
@@ -50,17 +68,19 @@ Rect GUIStack_Script::textAt(float time) const
 
     const Vec2 low = Vec2(roomAside, roomBelow) + extent / 2.0f;
     const Vec2 high = canvas - Vec2(roomAside, roomAbove) - extent / 2.0f;
-    const Vec2 wanted = object().get<GUIFloat_Script>()->placeAt(time) + lift;
+    const Vec2 wanted = object().get<GUIFloat_Script>()->placeAt(time) + lift + nudge;
     const Vec2 centre{maths::clamp(wanted.x, low.x, high.x), maths::clamp(wanted.y, low.y, high.y)};
     return Rect::fromCorners(centre - extent / 2.0f, centre + extent / 2.0f);
 }
 
-float GUIStack_Script::coverOver(const std::vector<Ref<Object>>& pool) const
+float GUIStack_Script::coverOver(const std::vector<Ref<Object>>& pool, const std::vector<Rect>& fixed) const
 {
     const GUIFloat_Script& mine = *object().get<GUIFloat_Script>();
     float cover = 0;
     for (float time = mine.startsAt(); time <= mine.endsAt(); time += sampleSeconds) {
         const Rect here = textAt(time);
+        for (const Rect& still : fixed)
+            cover += sharedArea(here, still);
         for (const Ref<Object>& other : pool) {
             if (!other || other == &object() || !other->isActiveSelf())
                 continue;
@@ -72,7 +92,7 @@ float GUIStack_Script::coverOver(const std::vector<Ref<Object>>& pool) const
     return cover;
 }
 
-void GUIStack_Script::keepClearOf(const std::vector<Ref<Object>>& pool)
+void GUIStack_Script::keepClearOf(const std::vector<Ref<Object>>& pool, const std::vector<Rect>& fixed)
 {
     const GUIFloat_Script& mine = *object().get<GUIFloat_Script>();
     liftFor = mine.startsAt();
@@ -84,7 +104,7 @@ void GUIStack_Script::keepClearOf(const std::vector<Ref<Object>>& pool)
     float leastCover = std::numeric_limits<float>::infinity();
     for (int turn = 0; turn < 7 && leastCover > 0; ++turn) {
         lift.y = static_cast<float>((turn + 1) / 2) * storey * (turn % 2 == 1 ? onward : -onward);
-        if (const float cover = coverOver(pool); cover < leastCover) {
+        if (const float cover = coverOver(pool, fixed); cover < leastCover) {
             leastCover = cover;
             best = lift;
         }
@@ -99,7 +119,16 @@ void GUIStack_Script::lateUpdate()
         return;
     if (floating.startsAt() != liftFor)
         lift = {};
-    object().get<ui::Box>()->position = textAt(clocks::now()).centre();
+    // A name runs with its footballer, so the pop-up steps round it as it comes.
+    const Rect text = textAt(clocks::now());
+    Vec2 nudge;
+    for (const Rect& name : namesShown(*object().getAbove<ui::Canvas>())) {
+        if (sharedArea(text, name) > 0) {
+            const float up = name.yMax() - text.yMin(), down = name.yMin() - text.yMax();
+            nudge.y = std::abs(up) < std::abs(down) ? up : down;
+        }
+    }
+    object().get<ui::Box>()->position = textAt(clocks::now(), nudge).centre();
 }
 
 namespace GUI_Manager {
@@ -144,7 +173,7 @@ void addScoreMessage(const std::string& text, int score, Vec3 pos, const Team* t
     popUp->getBelow<ui::Text>()->color = isBad ? Game_GlobalVar::ColorNo_Dark : Game_GlobalVar::ColorYes_Dark;
     popUp->get<GUIExpand_Script>()->Expand(text + points, wait, growSeconds);
     popUp->get<GUIFloat_Script>()->Float(pos, up, left, wait, floatSeconds, restSeconds, floatDistance);
-    popUp->get<GUIStack_Script>()->keepClearOf(Message_Score_Pool);
+    popUp->get<GUIStack_Script>()->keepClearOf(Message_Score_Pool, namesShown(*popUp->getAbove<ui::Canvas>()));
     popUp->get<GUIFadeNearObject_Script>()->fadeNearThisObject = Soccer::ball ? &Soccer::ball->object() : nullptr;
 }
 

@@ -10,16 +10,17 @@
 /// when it would cross a pop-up already on its way, and stays between the scoreboard and the message at the bottom.
 class GUIStack_Script : public Component {
 public:
-    /// Chooses the lift of a pop-up whose float has just been set, against the pop-ups of the pool.
-    void keepClearOf(const std::vector<Ref<Object>>& pool);
-    /// Where its text stands at that time, in canvas units.
-    Rect textAt(float time) const;
+    /// Chooses the lift of a pop-up whose float has just been set, against the pop-ups of the pool and texts that
+    /// stay where they are (in canvas units).
+    void keepClearOf(const std::vector<Ref<Object>>& pool, const std::vector<Rect>& fixed = {});
+    /// Where its text stands at that time, in canvas units, moved by `nudge` before it is held off the bars.
+    Rect textAt(float time, Vec2 nudge = {}) const;
 
     void lateUpdate() override;
 
 private:
     /// The canvas units of text that it would share with the others over its life.
-    float coverOver(const std::vector<Ref<Object>>& pool) const;
+    float coverOver(const std::vector<Ref<Object>>& pool, const std::vector<Rect>& fixed) const;
 
     Vec2 lift;
     /// The float that the lift was chosen for; a float started without a choice goes unlifted.
