@@ -180,6 +180,35 @@ TEST_F(ScreenManager, TheFixturesOpenAtTheCurrentWeekAndTheScrollBarSpansTheSeas
     }
 }
 
+TEST_F(ScreenManager, TheBenchKeepsItsPlacesOnlyWhileThereAreReservesToMoveUp)
+{
+    Team& team = *Soccer::teamPlayer;
+    std::ranges::for_each(team.squad | std::views::filter([](const MemberPtr& member) { return member->subs; }) |
+                              std::views::take(2),
+                          [](const MemberPtr& member) { member->subs = false; });
+    ASSERT_EQ(team.NumberSubs(), Team::benchSize - 2);
+    ASSERT_GT(team.NumberReserves(), 2);
+
+    screen_Squad();
+    const auto entry = [](int row) { return gui_Screen_Squad_PlayerSelectRow.at(row - 1).player; };
+    for (const int row : {16, 17}) {
+        ASSERT_TRUE(entry(row)) << "row " << row;
+        EXPECT_TRUE(entry(row)->dummy && entry(row)->subs) << "row " << row;
+    }
+    ASSERT_TRUE(entry(18));
+    EXPECT_TRUE(!entry(18)->dummy && entry(18)->isReservePlayer());
+
+    std::erase_if(team.squad, [](const MemberPtr& member) { return !member->dummy && member->isReservePlayer(); });
+    screen_Squad();
+    driver::wait(1);
+    EXPECT_EQ(std::ranges::count_if(team.squad, &Member::dummy), 0);
+    const int listed = static_cast<int>(team.squad.size());
+    for (int row = listed + 1; row <= 31; ++row) {
+        EXPECT_FALSE(entry(row)) << "row " << row;
+        EXPECT_FALSE(isShown(gui_Row_Squad_List.at(row))) << "row " << row;
+    }
+}
+
 TEST_F(ScreenManager, AWeekWithoutMatchesListsNone)
 {
     drive({"tap Button_Top_Side", "tap Button_Fixtures", "wait 1", "expect shown Screen_Fixture/Row_02"});
