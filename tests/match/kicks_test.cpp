@@ -123,6 +123,27 @@ TEST_F(Kicks, ASoftSwipeFindsATeamMateInsideItsCone)
     }
 }
 
+TEST_F(Kicks, AComputersPassIsHitHardestOverTenAndOnlyAGivenPowerLiftsIt)
+{
+    // From a dead ball, so that the pass goes where the runner stands and not where he is heading.
+    const auto impulseOfPass = [](float range, float power) {
+        giveBall(kicker(), 0, 0);
+        match().ballInPlay = false;
+        ball().forceFlick({}, {0, range, 0}, {1, 0, 0}, 5, true, power);
+        return velocity() * ball().rigid_body->mass;
+    };
+    struct Case {
+        float range, power;
+        Vec3 impulse;
+    };
+    const Case cases[] = {
+        {5, 0, {0, 0, 22.22f}}, {10, 0, {0, 0, 25}},      {20, 0, {0, 0, 22.22f}},
+        {40, 0, {0, 0, 16}},    {20, 700, {0, 2.4f, 28}},
+    };
+    for (const Case& c : cases)
+        EXPECT_LT(distance(impulseOfPass(c.range, c.power), c.impulse), 0.01f) << c.range << " with " << c.power;
+}
+
 TEST_F(Kicks, AnOrderIsCarriedOutOnceAndDiesWithAReset)
 {
     giveBall(rival(6), 0, 0);

@@ -113,7 +113,7 @@ TEST_P(ShootOut, EndsWithTheDecidingKick)
     EXPECT_EQ(match().score_teamPlayer + match().score_teamOpponent, std::ranges::count(GetParam(), 'o'));
 }
 
-INSTANTIATE_TEST_SUITE_P(Penalties, ShootOut, testing::Values("o-o-o-", "oooooo-o-", "oooooooooo--o-"));
+INSTANTIATE_TEST_SUITE_P(Penalties, ShootOut, testing::Values("o-o-o-", "-o-ooo--", "oooooo-o-", "oooooooooo--o-"));
 
 class LiveShootOut : public Periods, public testing::WithParamInterface<bool> {};
 
