@@ -34,8 +34,9 @@ void authorScoreboard(Object& canvas)
 
     const Place home = Place().across(0, 0.5f).cutRight(scoreWidth / 2).inset(theme::grid, 12);
     const Place away = Place().across(0.5f, 1).cutLeft(scoreWidth / 2).inset(theme::grid, 12);
-    side(ground, "Home", home.cutLeft(42), home.left(38), score.across(0, 0.45f), chip);
-    side(ground, "Away", away.cutRight(42), away.right(38), score.across(0.55f, 1), chip);
+    // A long name keeps clear of its shirt and of the score.
+    side(ground, "Home", home.cutLeft(48).cutRight(4), home.left(38), score.across(0, 0.45f), chip);
+    side(ground, "Away", away.cutRight(48).cutLeft(4), away.right(38), score.across(0.55f, 1), chip);
 
     ui::Image& aggregate = group(bar, "Score_Aggregate", Place().bottom(26, 2).width(scoreWidth + 40));
     label(aggregate, "ScoreAgg_Home", Place().left(44), theme::heading.sized(24).in(theme::sky));
