@@ -3,6 +3,7 @@
 #include "career/leagues/promotion.h"
 #include "support/club_fixture.h"
 
+#include <limits>
 #include <map>
 #include <set>
 
@@ -97,6 +98,29 @@ TEST_F(LeagueTest, TheUsersPlayedMatchAndItsScorersReachTheSavedCalendar)
     EXPECT_EQ(League::getTeamPosition(), 1);
     for (const TeamPtr& team : League::Load())
         EXPECT_EQ(team->played, 1);
+}
+
+TEST_F(LeagueTest, ADamagedSavesQualitiesAndGoalsComeBackWhereNoDrawOrSumOverflows)
+{
+    Soccer::saveData.weekNum = 1;
+    Fixtures::InitFixtureList(true);
+    Fixture& first = Soccer::fixtures.fixtureList.front();
+    first.goalsScoredHome = 4;
+    first.aggregate_Home = std::numeric_limits<int>::max();
+    first.aggregate_Away = std::numeric_limits<int>::min();
+    currentLeague->teams.at(1)->quality = std::numeric_limits<int>::max();
+    currentLeague->teams.at(2)->quality_init = -3;
+    Fixtures::Save();
+    currentLeague->Save();
+
+    const Fixture loaded = Fixtures::Load().fixtureList.front();
+    EXPECT_EQ(loaded.goalsScoredHome, 4);
+    EXPECT_EQ(loaded.aggregate_Home, 999);
+    EXPECT_EQ(loaded.aggregate_Away, 0);
+    const League::Teams teams = League::Load();
+    EXPECT_EQ(teams.at(0)->quality, club().quality);
+    EXPECT_EQ(teams.at(1)->quality, 30);
+    EXPECT_EQ(teams.at(2)->quality_init, 0);
 }
 
 TEST_F(LeagueTest, ResultsThatNobodyPlaysFollowQualityAndAMatchEndedEarlyIsPlayedOut)

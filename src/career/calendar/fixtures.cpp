@@ -157,5 +157,13 @@ void Fixtures::Save()
 
 Fixtures Fixtures::Load()
 {
-    return save::fixtures.read<Fixtures>();
+    // Goals are added up into tables and aggregates, so those of a damaged save are kept where no sum can overflow.
+    constexpr int mostGoals = 999;
+    Fixtures calendar = save::fixtures.read<Fixtures>();
+    for (Fixture& fixture : calendar.fixtureList) {
+        for (int* goals :
+             {&fixture.goalsScoredHome, &fixture.goalsScoredAway, &fixture.aggregate_Home, &fixture.aggregate_Away})
+            *goals = maths::clamp(*goals, 0, mostGoals);
+    }
+    return calendar;
 }

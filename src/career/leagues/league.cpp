@@ -129,5 +129,12 @@ void League::Save() const
 
 League::Teams League::Load()
 {
-    return save::league.read<Teams>();
+    Teams teams = save::league.read<Teams>();
+    // The simulation draws over a range as wide as a team's quality, so a damaged one is brought back to 0 to 30.
+    constexpr int best = static_cast<int>(Football::maxAttributeWhole);
+    for (const TeamPtr& team : teams) {
+        team->quality = maths::clamp(team->quality, 0, best);
+        team->quality_init = maths::clamp(team->quality_init, 0, best);
+    }
+    return teams;
 }
