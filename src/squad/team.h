@@ -47,7 +47,7 @@ struct Team {
     void Save() const;
     /// The saved squad; empty when it cannot be read.
     static std::vector<MemberPtr> Load();
-    /// After loading: the base attributes of each member into their range, and the shown ones made from them again.
+    /// After loading: each member's quality and base attributes into their range, and the shown ones made again.
     static void bringAttributesIntoRange(const std::vector<MemberPtr>& members);
 
     // ---- Finding teams

@@ -100,7 +100,7 @@ TEST_F(LeagueTest, TheUsersPlayedMatchAndItsScorersReachTheSavedCalendar)
         EXPECT_EQ(team->played, 1);
 }
 
-TEST_F(LeagueTest, ADamagedSavesQualitiesAndGoalsComeBackWhereNoDrawOrSumOverflows)
+TEST_F(LeagueTest, ADamagedSavesQualitiesGoalsAndTableComeBackWhereNoDrawOrSumOverflows)
 {
     Soccer::saveData.weekNum = 1;
     Fixtures::InitFixtureList(true);
@@ -110,6 +110,8 @@ TEST_F(LeagueTest, ADamagedSavesQualitiesAndGoalsComeBackWhereNoDrawOrSumOverflo
     first.aggregate_Away = std::numeric_limits<int>::min();
     currentLeague->teams.at(1)->quality = std::numeric_limits<int>::max();
     currentLeague->teams.at(2)->quality_init = -3;
+    currentLeague->teams.at(2)->goalsScored = std::numeric_limits<int>::max();
+    currentLeague->teams.at(2)->goalsConceded = 2;
     Fixtures::Save();
     currentLeague->Save();
 
@@ -121,6 +123,7 @@ TEST_F(LeagueTest, ADamagedSavesQualitiesAndGoalsComeBackWhereNoDrawOrSumOverflo
     EXPECT_EQ(teams.at(0)->quality, club().quality);
     EXPECT_EQ(teams.at(1)->quality, 30);
     EXPECT_EQ(teams.at(2)->quality_init, 0);
+    EXPECT_EQ(teams.at(2)->goalDifference, 99'997);
 }
 
 TEST_F(LeagueTest, ResultsThatNobodyPlaysFollowQualityAndAMatchEndedEarlyIsPlayedOut)

@@ -49,6 +49,21 @@ TEST_F(Sliders, ThoseOfSavedSettingsShowTheirValueAndSaveItOnRelease)
     EXPECT_EQ(Soccer::teamOpponent->quality, 29);
 }
 
+TEST_F(Sliders, SavedSettingsOutsideTheirRangeAreBroughtBackAndThoseInsideKept)
+{
+    saveSettings.setting_FlickSensitivity = 2'147'483'647;
+    saveSettings.setting_BallCurl = -1e38f;
+    saveSettings.setting_DrawQuality = -9'999;
+    saveSettings.setting_PassLength = 1.3f;
+    Init();
+
+    EXPECT_EQ(saveSettings.setting_FlickSensitivity, 2);
+    EXPECT_EQ(saveSettings.setting_BallCurl, 0);
+    EXPECT_EQ(saveSettings.setting_DrawQuality, 0);
+    EXPECT_EQ(saveSettings.setting_PassLength, 1.3f);
+    EXPECT_EQ(guiSlider_Setting_FlickSensitivity.label->text, "2");
+}
+
 TEST_F(Sliders, TheLanguageChangesOnlyOnRelease)
 {
     constexpr auto german = g_Localization::GERMAN;

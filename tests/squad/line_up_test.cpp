@@ -3,6 +3,8 @@
 #include "engine/storage/xml.h"
 #include "support/club_fixture.h"
 
+#include <limits>
+
 using Football::Formation;
 using LineUp = ClubFixture;
 
@@ -64,6 +66,8 @@ TEST_F(LineUp, AttributesFromADamagedSaveComeBackInRangeAndAGoodSaveUnchanged)
     member(3).speed = 2'147'483'647;
     member(3).speed_real = 1e30f;
     member(3).passing = -5;
+    member(3).quality = 1e38f;
+    member(3).age_decline = std::numeric_limits<int>::min();
     Member& placeholder = *club().squad.emplace_back(Team::CreatePlayerNull());
     placeholder.skill = 99'999;
     Soccer::transferList = {std::make_shared<Member>(member(3))};
@@ -75,6 +79,8 @@ TEST_F(LineUp, AttributesFromADamagedSaveComeBackInRangeAndAGoodSaveUnchanged)
         EXPECT_EQ(damaged.speed_real, Football::maxAttribute);
         EXPECT_LE(damaged.speed, 2 * Football::maxAttributeWhole);
         EXPECT_GE(damaged.passing, 1);
+        EXPECT_EQ(damaged.quality, Football::maxAttribute);
+        EXPECT_EQ(damaged.age_decline, 0);
     }
     EXPECT_EQ(Team::Load().back()->skill, Football::maxAttributeWhole);
     EXPECT_EQ(xml::toText(*Team::Load().at(4)), xml::toText(untouched));

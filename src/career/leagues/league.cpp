@@ -130,11 +130,17 @@ void League::Save() const
 League::Teams League::Load()
 {
     Teams teams = save::league.read<Teams>();
-    // The simulation draws over a range as wide as a team's quality, so a damaged one is brought back to 0 to 30.
+    // From a damaged save: the simulation draws over a range as wide as a team's quality, so that is brought back to
+    // 0 to 30, and every match adds to the table, so its counts are kept far from overflowing.
     constexpr int best = static_cast<int>(Football::maxAttributeWhole);
+    constexpr int mostInTable = 99'999;
     for (const TeamPtr& team : teams) {
         team->quality = maths::clamp(team->quality, 0, best);
         team->quality_init = maths::clamp(team->quality_init, 0, best);
+        for (int* count : {&team->played, &team->won, &team->drawn, &team->lost, &team->goalsScored,
+                           &team->goalsConceded, &team->points})
+            *count = maths::clamp(*count, 0, mostInTable);
+        team->goalDifference = team->goalsScored - team->goalsConceded;
     }
     return teams;
 }

@@ -68,6 +68,15 @@ void present(const LabelledSlider& slider, auto setting, float stepsPerUnit = 1)
     slider.show(slider.moveTo(static_cast<float>(setting) * stepsPerUnit) / stepsPerUnit);
 }
 
+/// The same for a saved setting, which a damaged save may have put outside the slider's range: it is brought back.
+template <class Setting>
+void presentSaved(const LabelledSlider& slider, Setting& setting, float stepsPerUnit = 1)
+{
+    present(slider, setting, stepsPerUnit);
+    if (slider.slider)
+        setting = static_cast<Setting>(slider.value() / stepsPerUnit);
+}
+
 void storeTenths(const LabelledSlider& slider, float& setting, float value)
 {
     setting = value / tenths;
@@ -136,20 +145,20 @@ void LabelledSlider::show(float number) const
 void Init()
 {
     findSliders();
-    present(guiSlider_Setting_DrawQuality, saveSettings.setting_DrawQuality);
-    present(guiSlider_Setting_Camera, saveSettings.setting_Camera);
-    present(guiSlider_Setting_ColorScheme, saveSettings.setting_ColorScheme);
-    present(guiSlider_Setting_Stadium, saveSettings.setting_Stadium);
+    presentSaved(guiSlider_Setting_DrawQuality, saveSettings.setting_DrawQuality);
+    presentSaved(guiSlider_Setting_Camera, saveSettings.setting_Camera);
+    presentSaved(guiSlider_Setting_ColorScheme, saveSettings.setting_ColorScheme);
+    presentSaved(guiSlider_Setting_Stadium, saveSettings.setting_Stadium);
     guiSlider_Setting_Language.moveTo(static_cast<float>(saveSettings.setting_Language));
     OnSlider_Setting_Language(static_cast<float>(saveSettings.setting_Language));
 
-    present(guiSlider_Setting_FlickSensitivity, saveSettings.setting_FlickSensitivity, tenths);
-    present(guiSlider_Setting_BallCurl, saveSettings.setting_BallCurl, tenths);
-    present(guiSlider_Setting_MatchLength, saveSettings.setting_MatchLength, tenths);
-    present(guiSlider_Setting_SpeedModifier, saveSettings.setting_SpeedModifier, tenths);
-    present(guiSlider_Setting_PassLength, saveSettings.setting_PassLength, tenths);
-    present(guiSlider_Setting_AI_ShootingAccuracy, saveSettings.setting_AI_ShootingAccuracy, tenths);
-    present(guiSlider_Setting_AI_PracticeQuality, saveSettings.setting_AI_PracticeQuality);
+    presentSaved(guiSlider_Setting_FlickSensitivity, saveSettings.setting_FlickSensitivity, tenths);
+    presentSaved(guiSlider_Setting_BallCurl, saveSettings.setting_BallCurl, tenths);
+    presentSaved(guiSlider_Setting_MatchLength, saveSettings.setting_MatchLength, tenths);
+    presentSaved(guiSlider_Setting_SpeedModifier, saveSettings.setting_SpeedModifier, tenths);
+    presentSaved(guiSlider_Setting_PassLength, saveSettings.setting_PassLength, tenths);
+    presentSaved(guiSlider_Setting_AI_ShootingAccuracy, saveSettings.setting_AI_ShootingAccuracy, tenths);
+    presentSaved(guiSlider_Setting_AI_PracticeQuality, saveSettings.setting_AI_PracticeQuality);
 
     // These are not saved.
     present(guiSlider_Setting_Screen_Resolution, guiSlider_Setting_Screen_Resolution.value());
