@@ -75,7 +75,10 @@ void replay(Object& canvas)
 {
     tappable(group(canvas, "Button_Continue_Screen"), GUI_OnClick::OnClick_Continue_Screen);
 
-    ui::Image& tag = patch(canvas, "Symbol_Replay", underTopBar(216, 80, headlineRoom), glass, 20);
+    // In a corner: the replay's goal mouth shows in the middle, just under where the headlines go.
+    const Place row = Place().top(80, 104 + headlineRoom);
+    ui::Image& tag =
+        patch(canvas, "Symbol_Replay", {row.left(216, theme::margin), row.right(216, theme::margin)}, glass, 20);
     patch(tag, "Dot", Place().left(22, 24).top(22, 17), theme::coral, fullyRound).object().add<GUIFlash_Script>();
     keyedLabel(tag, "Title", Place().inset(20, 0).cutLeft(32).top(52, 2), theme::title, "S_Replay");
     keyedLabel(tag, "Hint", Place().inset(12, 0).bottom(28, 4), theme::caption, "S_Replay_Skip");
