@@ -1,14 +1,18 @@
 // What a peer sends is handed straight to the handlers, so these need no second process.
 
 #include "ai/player.h"
+#include "career/calendar/fixtures.h"
 #include "driver/hands.h"
 #include "driver/process.h"
 #include "driver/staging.h"
 #include "engine/core/objects/stage.h"
 #include "engine/core/random.h"
 #include "engine/net/link.h"
+#include "engine/system/config.h"
 #include "engine/ui/graphics/text.h"
 #include "match/ball/ball.h"
+#include "match/match.h"
+#include "match/match_day.h"
 #include "menus/actions/match_flow.h"
 #include "network/handshake.h"
 #include "network/messages.h"
@@ -21,10 +25,11 @@
 #include "shell/game_state.h"
 #include "shell/save/save_data.h"
 #include "squad/member.h"
+#include "squad/tactic.h"
 #include "squad/team.h"
 #include "support/log_capture.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -114,6 +119,57 @@ TEST_F(NetworkHost, TakesEachMessageOnlyInItsTurn)
         EXPECT_EQ(player->match_Var.inPositionModifier, player->getInPositionModifier());
 }
 
+TEST_F(NetworkHost, BuildsAFriendlyAtHomeOnceTheGuestsTeamHasCome)
+{
+    driver::wait(0.2f);
+    EXPECT_EQ(Soccer::State, Game_State::MP_MATCH_SPAWN) << "it waits for the guest's team";
+
+    using enum Football::Formation;
+    const Tactic hostsOwn = Tactic::of(FOUR_THREE_THREE);
+    MP_Message_ClientTeamData team{"Visitors", 20, FOUR_THREE_THREE, hostsOwn.formation_length_attack,
+                                   hostsOwn.formation_across_attack};
+    team.formation_length_attack[9] = hostsOwn.formation_length_attack[9] == Football::Pitch_Length::F
+                                          ? Football::Pitch_Length::AM
+                                          : Football::Pitch_Length::F;
+    team.formation_across_attack[9] = Football::Pitch_Across::CC;
+    deliver(frameOf(team));
+    EXPECT_EQ(Soccer::State, Game_State::MP_MATCH_GET_DATA);
+
+    for (int slot = 0; slot < Team::firstEleven; ++slot)
+        deliver(memberMessage(slot));
+    for (const auto& [place, ability] : {std::pair(2, Football::Special::SLIDER), {4, Football::Special::TACKLER}})
+        deliver(frameOf(MP_Message_ClientMemberAbilitiesData{5, place, ability, 0.2f}));
+    EXPECT_EQ(Soccer::State, Game_State::MP_MATCH_GET_DATA) << "it waits for the guest's word that it is ready";
+    deliver(frameOf(MP_Message_ClientReady{}));
+    ASSERT_EQ(Soccer::State, Game_State::IN_PROGRESS);
+
+    const Match& match = *Soccer::matchCurrent;
+    EXPECT_EQ(match.type, Football::Match_Type::FRIENDLY);
+    EXPECT_TRUE(match.homeTeam == Soccer::teamPlayer && match.kickingOff == Soccer::teamPlayer);
+    EXPECT_EQ(Soccer::teamPlayer->match_Var.pitchHalf, Football::Pitch_Half::UP);
+    EXPECT_EQ(Soccer::SubsRemaining, 3);
+    EXPECT_EQ(Soccer::nextFixture.weekNum, -1);
+
+    std::vector<Football::Special> specials;
+    for (const std::optional<Abilities>* special : Soccer::teamOpponent->squad.at(5)->specials())
+        specials.push_back(*special ? (*special)->ability : Football::Special::NONE);
+    EXPECT_THAT(specials,
+                testing::ElementsAre(Football::Special::NONE, Football::Special::SLIDER, Football::Special::NONE,
+                                     Football::Special::TACKLER, Football::Special::NONE));
+
+    EXPECT_EQ(Tactic::of(FOUR_THREE_THREE).formation_length_attack, hostsOwn.formation_length_attack);
+    EXPECT_EQ(Tactic::of(FOUR_THREE_THREE).formation_across_attack, hostsOwn.formation_across_attack);
+    EXPECT_EQ(Soccer::match_MP->Tactic_Client->formation_length_attack, team.formation_length_attack);
+    EXPECT_EQ(Soccer::match_MP->Tactic_Client->formation_across_attack, team.formation_across_attack);
+
+    for (int slot = 0; slot < Team::firstEleven; ++slot) {
+        EXPECT_EQ(Team::TeamPlayer_MPObjects_list[slot]->object().name,
+                  fmt::format("MP_Object TeamPlayer {}", slot + 1));
+        EXPECT_EQ(Team::TeamOpponent_MPObjects_list[slot]->object().name,
+                  fmt::format("MP_Object TeamOpponent {}", slot + 1));
+    }
+}
+
 TEST_F(NetworkHost, TheMatchButtonDoesNotEndAFinishedStageUnderIt)
 {
     Soccer::saveData.weekNum = 4;
@@ -173,6 +229,55 @@ TEST(NetworkGuest, SurvivesAHostWhoSendsRubbish)
     Soccer::post(Game_State::MP_QUIT);
     driver::wait(1);
     EXPECT_EQ(Soccer::State, Game_State::PRACTICE);
+}
+
+TEST(NetworkGuest, ItsFootballersEaseTowardsTheProxiesOfTheirMirroredSides)
+{
+    driver::usePrivatePorts();
+    driver::staging::openHub(1);
+    Soccer::post(Game_State::MP_JOIN_INIT);
+    driver::wait(0.2f);
+    ASSERT_TRUE(net::startClient("127.0.0.1", config::number("network.game_port"))); // Objects move on a client.
+    net::followHost();
+
+    constexpr int spawn = 1, change = 2, pose = 3;
+    constexpr std::uint32_t matchId = 1, hostsId = 2, guestsId = 3;
+    const auto spawnMessage = [](std::uint32_t id, int kind, net::Replica& replica) {
+        net::Writer message;
+        replica.OnSerialize(message.packed(id).packed(kind), true);
+        return net::framed(spawn, message);
+    };
+    MP_Match match;
+    match.Game_State = Game_State::MP_MATCH_SPAWN; // The guest sends its team, and lines all 22 up.
+    MP_Object hosts, guests;
+    hosts.index = guests.index = 3;
+    guests.player_num = 1;
+    net::receive(spawnMessage(matchId, 0, match));
+    net::receive(spawnMessage(hostsId, 2, hosts));
+    net::receive(spawnMessage(guestsId, 2, guests));
+    driver::step();
+    ASSERT_TRUE(Team::TeamOpponent_MPObjects_list[3] && Team::TeamPlayer_MPObjects_list[3]);
+    EXPECT_EQ(Team::TeamOpponent_MPObjects_list[3]->id, hostsId) << "the host's side is the guest's opponent";
+    EXPECT_EQ(Team::TeamPlayer_MPObjects_list[3]->id, guestsId);
+
+    // A tenth of the remaining way each frame.
+    Player& footballer = *Team::TeamOpponent_list[3];
+    const Vec3 target = footballer.position() + Vec3(10, 0, 0);
+    net::receive(net::framed(pose, net::Writer().packed(hostsId).point(target).point({}).point({})));
+    driver::step();
+    for (int frame = 0; frame < 2; ++frame) {
+        const float before = target.x - footballer.position().x;
+        driver::step();
+        EXPECT_NEAR(target.x - footballer.position().x, 0.9f * before, 0.01f);
+    }
+
+    match.interpolate_players = false;
+    net::Writer stop;
+    match.OnSerialize(stop.packed(matchId), false);
+    net::receive(net::framed(change, stop));
+    const Vec3 stopped = footballer.position();
+    driver::wait(0.5f);
+    EXPECT_EQ(footballer.position(), stopped);
 }
 
 TEST(NetworkGuest, ItsClockChangesOnlyWithTheHostsMinute)
