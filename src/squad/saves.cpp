@@ -24,11 +24,13 @@ void Team::bringAttributesIntoRange(const std::vector<MemberPtr>& members)
 {
     // A save holds the shown attributes beside the base values they come from. The match rolls the shown ones over
     // their whole range, so from a damaged save only the base values, brought into range, are believed. A placeholder
-    // has neither, and keeps its zeros. Quality and ages are kept where the sums made of them cannot overflow.
+    // has neither, and keeps its zeros. Quality, ages and money are kept where the sums made of them cannot overflow.
     constexpr int mostShown = static_cast<int>(Football::maxAttributeWhole);
     constexpr int oldest = 99;
     for (const MemberPtr& member : members) {
         member->quality = maths::clamp(member->quality, 0.0f, Football::maxAttribute);
+        member->value = std::max(member->value, 0);
+        member->wage = std::max(member->wage, 0);
         for (int* age :
              {&member->ageYears, &member->age_mature, &member->age_peak, &member->age_decline, &member->age_retire})
             *age = maths::clamp(*age, 0, oldest);

@@ -195,6 +195,18 @@ TEST_F(Saves, AnUnreadableRecordComesBackNewAndFlagged)
     EXPECT_EQ(log.count("Save_Data.Load: backup is missing!"), 1);
 }
 
+TEST_F(Saves, IdCountersFromADamagedRecordAreKeptFarFromOverflowing)
+{
+    saveFile.write("SAVE_DATA.xml", "<Save_Data><squadID>2147483647</squadID><nullID>-2147483648</nullID></Save_Data>");
+    const Save_Data loaded = Save_Data::Load();
+    EXPECT_LT(loaded.squadID, 1'100'000'000);
+    EXPECT_GT(loaded.nullID, -1'100'000'000);
+
+    saveData.squadID = 100'023;
+    saveData.Save();
+    EXPECT_EQ(Save_Data::Load().squadID, 100'023);
+}
+
 TEST_F(Saves, ExportStaysInItsFolderAndImportRefusesWhatCannotBePlayed)
 {
     saveData.playerTeam = "../A\\B";

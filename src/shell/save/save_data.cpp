@@ -10,6 +10,7 @@
 #include "shell/save/record.h"
 
 #include <algorithm>
+#include <limits>
 
 using Debug_Log::ORANGE;
 using Debug_Log::RED;
@@ -50,7 +51,12 @@ void Save_Data::Save() const
 
 Save_Data Save_Data::Load()
 {
-    return save::career.read<Save_Data>();
+    // New members' ids are counted on from these, so those of a damaged save are kept far from overflowing.
+    constexpr int farthestID = std::numeric_limits<int>::max() / 2;
+    Save_Data career = save::career.read<Save_Data>();
+    career.squadID = std::min(career.squadID, farthestID);
+    career.nullID = std::max(career.nullID, -farthestID);
+    return career;
 }
 
 bool Save_Data::Read()
