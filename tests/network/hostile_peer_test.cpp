@@ -5,6 +5,7 @@
 #include "driver/hands.h"
 #include "driver/process.h"
 #include "driver/staging.h"
+#include "engine/core/clocks.h"
 #include "engine/core/objects/stage.h"
 #include "engine/core/random.h"
 #include "engine/net/link.h"
@@ -168,6 +169,42 @@ TEST_F(NetworkHost, BuildsAFriendlyAtHomeOnceTheGuestsTeamHasCome)
         EXPECT_EQ(Team::TeamOpponent_MPObjects_list[slot]->object().name,
                   fmt::format("MP_Object TeamOpponent {}", slot + 1));
     }
+}
+
+TEST_F(NetworkHost, TheGuestsGesturesActOnlyForTheGuestsSide)
+{
+    shakeHands();
+    auto& input = stage::create("Input").add<MP_Player>();
+    input.setEnabled(false);
+    Soccer::player_MP = input;
+    const auto command = [](const net::Writer& body) { net::receive(net::framed(net::commandId, body)); };
+    const auto sprinters = [] {
+        return std::ranges::count_if(Team::TeamOpponent_list, [](const Ref<Player>& player) {
+            return player->match_Var.sprint_Timer > clocks::now();
+        });
+    };
+
+    Match& match = *Soccer::matchCurrent;
+    match.ballInPlay = true;
+    match.playerInPossession = Team::TeamPlayer_list[9];
+    match.playerControl_Client = nullptr;
+    command(input.tapCommand());
+    command(input.swipeCommand({0, 0, 0}, {40, -300, 0}));
+    EXPECT_EQ(sprinters(), 0) << "the host's side has the ball, and the guest controls nobody";
+    EXPECT_EQ(Soccer::ball->power, 0);
+
+    Player& tackler = *Team::TeamOpponent_list[4];
+    match.playerControl_Client = tackler;
+    command(input.swipeCommand({0, 0, 0}, {40, -300, 0}));
+    EXPECT_TRUE(tackler.match_Var.slide);
+    EXPECT_NEAR(tackler.match_Var.slide_direction.x, 40 / std::hypot(40.0f, 300.0f), 0.001f);
+    EXPECT_EQ(Soccer::ball->power, 0);
+
+    match.playerInPossession = Team::TeamOpponent_list[9];
+    command(input.tapCommand());
+    command(input.swipeCommand({0, 0, 0}, {40, -300, 0}));
+    EXPECT_EQ(sprinters(), 1);
+    EXPECT_GT(Soccer::ball->power, 0) << "the guest's carrier kicks";
 }
 
 TEST_F(NetworkHost, TheMatchButtonDoesNotEndAFinishedStageUnderIt)
