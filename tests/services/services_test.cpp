@@ -239,7 +239,7 @@ TEST_F(ServicesAtStart, TrophiesAndTheBestScoreOutliveTheLaunchThatEarnedThem)
            "resize 1280x720", "wait 1", "expect fits", "key Escape", "until paused false"});
 }
 
-TEST_F(ServicesAtStart, TheRatePromptFollowsAWinBeforeAFourthWeekUntilItIsDeclinedForGood)
+TEST_F(ServicesAtStart, TheRatePromptFollowsAWinBeforeAFourthWeekUntilItIsRatedOrDeclinedForGood)
 {
     const auto winBefore = [](int week) {
         saveData.weekNum = week - 1;
@@ -254,9 +254,19 @@ TEST_F(ServicesAtStart, TheRatePromptFollowsAWinBeforeAFourthWeekUntilItIsDeclin
     ASSERT_TRUE(winBefore(4));
     drive({"tap Button_RateLater", "wait 1"});
     ASSERT_TRUE(winBefore(8));
+
+    // No store address is set: rating opens nothing, but the build is still rated.
+    drive({"tap Button_RateNow", "wait 1"});
+    EXPECT_THAT(host::openedLinks(), testing::IsEmpty());
+    EXPECT_EQ(Save_Settings::Load().rate_buildNumber, saveData.buildNumber);
+    EXPECT_FALSE(winBefore(12)) << "this build has been rated";
+    ++saveData.buildNumber;
+    ASSERT_TRUE(winBefore(16));
+
     drive({"tap Button_RateNever", "wait 1"});
     EXPECT_TRUE(Save_Settings::Load().rate_Never);
-    EXPECT_FALSE(winBefore(12));
+    ++saveData.buildNumber;
+    EXPECT_FALSE(winBefore(20));
 }
 
 TEST_F(Services, SharingWritesTheScreenUprightAndEscapesItsLinks)
