@@ -195,12 +195,14 @@ TEST_F(Saves, AnUnreadableRecordComesBackNewAndFlagged)
     EXPECT_EQ(log.count("Save_Data.Load: backup is missing!"), 1);
 }
 
-TEST_F(Saves, IdCountersFromADamagedRecordAreKeptFarFromOverflowing)
+TEST_F(Saves, CountersFromADamagedRecordAreKeptFarFromOverflowing)
 {
-    saveFile.write("SAVE_DATA.xml", "<Save_Data><squadID>2147483647</squadID><nullID>-2147483648</nullID></Save_Data>");
+    saveFile.write("SAVE_DATA.xml", "<Save_Data><weekNum>2147483647</weekNum><squadID>2147483647</squadID>"
+                                    "<nullID>-2147483648</nullID></Save_Data>");
     const Save_Data loaded = Save_Data::Load();
     EXPECT_LT(loaded.squadID, 1'100'000'000);
     EXPECT_GT(loaded.nullID, -1'100'000'000);
+    EXPECT_LT(loaded.weekNum, 10'000);
 
     saveData.squadID = 100'023;
     saveData.Save();

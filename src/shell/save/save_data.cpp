@@ -51,11 +51,15 @@ void Save_Data::Save() const
 
 Save_Data Save_Data::Load()
 {
-    // New members' ids are counted on from these, so those of a damaged save are kept far from overflowing.
+    // New members' ids are counted on from these, and weeks and seasons are counted and subtracted, so those of a
+    // damaged save are kept far from overflowing.
     constexpr int farthestID = std::numeric_limits<int>::max() / 2;
+    constexpr int farthestWeek = 9'999;
     Save_Data career = save::career.read<Save_Data>();
     career.squadID = std::min(career.squadID, farthestID);
     career.nullID = std::max(career.nullID, -farthestID);
+    career.weekNum = maths::clamp(career.weekNum, 0, farthestWeek);
+    career.seasonNum = maths::clamp(career.seasonNum, 0, farthestWeek);
     return career;
 }
 
