@@ -5,13 +5,24 @@
 #include "engine/system/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
+#include "match/ball/ball.h"
 #include "match/match.h"
+#include "menus/actions/continue_buttons.h"
+#include "menus/actions/debug.h"
 #include "menus/tutorial/hand.h"
 #include "menus/tutorial/lessons.h"
 #include "menus/tutorial/tutorial.h"
+#include "menus/widgets/bars.h"
 #include "scene/interface/tutorial/hands.h"
+#include "screens/hud/banners.h"
+#include "screens/notices.h"
+#include "screens/tutorial_panels.h"
+#include "screens/visibility.h"
+#include "shell/game_state.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
+#include "squad/team.h"
 #include "support/hub_fixture.h"
 
 namespace {
@@ -66,6 +77,108 @@ TEST_F(Lessons, AnAutomaticLessonWaitsForItsWeekAndForEveryOtherLessonToEnd)
     }
 }
 
+TEST_F(Lessons, ABallResetMakesTheNextLessonDueAfterHalfAMinuteWithNoMessageUp)
+{
+    using namespace GUI_Manager;
+    const struct {
+        float clock;
+        Ref<ui::Image> message;
+        bool isDue;
+    } cases[] = {
+        {29.9f, {}, false},         {30, {}, true}, {45, Message_Tip, false}, {45, Message_Achievement, false},
+        {45, Message_Match, false},
+    };
+    for (const auto& [clock, message, isDue] : cases) {
+        SCOPED_TRACE(clock);
+        hide(Message_Tip, Message_Achievement, Message_Match);
+        show(message);
+        tutorial_start = false;
+        tutorial_timer = clock;
+        Soccer::ball->resetBall("", 4, 40, false);
+        EXPECT_EQ(tutorial_start, isDue);
+    }
+}
+
+TEST_F(Lessons, TheDrinksLessonFollowsTheSquadsInTheSameFrameWhenThereIsAnyoneToDrink)
+{
+    Save_Settings& settings = Soccer::saveSettings;
+    drive({"tap Button_Bottom_Squad"});
+    for (const bool hasPlayers : {true, false}) {
+        SCOPED_TRACE(hasPlayers);
+        settings.tutorial_squad = settings.tutorial_fitness = false;
+        drive({"until text Your first eleven", "tap Button_Continue_Tutorial",
+               "until shown Tutorial_Hand_SquadSwap/Hand", "until reachable Button_Continue_Tutorial"});
+        const auto squad = Soccer::teamPlayer->squad;
+        if (!hasPlayers)
+            Soccer::teamPlayer->squad.clear();
+
+        GUI_OnClick::OnClick_Continue_Tutorial();
+        driver::step();
+        EXPECT_TRUE(Save_Settings::Load().tutorial_squad);
+        EXPECT_EQ(isTutorialRunning(fitness), hasPlayers);
+        Soccer::teamPlayer->squad = squad;
+        if (hasPlayers) {
+            EXPECT_EQ(GUI_Manager::gui_Screen_Tutorial_Text->text, wording("S_Tutorial_Fitness"));
+        }
+        // Once there is someone, the drink's lesson comes by itself.
+        drive({"until shown Tutorial_Hand_Fitness/Hand", "until reachable Button_Continue_Tutorial",
+               "tap Button_Continue_Tutorial", "expect learnt fitness"});
+    }
+}
+
+TEST_F(Lessons, TheRatingsAfterTheMatchTeachNeitherTheSquadNorTheDrink)
+{
+    driver::staging::kickOff();
+    GUI_OnClick::OnClick_Debug_EndMatch();
+    drive({"until SHOW_RATINGS", "until reachable Button_Continue"});
+    for (const bool isSquadLearnt : {false, true}) {
+        Soccer::saveSettings.tutorial_squad = isSquadLearnt;
+        Soccer::saveSettings.tutorial_fitness = false;
+        drive({"wait 1.5", "expect not shown Screen_Tutorial_Squad", "expect reachable Button_Continue"});
+        EXPECT_FALSE(isAnyTutorialRunning());
+    }
+}
+
+TEST_F(Lessons, AQuickSwipeIsLeftAloneUntilTheSprintIsLearntAndThenStartsItsLesson)
+{
+    Save_Settings& settings = Soccer::saveSettings;
+    const auto isUsersBall = [] {
+        const Match& match = *Soccer::matchCurrent;
+        return match.playerInPossession && match.teamInPossession == Soccer::teamPlayer;
+    };
+    settings.tutorial_no_flick = false;
+    const Player* carrier = nullptr;
+    for (const bool isSprintLearnt : {false, true}) {
+        SCOPED_TRACE(isSprintLearnt);
+        settings.tutorial_tap_sprint = isSprintLearnt;
+        ASSERT_TRUE(driver::waitUntil(isUsersBall, 20));
+        carrier = Soccer::matchCurrent->playerInPossession.get();
+        drive({"swipe 470 380 470 430 0.04"});
+        EXPECT_EQ(stateOf(no_Flick) != g_TutorialState::READY, isSprintLearnt);
+    }
+    // The flick that starts the lesson is dropped, so the ball stays for the proper swipe.
+    EXPECT_EQ(Soccer::matchCurrent->playerInPossession.get(), carrier);
+    drive({"until shown Tutorial_Hand_NoFlick/Hand", "copy-hand", "expect learnt no_flick"});
+}
+
+TEST_F(Lessons, LeavingPracticeInTheMiddleOfALessonPutsItAwayUntilTheNextPractice)
+{
+    Soccer::saveSettings.tutorial_swipe_kick = false;
+    drive({"until shown Tutorial_Hand_SwipeKick/Hand"});
+
+    Soccer::post(Football::Game_State::PRACTICE_INIT); // As when another practice is chosen.
+    driver::step();
+    EXPECT_EQ(stateOf(swipe_kick), g_TutorialState::PAUSED);
+    EXPECT_FALSE(GUI_Manager::isAnyShown(GUI_Manager::gui_Screen_Tutorial_NoBkg_ScreenText,
+                                         GUI_Manager::GUIBar_Power_SwipeKickTutorial));
+    EXPECT_FALSE(tutorial_testControlsWhilstPaused);
+
+    drive({"until PRACTICE", "wait 0.1"});
+    EXPECT_NE(stateOf(swipe_kick), g_TutorialState::PAUSED);
+    EXPECT_FALSE(Soccer::saveSettings.tutorial_swipe_kick);
+    drive({"until shown Tutorial_Hand_SwipeKick/Hand", "copy-hand", "expect learnt swipe_kick"});
+}
+
 TEST_F(Lessons, TheTacklingHandSetsOutFromTheUsersFootballer)
 {
     Soccer::saveSettings.tutorial_swipe_tackle = false;
@@ -78,6 +191,24 @@ TEST_F(Lessons, TheTacklingHandSetsOutFromTheUsersFootballer)
 
     drive({"copy-hand", "expect learnt swipe_tackle"});
     EXPECT_TRUE(tackler.match_Var.slide);
+}
+
+class LessonsBeforeTheCareer : public HubTest {
+protected:
+    void SetUp() override { driver::staging::openChoice(3); }
+};
+
+TEST_F(LessonsBeforeTheCareer, WaitUntilItHasBegun)
+{
+    tutorial_timer = 0;
+    setState(controls, g_TutorialState::START);
+    driver::wait(1);
+    EXPECT_EQ(tutorial_timer, 0);
+    EXPECT_EQ(stateOf(controls), g_TutorialState::START) << "no lesson has been stepped";
+
+    drive({"tap Button_QuickStart", "until PRACTICE"});
+    EXPECT_GT(tutorial_timer, 0);
+    EXPECT_EQ(stateOf(controls), g_TutorialState::READY) << "a lesson about the match has put itself away";
 }
 
 }

@@ -142,6 +142,12 @@ TEST_F(ScreenManager, TheBackKeyReturnsToTheListOnlyFromItsCard)
            "expect not shown Screen_Squad"});
 
     drive({"tap Button_Bottom_Squad", "wait 1", "tap Row_02", "wait 1", "key Escape", "wait 1", "expect screen SQUAD"});
+
+    // The squad during a match is the ratings list.
+    driver::staging::kickOff();
+    drive({"tap Button_Bottom_Squad", "until screen RATINGS", "tap Row_02", "until screen PLAYER", "key Escape",
+           "wait 1", "expect screen RATINGS"});
+    EXPECT_EQ(prevScreen, g_GameState::NONE);
 }
 
 TEST_F(ScreenManager, APlaceholdersRowOffersNoDrinkAndNoCard)
