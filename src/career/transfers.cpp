@@ -223,7 +223,7 @@ void Save()
 Members Load()
 {
     Members market = save::transfers.read<Members>();
-    Team::bringAttributesIntoRange(market);
+    Team::bringLoadedMembersIntoRange(market);
     return market;
 }
 

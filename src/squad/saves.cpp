@@ -16,19 +16,25 @@ void Team::Save() const
 std::vector<MemberPtr> Team::Load()
 {
     std::vector<MemberPtr> squad = save::squad.read<std::vector<MemberPtr>>();
-    bringAttributesIntoRange(squad);
+    bringLoadedMembersIntoRange(squad);
     return squad;
 }
 
-void Team::bringAttributesIntoRange(const std::vector<MemberPtr>& members)
+void Team::bringLoadedMembersIntoRange(const std::vector<MemberPtr>& members)
 {
     // A save holds the shown attributes beside the base values they come from. The match rolls the shown ones over
     // their whole range, so from a damaged save only the base values, brought into range, are believed. A placeholder
-    // has neither, and keeps its zeros. Quality, ages and money are kept where the sums made of them cannot overflow.
+    // has neither, and keeps its zeros. Quality, potential, ages, money and the season's counts are kept where the sums
+    // made of them cannot overflow.
     constexpr int mostShown = static_cast<int>(Football::maxAttributeWhole);
     constexpr int oldest = 99;
+    constexpr int mostInASeason = 99'999;
     for (const MemberPtr& member : members) {
-        member->quality = maths::clamp(member->quality, 0.0f, Football::maxAttribute);
+        for (float* quality : {&member->quality, &member->potential, &member->potential_init})
+            *quality = maths::clamp(*quality, 0.0f, Football::maxAttribute);
+        for (int* count : {&member->appearances, &member->conceded, &member->goals, &member->assists,
+                           &member->manOfMatch, &member->cardsRed, &member->cardsYellow})
+            *count = maths::clamp(*count, 0, mostInASeason);
         member->value = std::max(member->value, 0);
         member->wage = std::max(member->wage, 0);
         for (int* age :

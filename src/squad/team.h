@@ -47,8 +47,9 @@ struct Team {
     void Save() const;
     /// The saved squad; empty when it cannot be read.
     static std::vector<MemberPtr> Load();
-    /// After loading: each member's quality and base attributes into their range, and the shown ones made again.
-    static void bringAttributesIntoRange(const std::vector<MemberPtr>& members);
+    /// After loading: each member's attributes, quality, ages, money and counts into their range, the shown attributes
+    /// made again from the base ones.
+    static void bringLoadedMembersIntoRange(const std::vector<MemberPtr>& members);
 
     // ---- Finding teams
 

@@ -69,6 +69,8 @@ TEST_F(LineUp, AttributesFromADamagedSaveComeBackInRangeAndAGoodSaveUnchanged)
     member(3).quality = 1e38f;
     member(3).age_decline = std::numeric_limits<int>::min();
     member(3).wage = std::numeric_limits<int>::min();
+    member(3).potential = 1e38f;
+    member(3).goals = std::numeric_limits<int>::max();
     Member& placeholder = *club().squad.emplace_back(Team::CreatePlayerNull());
     placeholder.skill = 99'999;
     Soccer::transferList = {std::make_shared<Member>(member(3))};
@@ -83,6 +85,8 @@ TEST_F(LineUp, AttributesFromADamagedSaveComeBackInRangeAndAGoodSaveUnchanged)
         EXPECT_EQ(damaged.quality, Football::maxAttribute);
         EXPECT_EQ(damaged.age_decline, 0);
         EXPECT_EQ(damaged.wage, 0);
+        EXPECT_EQ(damaged.potential, Football::maxAttribute);
+        EXPECT_EQ(damaged.goals, 99'999);
     }
     EXPECT_EQ(Team::Load().back()->skill, Football::maxAttributeWhole);
     EXPECT_EQ(xml::toText(*Team::Load().at(4)), xml::toText(untouched));
