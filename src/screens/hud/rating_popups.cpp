@@ -58,24 +58,32 @@ std::vector<Rect> namesShown(const ui::Canvas& canvas)
 
 }
 
+const GUIStack_Script::Parts& GUIStack_Script::parts() const
+{
+    if (!parts_)
+        parts_ = Parts{object().get<ui::Box>(), object().getBelow<ui::Text>(), object().get<GUIFloat_Script>(),
+                       object().getAbove<ui::Canvas>()};
+    return *parts_;
+}
+
 Rect GUIStack_Script::textAt(float time, Vec2 nudge) const
 {
-    const ui::Box& box = *object().get<ui::Box>();
-    const Vec2 room = box.size();
-    const Vec2 extent = min(object().getBelow<ui::Text>()->layoutIn(room).extent, room) + stackGap;
-    const Vec2 canvas = object().getAbove<ui::Canvas>()->size();
+    const Parts& mine = parts();
+    const Vec2 room = mine.box->size();
+    const Vec2 extent = min(mine.text->layoutIn(room).extent, room) + stackGap;
+    const Vec2 canvas = mine.canvas->size();
     const float roomBelow = canvas.x > canvas.y ? roomBelowTurned : roomBelowUpright;
 
     const Vec2 low = Vec2(roomAside, roomBelow) + extent / 2.0f;
     const Vec2 high = canvas - Vec2(roomAside, roomAbove) - extent / 2.0f;
-    const Vec2 wanted = object().get<GUIFloat_Script>()->placeAt(time) + lift + nudge;
+    const Vec2 wanted = mine.floating->placeAt(time) + lift + nudge;
     const Vec2 centre{maths::clamp(wanted.x, low.x, high.x), maths::clamp(wanted.y, low.y, high.y)};
     return Rect::fromCorners(centre - extent / 2.0f, centre + extent / 2.0f);
 }
 
 float GUIStack_Script::coverOver(const std::vector<Ref<Object>>& pool, const std::vector<Rect>& fixed) const
 {
-    const GUIFloat_Script& mine = *object().get<GUIFloat_Script>();
+    const GUIFloat_Script& mine = *parts().floating;
     float cover = 0;
     for (float time = mine.startsAt(); time <= mine.endsAt(); time += sampleSeconds) {
         const Rect here = textAt(time);
@@ -84,9 +92,10 @@ float GUIStack_Script::coverOver(const std::vector<Ref<Object>>& pool, const std
         for (const Ref<Object>& other : pool) {
             if (!other || other == &object() || !other->isActiveSelf())
                 continue;
-            const GUIFloat_Script& theirs = *other->get<GUIFloat_Script>();
+            const GUIStack_Script& stack = *other->get<GUIStack_Script>();
+            const GUIFloat_Script& theirs = *stack.parts().floating;
             if (time >= theirs.startsAt() && time <= theirs.endsAt())
-                cover += sharedArea(here, other->get<GUIStack_Script>()->textAt(time));
+                cover += sharedArea(here, stack.textAt(time));
         }
     }
     return cover;
@@ -94,7 +103,7 @@ float GUIStack_Script::coverOver(const std::vector<Ref<Object>>& pool, const std
 
 void GUIStack_Script::keepClearOf(const std::vector<Ref<Object>>& pool, const std::vector<Rect>& fixed)
 {
-    const GUIFloat_Script& mine = *object().get<GUIFloat_Script>();
+    const GUIFloat_Script& mine = *parts().floating;
     liftFor = mine.startsAt();
     lift = {};
     // A storey at a time, first the way it floats and then the other, until nothing is crossed.
@@ -114,7 +123,7 @@ void GUIStack_Script::keepClearOf(const std::vector<Ref<Object>>& pool, const st
 
 void GUIStack_Script::lateUpdate()
 {
-    const GUIFloat_Script& floating = *object().get<GUIFloat_Script>();
+    const GUIFloat_Script& floating = *parts().floating;
     if (floating.startsAt() <= 0)
         return;
     if (floating.startsAt() != liftFor)
@@ -122,13 +131,13 @@ void GUIStack_Script::lateUpdate()
     // A name runs with its footballer, so the pop-up steps round it as it comes.
     const Rect text = textAt(clocks::now());
     Vec2 nudge;
-    for (const Rect& name : namesShown(*object().getAbove<ui::Canvas>())) {
+    for (const Rect& name : namesShown(*parts().canvas)) {
         if (sharedArea(text, name) > 0) {
             const float up = name.yMax() - text.yMin(), down = name.yMin() - text.yMax();
             nudge.y = std::abs(up) < std::abs(down) ? up : down;
         }
     }
-    object().get<ui::Box>()->position = textAt(clocks::now(), nudge).centre();
+    parts().box->position = textAt(clocks::now(), nudge).centre();
 }
 
 namespace GUI_Manager {

@@ -4,7 +4,13 @@
 #include "engine/core/objects/component.h"
 #include "screens/handles.h"
 
+#include <optional>
 #include <string>
+
+namespace ui {
+class Box;
+}
+class GUIFloat_Script;
 
 /// Keeps a rating pop-up clear of the others and of the bars. It floats as its float says, lifted by a storey or two
 /// when it would cross a pop-up already on its way, and stays between the scoreboard and the message at the bottom.
@@ -22,9 +28,19 @@ private:
     /// The canvas units of text that it would share with the others over its life.
     float coverOver(const std::vector<Ref<Object>>& pool, const std::vector<Rect>& fixed) const;
 
+    /// The parts that every question asks after, found once: a pop-up is asked before it starts, as it is copied.
+    struct Parts {
+        Ref<ui::Box> box;
+        Ref<ui::Text> text;
+        Ref<GUIFloat_Script> floating;
+        Ref<ui::Canvas> canvas;
+    };
+    const Parts& parts() const;
+
     Vec2 lift;
     /// The float that the lift was chosen for; a float started without a choice goes unlifted.
     float liftFor = -1;
+    mutable std::optional<Parts> parts_;
 };
 
 namespace GUI_Manager {
