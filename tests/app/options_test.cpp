@@ -2,11 +2,9 @@
 #include "engine/storage/files.h"
 #include "engine/system/host.h"
 #include "engine/system/startup_error.h"
+#include "support/programs.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdio>
-#include <sys/wait.h>
 
 namespace {
 
@@ -34,21 +32,10 @@ TEST(Options, AreReadFromTheCommandLine)
 }
 
 /// Runs the game with these arguments and no display; gives its exit status and all it wrote.
-std::pair<int, std::string> runGame(const std::string& arguments)
+ProgramOutcome runGame(std::string_view arguments)
 {
-    const std::filesystem::path game = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zorvane";
-    const std::string command =
-        fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy '{}' {} 2>&1",
-                    host::dataFolder().string(), game.string(), arguments);
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return {-1, output};
-    char block[4096];
-    for (std::size_t count; (count = std::fread(block, 1, sizeof block, pipe)) > 0;)
-        output.append(block, count);
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+    return runBuiltProgram("zorvane", host::dataFolder(), arguments,
+                           "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy");
 }
 
 TEST(Options, AnythingAmissIsToldInOneLineAndEndsTheGame)

@@ -14,6 +14,7 @@
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/inspect.h"
 #include "scene/models/mesh_kit.h"
+#include "support/canvas_fixture.h"
 #include "support/pointer.h"
 
 #include <gmock/gmock.h>
@@ -23,16 +24,8 @@ namespace {
 using testing::ElementsAre;
 using ui::Place;
 
-class Interface : public testing::Test {
+class Interface : public CanvasFixture {
 protected:
-    Interface()
-    {
-        runtime::start();
-        clocks::reset(5);
-        screen::resize({720, 1280});
-        canvas.add<ui::Canvas>();
-    }
-
     static Object& child(Object& parent, std::string name, const Place& place)
     {
         Object& object = parent.addChild(std::move(name));
@@ -69,7 +62,6 @@ protected:
         return view;
     }
 
-    Object& canvas = stage::create("Canvas");
     std::vector<std::string> clicks;
 };
 

@@ -23,6 +23,7 @@
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
 #include "squad/team.h"
+#include "support/canvas_fixture.h"
 #include "support/hub_fixture.h"
 
 namespace {
@@ -218,18 +219,7 @@ namespace {
 
 using ui::Place;
 
-class HandRecord : public testing::Test {
-protected:
-    HandRecord()
-    {
-        runtime::start();
-        clocks::reset(5);
-        screen::resize({720, 1280});
-        canvas.add<ui::Canvas>();
-    }
-
-    Object& canvas = stage::create("Canvas");
-};
+class HandRecord : public CanvasFixture {};
 
 TEST_F(HandRecord, ATapBlinksAndItsRingPulses)
 {

@@ -14,6 +14,7 @@
 #include "shell/globals/global_vars.h"
 #include "shell/save/save_settings.h"
 #include "shell/texts/strings.h"
+#include "support/canvas_fixture.h"
 #include "support/pointer.h"
 
 #include <gmock/gmock.h>
@@ -23,18 +24,7 @@ namespace {
 
 using namespace kit;
 
-class Widgets : public testing::Test {
-protected:
-    Widgets()
-    {
-        runtime::start();
-        clocks::reset(5);
-        screen::resize({720, 1280});
-        canvas.add<ui::Canvas>();
-    }
-
-    Object& canvas = stage::create("Canvas");
-};
+class Widgets : public CanvasFixture {};
 
 TEST_F(Widgets, APanelCrossesTheScreenHoldingTheMatchAndSignalsItsExit)
 {

@@ -3,41 +3,20 @@
 #include "engine/storage/files.h"
 #include "engine/system/host.h"
 #include "shell/texts/strings.h"
+#include "support/programs.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdio>
-#include <sys/wait.h>
 
 namespace {
 
 using testing::HasSubstr;
 
-struct Outcome {
-    int status;
-    std::string output;
-};
-
-/// Runs the driver on a script in a folder of its own, with the console's two streams joined.
-Outcome drive(std::string_view script)
+/// Runs the driver on a script in a folder of its own.
+ProgramOutcome drive(std::string_view script)
 {
-    const std::filesystem::path folder = host::dataFolder() / "run", file = folder / "script.drive";
-    storage::write(file, script);
-    const std::filesystem::path driver =
-        std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zorvane-drive";
-    const std::string command =
-        fmt::format("cd '{}' && '{}' --data-dir saves script.drive 2>&1", folder.string(), driver.string());
-
-    Outcome outcome{-1, {}};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return outcome;
-    char block[4096];
-    for (std::size_t count; (count = std::fread(block, 1, sizeof block, pipe)) > 0;)
-        outcome.output.append(block, count);
-    const int status = pclose(pipe);
-    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return outcome;
+    const std::filesystem::path folder = host::dataFolder() / "run";
+    storage::write(folder / "script.drive", script);
+    return runBuiltProgram("zorvane-drive", folder, "--data-dir saves script.drive");
 }
 
 TEST(Driver, FailsOnTheLineOfAScriptThatDoesNotComeTrue)
@@ -51,7 +30,7 @@ TEST(Driver, FailsOnTheLineOfAScriptThatDoesNotComeTrue)
         {"until CHOOSE_QUICK_START_ZN 0.5\n", "script.drive:1: until CHOOSE_QUICK_START_ZN 0.5: state is "},
     };
     for (const auto& [script, said] : cases) {
-        const Outcome outcome = drive(script);
+        const ProgramOutcome outcome = drive(script);
         EXPECT_NE(outcome.status, 0) << script;
         EXPECT_THAT(outcome.output, HasSubstr(said));
     }
@@ -59,8 +38,8 @@ TEST(Driver, FailsOnTheLineOfAScriptThatDoesNotComeTrue)
 
 TEST(Driver, PlaysAScriptThroughAndDumpsWhatIsShown)
 {
-    const Outcome outcome = drive("until CHOOSE_QUICK_START_ZN\nexpect text \"quick start\"\nuntil reachable "
-                                  "Button_QuickStart\ndump shown.json\n");
+    const ProgramOutcome outcome = drive("until CHOOSE_QUICK_START_ZN\nexpect text \"quick start\"\nuntil reachable "
+                                         "Button_QuickStart\ndump shown.json\n");
     EXPECT_EQ(outcome.status, 0) << outcome.output;
 
     const std::string dump = storage::read(host::dataFolder() / "run/shown.json");
