@@ -306,4 +306,12 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:swrast_dri\nleak:libzip";
 }
+
+// The sanitizers follow the thread-local blocks that libraries loaded at run time hand out, and Mesa's software
+// renderer hands one out, once a camera keeps its depth, that they misread as a block of some hundred gigabytes: the
+// leak check at exit then faults reading it. Our own thread-locals are in the program and are checked as before.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
