@@ -1,8 +1,13 @@
 #include "career/achievements.h"
 #include "career/leagues/league.h"
+#include "engine/core/objects/object.h"
+#include "engine/ui/box.h"
+#include "engine/ui/graphics/painter.h"
 #include "engine/ui/graphics/text.h"
 #include "menus/actions/match_flow.h"
+#include "menus/tutorial/tutorial.h"
 #include "screens/all_screens.h"
+#include "screens/notices.h"
 #include "screens/visibility.h"
 #include "shell/helpers/formatting.h"
 #include "shell/save/save_data.h"
@@ -39,6 +44,34 @@ TEST_F(SeasonScreens, TheSeasonsEndPaysAndCountsTheTitleOnceHoweverOftenItIsOpen
     ASSERT_TRUE(GUI_Manager::isShown(GUI_Manager::gui_Screen_Match_EndSeason));
     EXPECT_EQ(saveData.cash, paid);
     EXPECT_FALSE(Soccer::achievements.Won_Spain);
+}
+
+class LeagueHub : public HubTest {
+protected:
+    void SetUp() override { openLeagueHub(); }
+};
+
+TEST_F(LeagueHub, ATipLeavesTheTitlesOfTheMatchAndSeasonSheetsFreeEitherWayUp)
+{
+    using namespace GUI_Manager;
+    const std::pair<void (*)(), const Ref<ui::Image>*> sheets[] = {
+        {screen_Match, &gui_Screen_Match},
+        {screen_Match_EndSeason, &gui_Screen_Match_EndSeason},
+        {screen_Match_StartSeason, &gui_Screen_Match_StartSeason}};
+    for (const char* turn : {"resize 720x1280", "resize 1280x720"}) {
+        for (const auto& [open, screen] : sheets) {
+            SCOPED_TRACE(fmt::format("{}, {}", turn, (*screen)->object().name));
+            drive({turn});
+            open();
+            Tutorial_Manager::showTip();
+            drive({"wait 2"});
+            ASSERT_TRUE(Message_Tip->object().isActive());
+            const Rect tip = ui::areaOf(Message_Tip->object()).bounds();
+            const Rect title = ui::areaOf(*(*screen)->object().child("GUITitle")).bounds();
+            EXPECT_LE(ui::overlapOf(tip, title).height, 0);
+            drive({"wait 6"});
+        }
+    }
 }
 
 using TournamentsEnd = HubTest;

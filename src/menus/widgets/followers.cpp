@@ -36,7 +36,12 @@ void GUIVeil::update()
 
 void GUIFillGap::update()
 {
-    object().get<ui::Box>()->position.y = above->isActive() && !crowded->isActive() ? 0 : height;
+    const ui::Area canvas = ui::areaOf(*object().parent());
+    const float foot = canvas.bounds().yMax() - reach * canvas.pixelsPerUnit();
+    const bool isOverSheet = std::ranges::any_of(sheets, [foot](const Ref<Object>& sheet) {
+        return sheet && sheet->isActive() && ui::areaOf(*sheet).bounds().yMax() > foot;
+    });
+    object().get<ui::Box>()->position.y = above->isActive() && !crowded->isActive() && !isOverSheet ? 0 : height;
 }
 
 void GUIMakeWay::start()

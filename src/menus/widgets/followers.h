@@ -39,12 +39,16 @@ private:
     Ref<GUIButton_Script> button_;
 };
 
-/// Lifts its object into the room of something above it while that is hidden, or while it would cover `crowded`.
+/// Lifts its object into the room of something above it while that is hidden, or while it would cover `crowded` or
+/// the head of one of `sheets`: panels that can stand so high that their titles lie in what it covers under `above`.
 class GUIFillGap : public Component {
 public:
     Ref<Object> above, crowded;
+    std::vector<Ref<Object>> sheets;
     /// In canvas units.
     float height = 0;
+    /// How far down from the top of the canvas its object covers while it stays under `above`, in canvas units.
+    float reach = 0;
 
     void update() override;
 };

@@ -9,9 +9,11 @@ using namespace kit;
 namespace {
 
 constexpr float belowTopBar = theme::topBarHeight + theme::grid;
+constexpr float headlineHeight = 92;
 
 // In a turned match the bonus sits in the right corner under the scoreboard, so the headline keeps clear of it.
-const Placing headline{Place().inset(theme::margin, 0).top(92, belowTopBar), Place().width(688).top(92, belowTopBar)};
+const Placing headline{Place().inset(theme::margin, 0).top(headlineHeight, belowTopBar),
+                       Place().width(688).top(headlineHeight, belowTopBar)};
 const Placing footnote{Place().inset(theme::margin, 0).bottom(96, 280), Place().width(688).bottom(96, 192)};
 /// On a notice: beside its badge.
 const Place wording = Place().inset(theme::margin, 4).cutLeft(72);
@@ -44,6 +46,10 @@ void careerNotices(Object& canvas)
     lift.above = canvas.child("Bar_Top");
     lift.crowded = canvas.child("GUI_Background");
     lift.height = theme::topBarHeight;
+    // Turned, the sheets of the match and the season fill the room between the bars, titles first.
+    for (const std::string_view screen : {"Screen_Match", "Screen_Match_EndSeason", "Screen_Match_StartSeason"})
+        lift.sheets.push_back(canvas.child(screen)->child("Sheet"));
+    lift.reach = belowTopBar + headlineHeight;
 
     ui::Image& tip = notice(top, "Message_Tip", headline, g_ScreenSide::TOP, "lightbulb", theme::sky);
     label(tip, "Lumatype_Text_01", wording.left(88).height(44), theme::heading.in(theme::slate));
