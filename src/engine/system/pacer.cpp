@@ -1,14 +1,23 @@
 #include "engine/system/pacer.h"
 
-#include <thread>
+#include <algorithm>
 #include <utility>
 
-// Each deadline follows from the last, so oversleeping does not add up; a late frame is not made up for by a rush.
+Pacer::Pacer() : Pacer(Timing{}) {}
+
+Pacer::Pacer(Timing timing) : timing_(std::move(timing)), lastFrame_(timing_.now()), nextFrame_(lastFrame_) {}
+
+// Each deadline follows from the last, so neither oversleeping nor a frame that took too long makes the game fall
+// behind its rate; only lateness beyond what may be made up is forgiven.
 float Pacer::awaitFrame(int framesPerSecond)
 {
-    nextFrame_ = std::max(nextFrame_ + Clock::duration(std::chrono::seconds(1)) / framesPerSecond, Clock::now());
-    std::this_thread::sleep_until(nextFrame_);
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0) / std::max(framesPerSecond, 1));
+    const Clock::time_point now = timing_.now();
+    nextFrame_ = std::max(nextFrame_ + period, now - framesMadeUp * period);
+    if (nextFrame_ > now)
+        timing_.sleepUntil(nextFrame_);
 
-    const Clock::time_point now = Clock::now();
-    return std::chrono::duration<float>(now - std::exchange(lastFrame_, now)).count();
+    const Clock::time_point began = timing_.now();
+    return std::chrono::duration<float>(began - std::exchange(lastFrame_, began)).count();
 }
