@@ -11,7 +11,8 @@ namespace {
 
 constexpr float scrollBarWidth = 24;
 constexpr int starCount = 5;
-/// Faint on a light ground and on a dark one.
+/// Faint on a light ground and on a dark one. The empty places are solid shapes rather than rims, so that the gold
+/// stars stand apart from them on a row painted in the highlight yellow too.
 constexpr Color emptyStar = Color::bytes(140, 158, 162, 120);
 
 ui::ScrollView& scrollView(Object& owner, ui::Image& viewport, ui::Image& content, ui::ScrollBar& bar)
@@ -158,7 +159,7 @@ GUIBar_Star_Script& stars(Parent parent, std::string name, const Placing& placin
 {
     ui::Image& whole = group(parent, std::move(name), placing);
     for (int i = 0; i < starCount; ++i)
-        star(whole, "Empty", i, emptyStar).sprite = sprites::icon("star_border");
+        star(whole, "Empty", i, emptyStar);
 
     ui::Image& window = group(whole, "Bar");
     window.object().add<ui::Mask>();
