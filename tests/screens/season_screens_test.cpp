@@ -1,13 +1,16 @@
 #include "career/achievements.h"
 #include "career/leagues/league.h"
 #include "engine/core/objects/object.h"
+#include "engine/render/camera.h"
 #include "engine/ui/box.h"
 #include "engine/ui/graphics/painter.h"
 #include "engine/ui/graphics/text.h"
 #include "menus/actions/match_flow.h"
 #include "menus/tutorial/tutorial.h"
+#include "menus/widgets/tactics_shirt.h"
 #include "screens/all_screens.h"
 #include "screens/notices.h"
+#include "screens/squad/tactics_screen.h"
 #include "screens/visibility.h"
 #include "shell/helpers/formatting.h"
 #include "shell/save/save_data.h"
@@ -51,24 +54,43 @@ protected:
     void SetUp() override { openLeagueHub(); }
 };
 
-TEST_F(LeagueHub, ATipLeavesTheTitlesOfTheMatchAndSeasonSheetsFreeEitherWayUp)
+/// Where the shirts of the tactics board stand on the screen.
+std::vector<Vec2> shirtsOnScreen()
+{
+    std::vector<Vec2> spots;
+    for (const Ref<Tactics_Screen_Pos_Shirt_Script>& shirt : GUI_Manager::gui_Tactics_Shirts) {
+        if (shirt && shirt->visible)
+            spots.push_back(Vec2(gfx::Camera::main()->worldToScreen(shirt->object().position())));
+    }
+    return spots;
+}
+
+TEST_F(LeagueHub, ATipLeavesTheMatchAndSeasonSheetsAndTheTacticsBoardFreeEitherWayUp)
 {
     using namespace GUI_Manager;
-    const std::pair<void (*)(), const Ref<ui::Image>*> sheets[] = {
+    const std::pair<void (*)(), const Ref<ui::Image>*> screens[] = {
         {screen_Match, &gui_Screen_Match},
         {screen_Match_EndSeason, &gui_Screen_Match_EndSeason},
-        {screen_Match_StartSeason, &gui_Screen_Match_StartSeason}};
+        {screen_Match_StartSeason, &gui_Screen_Match_StartSeason},
+        {screen_Tactics, &gui_Screen_Tactics}};
     for (const char* turn : {"resize 720x1280", "resize 1280x720"}) {
-        for (const auto& [open, screen] : sheets) {
-            SCOPED_TRACE(fmt::format("{}, {}", turn, (*screen)->object().name));
+        for (const auto& [open, screen] : screens) {
+            Object& shown = (*screen)->object();
+            SCOPED_TRACE(fmt::format("{}, {}", turn, shown.name));
             drive({turn});
             open();
             Tutorial_Manager::showTip();
             drive({"wait 2"});
             ASSERT_TRUE(Message_Tip->object().isActive());
             const Rect tip = ui::areaOf(Message_Tip->object()).bounds();
-            const Rect title = ui::areaOf(*(*screen)->object().child("GUITitle")).bounds();
-            EXPECT_LE(ui::overlapOf(tip, title).height, 0);
+            if (const Ref<Object> sheet = shown.tryChild("Sheet")) {
+                EXPECT_LE(ui::overlapOf(tip, ui::areaOf(*sheet).bounds()).height, 0);
+            } else {
+                const std::vector<Vec2> shirts = shirtsOnScreen();
+                EXPECT_EQ(shirts.size(), 11);
+                for (const Vec2& shirt : shirts)
+                    EXPECT_FALSE(tip.contains(shirt)) << shirt.x << ", " << shirt.y;
+            }
             drive({"wait 6"});
         }
     }

@@ -46,9 +46,11 @@ void careerNotices(Object& canvas)
     lift.above = canvas.child("Bar_Top");
     lift.crowded = canvas.child("GUI_Background");
     lift.height = theme::topBarHeight;
-    // Turned, the sheets of the match and the season fill the room between the bars, titles first.
+    // Turned, the sheets of the match and the season fill the room between the bars, titles first; the tactics board
+    // fills it either way up, with the players of the back line or of the wings at its head.
     for (const std::string_view screen : {"Screen_Match", "Screen_Match_EndSeason", "Screen_Match_StartSeason"})
         lift.sheets.push_back(canvas.child(screen)->child("Sheet"));
+    lift.sheets.push_back(canvas.child("Screen_Tactics"));
     lift.reach = belowTopBar + headlineHeight;
 
     ui::Image& tip = notice(top, "Message_Tip", headline, g_ScreenSide::TOP, "lightbulb", theme::sky);
