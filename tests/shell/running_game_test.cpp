@@ -7,7 +7,9 @@
 #include "engine/core/objects/stage.h"
 #include "engine/system/config.h"
 #include "engine/system/host.h"
+#include "engine/ui/graphics/text.h"
 #include "match/match.h"
+#include "screens/hud/scoreboard.h"
 #include "shell/diagnostics/notification_components.h"
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
@@ -181,6 +183,9 @@ TEST_F(RunningGame, DebugKeysActOnlyInTheDebugMode)
     for (const Key key : {Key::F1, Key::F2, Key::F3, Key::F5, Key::F6, Key::F9, Key::F10, Key::F11, Key::F11, Key::F12})
         driver::press(key);
     EXPECT_EQ(Soccer::matchCurrent->score_teamPlayer, 1);
+    const auto& usersScore =
+        Soccer::matchCurrent->isUserAtHome() ? GUI_Manager::Score_Home_text : GUI_Manager::Score_Away_text;
+    EXPECT_EQ(usersScore->text, "1");
     EXPECT_EQ(Soccer::matchCurrent->deadBall, Football::DeadBall::CORNER);
     EXPECT_GT(Soccer::teamPlayer->SolvariBonus(), 1);
 

@@ -81,9 +81,16 @@ void winSeason()
 {
     matchCurrent->score_teamPlayer = 3;
     matchCurrent->score_teamOpponent = 2;
+    matchCurrent->updateScoreboard();
     teamPlayer->goalsScored += 100;
     teamPlayer->points += 200;
     Soccer::endSeason = true;
+}
+
+void scoreForUser()
+{
+    ++matchCurrent->score_teamPlayer;
+    matchCurrent->updateScoreboard();
 }
 
 void toggleFade()
@@ -123,7 +130,7 @@ constexpr Shortcut shortcuts[] = {
     {input::Key::F7, Needs::Match, winSeason},
     {input::Key::F9, Needs::Team,
      [] { Achievement_Manager::CompleteAchievement(AchievementID::LAST_GASP, false, false); }},
-    {input::Key::F10, Needs::Match, [] { ++matchCurrent->score_teamPlayer; }},
+    {input::Key::F10, Needs::Match, scoreForUser},
     {input::Key::F11, Needs::Nothing, toggleFade},
     {input::Key::F12, Needs::Match, awardCorner},
 };
