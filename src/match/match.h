@@ -56,6 +56,8 @@ public:
     bool match_in_Penalties_Won = false;
     int penalties_taken_Player = 0;
     int penalties_taken_Opponent = 0;
+    int penalties_scored_Player = 0; ///< Shoot-out goals, which the score holds too.
+    int penalties_scored_Opponent = 0;
     std::vector<Ref<Player>> penalty_takers; ///< The user's eleven, the best shot first.
     Ref<Player> penalty_taker;
     Ref<Player> penalty_goalkeeper;

@@ -216,6 +216,24 @@ TEST_P(MatchAchievements, ResultsAndRunsOfThem)
     });
 }
 
+TEST_P(MatchAchievements, AShootOutScoresNoGoalsOfTheMatch)
+{
+    expectEarned({}, [] {
+        playWeek(0, 0);
+        playWeek(0, 0);
+    });
+    // Goalless after extra time, and 3-2 on penalties: a clean sheet, and no match of many goals.
+    expectEarned({CLEAN_SHEETS}, [] {
+        GUI_Manager::screen_Match();
+        GUI_OnClick::OnClick_MatchProceed();
+        runTo(Game_State::IN_PROGRESS);
+        match().score_teamPlayer = match().penalties_scored_Player = 3;
+        match().score_teamOpponent = match().penalties_scored_Opponent = 2;
+        blowFinalWhistle();
+        finishWeek();
+    });
+}
+
 INSTANTIATE_TEST_SUITE_P(, MatchAchievements, testing::Bool(),
                          [](const auto& info) { return info.param ? "Tournament" : "League"; });
 

@@ -111,6 +111,8 @@ TEST_P(ShootOut, EndsWithTheDecidingKick)
     }
     EXPECT_EQ(Soccer::State, Game_State::MATCH_OVER);
     EXPECT_EQ(match().score_teamPlayer + match().score_teamOpponent, std::ranges::count(GetParam(), 'o'));
+    EXPECT_EQ(match().penalties_scored_Player, match().score_teamPlayer);
+    EXPECT_EQ(match().penalties_scored_Opponent, match().score_teamOpponent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Penalties, ShootOut, testing::Values("o-o-o-", "-o-ooo--", "oooooo-o-", "oooooooooo--o-"));

@@ -140,18 +140,22 @@ void reviewMatch(Places before, Places after)
     NexoAnalytics::OnMatchComplete(before.player, before.opponent, after.player, after.opponent);
     NexoAnalytics::OnMatchComplete_Other();
 
+    // A shoot-out decides the tie, but its goals are not goals of the match.
+    const int scored = match.score_teamPlayer - match.penalties_scored_Player;
+    const int conceded = match.score_teamOpponent - match.penalties_scored_Opponent;
+
     if (match.playerTeamComeback && userWon())
         earn(WIN_FROM_BEHIND);
-    if (match.score_teamPlayer >= 2 && match.score_teamOpponent >= 2)
+    if (scored >= 2 && conceded >= 2)
         earn(GOALS_GALORE);
 
-    if (match.score_teamOpponent > 0)
+    if (conceded > 0)
         Achievement_Manager::resetAchievementCounter(CLEAN_SHEETS, false);
     else
         Achievement_Manager::updateAchievementCounter(CLEAN_SHEETS, false, false);
 
-    if (match.score_teamPlayer > saveSettings.setting_Goals) {
-        saveSettings.setting_Goals = match.score_teamPlayer;
+    if (scored > saveSettings.setting_Goals) {
+        saveSettings.setting_Goals = scored;
         NexoAnalytics::OnMostGoals();
     }
 }

@@ -112,6 +112,7 @@ void judgePenalty(Ball& ball, Match& match)
 
     const bool isUsers = match.penalty_Team != 0;
     ++(isUsers ? match.score_teamPlayer : match.score_teamOpponent);
+    ++(isUsers ? match.penalties_scored_Player : match.penalties_scored_Opponent);
     ball.Goal(isUsers ? KickOff_State::GOAL_PLAYER : KickOff_State::GOAL_OPPPONENT);
     match.endPenalty(true, isUsers ? "goal scored by Player" : "goal scored by Opponent");
     match.updateScoreboard();
