@@ -11,6 +11,7 @@
 #include "match/match.h"
 #include "screens/hud/scoreboard.h"
 #include "shell/diagnostics/notification_components.h"
+#include "shell/game_quality.h"
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/analytics.h"
@@ -169,6 +170,23 @@ TEST_F(RunningGame, DrawQualityThatFlickersStaysAtTheLowerLevel)
         frame::run(saveSettings.setting_DrawQuality > 3 ? 1.0f / 20 : 1.0f / 30);
     EXPECT_EQ(Save_Settings::Load().setting_DrawQuality, 3);
     EXPECT_EQ(log.count(": valid timeRun"), 4);
+}
+
+TEST_F(RunningGame, DrawQualityOnASlowDeviceStaysAtThreeAndIsNotCheckedAgain)
+{
+    int frames = 0;
+    for (; frames < 1000 && !saveSettings.setting_FPS_Check; ++frames)
+        frame::run(1.0f / 22);
+    EXPECT_NEAR(static_cast<float>(frames) / 22, 12, 0.5f);
+    EXPECT_EQ(Save_Settings::Load().setting_DrawQuality, 3);
+    EXPECT_EQ(log.count(": valid timeRun"), 4);
+
+    // A later run of the game, which finds the check done, measures nothing.
+    stage::create("Later Run").add<Game_Quality>();
+    for (frames = 0; frames < 400; ++frames)
+        frame::run(1.0f / 60);
+    EXPECT_EQ(saveSettings.setting_DrawQuality, 3);
+    EXPECT_EQ(log.count("timeRun"), 4);
 }
 
 TEST_F(RunningGame, DebugKeysActOnlyInTheDebugMode)
