@@ -222,8 +222,8 @@ void Achievement_Manager::CompleteAchievement(AchievementID ID, bool save, bool 
     saved.count_saved = data.count_unsaved = 0;
     data.complete = true;
 
-    const int amount =
-        Soccer::teamPlayer->AddMatchBonus(data.bonus, data.name, false, paysExtra ? firstTimeMultiplier : 1);
+    // Paid here and now, so kept out of the match bonus that the end of a match pays again.
+    const int amount = Soccer::teamPlayer->ScaledBonus(data.bonus, paysExtra ? firstTimeMultiplier : 1);
     NexoSocial::AchievementProgress(ID, 100);
     const std::string headline =
         fmt::format("{}  {}!", Strings::getString(data.name), Strings::getString("S_Achieve_Complete"));

@@ -27,6 +27,19 @@ std::string money(int amount)
     return Game_GlobalFunc::convertToCurrency(amount, false, true);
 }
 
+int scaleBonus(int bonus, int opponentQuality, float multiplier)
+{
+    const float level = Soccer::currentLeague ? Soccer::currentLeague->LeagueCombo(opponentQuality) : 1;
+    const int amount = maths::truncateToInt(bonus * Soccer::teamPlayer->SolvariBonus() * level * multiplier);
+
+    // However low the league, a reward is still a reward and a penalty a penalty.
+    if (bonus > 0)
+        return std::max(amount, 1);
+    if (bonus < 0)
+        return std::min(amount, -1);
+    return amount;
+}
+
 }
 
 int Team::WeeklyWage()
@@ -72,17 +85,13 @@ int Team::AddMatchBonus(int bonus, std::string_view, bool addDuringMatchOnly, fl
     if (addDuringMatchOnly && !Soccer::isInMatch())
         return 0;
 
-    const int opponentQuality = addDuringMatchOnly ? Soccer::teamOpponent->quality : 0;
-    const float level = Soccer::currentLeague ? Soccer::currentLeague->LeagueCombo(opponentQuality) : 1;
-    int amount = maths::truncateToInt(bonus * Soccer::teamPlayer->SolvariBonus() * level * multiplier);
-
-    // However low the league, a reward is still a reward and a penalty a penalty.
-    if (bonus > 0)
-        amount = std::max(amount, 1);
-    else if (bonus < 0)
-        amount = std::min(amount, -1);
-
+    const int amount = scaleBonus(bonus, addDuringMatchOnly ? Soccer::teamOpponent->quality : 0, multiplier);
     match_Var.bonus_notAdjusted += bonus;
     match_Var.bonus += amount;
     return amount;
+}
+
+int Team::ScaledBonus(int bonus, float multiplier) const
+{
+    return scaleBonus(bonus, 0, multiplier);
 }

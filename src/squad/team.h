@@ -122,6 +122,9 @@ struct Team {
     /// Scales `bonus` for the level of play, adds it to the match bonus and returns what was added.
     /// With `addDuringMatchOnly` nothing is added outside play. `reason` is only a label.
     int AddMatchBonus(int bonus, std::string_view reason, bool addDuringMatchOnly, float multiplier = 1);
+    /// What `AddMatchBonus` would add outside play, without adding it: an achievement's reward is paid at once and
+    /// must not come again with the match bonus.
+    int ScaledBonus(int bonus, float multiplier = 1) const;
 
     // ---- On the pitch
     // A side is set up by `Init`, `initPlayers`, `AssignFormation`, its placement and `assignMemberToPlayers`.

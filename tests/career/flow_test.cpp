@@ -54,6 +54,23 @@ TEST_F(CareerFlow, TheBonusIsSavedAfterAWatchedAdvertToo)
     EXPECT_EQ(Save_Data::Load().cash, cash + 700);
 }
 
+TEST_F(CareerFlow, AnAchievementOfTheMatchIsPaidOnceAndNotAgainWithTheMatchBonus)
+{
+    Achievement_Manager::InitAchievementList(true);
+    driver::staging::kickOff();
+    Soccer::teamPlayer->match_Var.bonus = 700;
+    const int cash = saveData.cash, weekly = saveData.weekly_MatchBonus;
+
+    Achievement_Manager::CompleteAchievement(AchievementID::HATTRICK, false, true);
+    const int reward = saveData.cash - cash;
+    ASSERT_GT(reward, 0);
+    Game_GlobalVar::AdWatched = Game_GlobalVar::AdStarted = true;
+    Soccer::ShowAds();
+
+    EXPECT_EQ(Save_Data::Load().cash, cash + 700 + reward);
+    EXPECT_EQ(saveData.weekly_MatchBonus, weekly + 700 + reward);
+}
+
 TEST_F(CareerFlow, ACareerResumedAfterFailingToQualifyEnds)
 {
     saveData.TournamentState = Football::TournamentState::QUALIFY_FAIL;
