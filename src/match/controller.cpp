@@ -10,6 +10,7 @@
 #include "menus/tutorial/tutorial.h"
 #include "presentation/camera/camera_effects.h"
 #include "presentation/camera/camera_modes.h"
+#include "presentation/camera/camera_stances.h"
 #include "presentation/camera/cameras.h"
 #include "presentation/camera/cutscenes.h"
 #include "presentation/scenery/scenery.h"
@@ -44,6 +45,8 @@ void switchPenaltyCamera()
         if (gfx::Camera* main = gfx::Camera::main())
             main->setEnabled(false);
         Camera_Penalty->setEnabled(true);
+        if (auto* stances = Camera_Penalty->object().tryGet<Camera_Stances>())
+            stances->fitTo(Game_GlobalVar::screenPortrait);
         Camera_Penalty->fieldOfView =
             Camera_Penalty_fov_init - (Game_GlobalVar::screenPortrait ? 0 : landscapeNarrowing);
     } else if (!isWanted && Camera_Penalty->isEnabled()) {

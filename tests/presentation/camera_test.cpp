@@ -2,6 +2,7 @@
 #include "presentation/camera/camera_effects.h"
 #include "presentation/camera/camera_modes.h"
 #include "presentation/camera/camera_shake.h"
+#include "presentation/camera/camera_stances.h"
 #include "presentation/camera/cutscenes.h"
 #include "presentation/settings/sliders.h"
 #include "shell/events.h"
@@ -89,6 +90,21 @@ TEST_F(Cameras, TheDefaultOneShowsEitherGoalBetweenTheBarsFromShootingRangeHowev
             const float share = camera.worldToScreen({0, 0, end * Football::pitchBounds.yMax()}).y / screen::size().y;
             EXPECT_NEAR(share, 0.5f, 0.35f) << fmt::format("portrait {}, end {}", isPortrait, end);
         }
+    }
+}
+
+TEST_F(Cameras, ThePenaltyCameraFillsEitherScreenWithTheGoalAndTheSpotRatherThanTheStand)
+{
+    const float crossbar = 2.4f;
+    for (const bool isPortrait : {true, false, true}) {
+        useMode(0, isPortrait);
+        Camera& camera = *Camera_Penalty;
+        camera.object().get<Camera_Stances>()->fitTo(isPortrait);
+        camera.fieldOfView = Camera_Penalty_fov_init - (isPortrait ? 0 : 25);
+        const float top = camera.worldToScreen({0, crossbar, Football::pitchGoalDown.yMin()}).y / screen::size().y;
+        const float spot = camera.worldToScreen({0, 0, Football::penaltySpot}).y / screen::size().y;
+        EXPECT_LT(top, 0.8f) << "portrait " << isPortrait;
+        EXPECT_GT(top - spot, 0.35f) << "portrait " << isPortrait;
     }
 }
 

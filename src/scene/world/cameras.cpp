@@ -48,8 +48,14 @@ constexpr Viewpoint viewpoints[] = {
     {"Camera Follow Overhead Horiz", 70, 90, -90, 34},  {"Camera Follow Side", 63, 39, -90, 56, {5, 0, 0}},
     {"Camera Isometric", 170, 34, -60, 60, {2, 0, -2}}, {"Camera Side", 135, 37, -90, 60, {3, 0, 0}},
     {"Camera Behind", 140, 34, 0, 60, {0, 0, -8}},      {"Camera Corner", 76, 23, -36, 70},
-    {"Camera World", 400, 20, -17, 55, {0, 9, 0}},      {"Camera Penalty", 25, 33, 0, 60, {0, 0.5f, 39.5f}},
+    {"Camera World", 400, 20, -17, 55, {0, 9, 0}},
 };
+
+/// The penalty camera looks over the taker's shoulder. On an upright screen it stands nearer and looks down more
+/// steeply, so that the goal and the taker fill the tall picture rather than the stand behind the goal.
+constexpr Viewpoint penaltyUpright{"Camera Penalty", 19, 41, 0, 60, {0, 0.5f, 39.5f}};
+constexpr Viewpoint penaltyWide{"Camera Penalty", 25, 33, 0, 60, {0, 0.5f, 39.5f}};
+Vec3 penaltyHome;
 
 constexpr float overheadHeight = 110;
 
@@ -153,6 +159,8 @@ void authorCameras()
     }
     for (const Viewpoint& view : viewpoints)
         addMatchCamera(view);
+    penaltyHome = penaltyUpright.stance().position;
+    addMatchCamera(penaltyUpright).add<Camera_Stances>(penaltyUpright.stance(), penaltyWide.stance(), penaltyHome);
 
     stage::create("Penalty Stance").add<PenaltyStance>();
 
