@@ -93,6 +93,15 @@ TEST_F(Cameras, TheDefaultOneShowsEitherGoalBetweenTheBarsFromShootingRangeHowev
     }
 }
 
+TEST_F(Cameras, TheSideCameraFillsAnUprightScreenWithThePitchsWidth)
+{
+    const Camera& camera = useMode(4);
+    const float halfWidth = Football::pitchBounds.xMax();
+    const float far = camera.worldToScreen({-halfWidth, 0, 0}).y / screen::size().y;
+    const float near = camera.worldToScreen({halfWidth, 0, 0}).y / screen::size().y;
+    EXPECT_GT(far - near, 0.6f);
+}
+
 TEST_F(Cameras, ThePenaltyCameraFillsEitherScreenWithTheGoalAndTheSpotRatherThanTheStand)
 {
     const float crossbar = 2.4f;

@@ -28,8 +28,9 @@ struct Viewpoint {
     }
 };
 
-/// A camera that follows the ball looking along the pitch. On a wide screen it stands lower and further back, so that
-/// the goal at either end shows between the bars from shooting range.
+/// A following camera with a stance for each orientation. Looking along the pitch, it stands lower and further back on
+/// a wide screen, so that the goal at either end shows between the bars from shooting range; from the side, it stands
+/// nearer on an upright screen, so that the pitch's width fills the tall picture rather than the stands.
 struct Lengthways {
     Viewpoint view;
     float landscapeDistance, landscapePitch;
@@ -40,14 +41,18 @@ constexpr Lengthways lengthways[] = {
     {{"Camera Follow Behind", 56, 49, 0, 52, {0, 0, -1.8f}}, 78, 40, Soccer::Camera_Follow_Behind_pos_init},
     {{"Camera Follow Behind High", 72, 60, 0, 50}, 98, 52, Soccer::Camera_Follow_Behind_High_pos_init},
     {{"Camera Follow Retro", 80, 72, 0, 44}, 130, 64, Soccer::Camera_Follow_Retro_pos_init},
+    {{"Camera Follow Side", 48, 39, -90, 56, {5, 0, 0}}, 63, 39, Soccer::Camera_Follow_Side_pos_init},
 };
 
 // The side views look along -x, so that the user's side plays from left to right in the first half.
 constexpr Viewpoint viewpoints[] = {
-    {"Camera Follow Isometric", 66, 42, -35, 50},       {"Camera Follow Overhead", 70, 90, 0, 52},
-    {"Camera Follow Overhead Horiz", 70, 90, -90, 34},  {"Camera Follow Side", 63, 39, -90, 56, {5, 0, 0}},
-    {"Camera Isometric", 170, 34, -60, 60, {2, 0, -2}}, {"Camera Side", 135, 37, -90, 60, {3, 0, 0}},
-    {"Camera Behind", 140, 34, 0, 60, {0, 0, -8}},      {"Camera Corner", 76, 23, -36, 70},
+    {"Camera Follow Isometric", 66, 42, -35, 50},
+    {"Camera Follow Overhead", 70, 90, 0, 52},
+    {"Camera Follow Overhead Horiz", 70, 90, -90, 34},
+    {"Camera Isometric", 170, 34, -60, 60, {2, 0, -2}},
+    {"Camera Side", 135, 37, -90, 60, {3, 0, 0}},
+    {"Camera Behind", 140, 34, 0, 60, {0, 0, -8}},
+    {"Camera Corner", 76, 23, -36, 70},
     {"Camera World", 400, 20, -17, 55, {0, 9, 0}},
 };
 
