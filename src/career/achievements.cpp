@@ -9,6 +9,7 @@
 #include "screens/visibility.h"
 #include "services/game_service.h"
 #include "shell/debug_log.h"
+#include "shell/game_state.h"
 #include "shell/globals/game_settings.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/record.h"
@@ -222,14 +223,19 @@ void Achievement_Manager::CompleteAchievement(AchievementID ID, bool save, bool 
     saved.count_saved = data.count_unsaved = 0;
     data.complete = true;
 
-    // Paid here and now, so kept out of the match bonus that the end of a match pays again.
-    const int amount = Soccer::teamPlayer->ScaledBonus(data.bonus, paysExtra ? firstTimeMultiplier : 1);
+    // Paid here and now, so kept out of the match bonus that the end of a match pays again; the unscaled reward still
+    // counts among the match's bonus points.
+    Team& team = *Soccer::teamPlayer;
+    const int amount = team.ScaledBonus(data.bonus, paysExtra ? firstTimeMultiplier : 1);
+    team.match_Var.bonus_notAdjusted += data.bonus;
     NexoSocial::AchievementProgress(ID, 100);
     const std::string headline =
         fmt::format("{}  {}!", Strings::getString(data.name), Strings::getString("S_Achieve_Complete"));
     achievementQueue.push_back({data.name, data.desc, headline, saved.times_completed, amount});
 
-    if (addToWeeklyBonus)
+    // The week's match-bonus line shows every reward once. One earned in play used to reach it through the match
+    // bonus; now that the reward stays out of that, it goes into the line here as well.
+    if (addToWeeklyBonus || Soccer::isInMatch())
         Game_GlobalFunc::addMoney(Soccer::saveData.weekly_MatchBonus, amount);
     Game_GlobalFunc::Cash(amount, "Achievement");
     Debug_Log::Out(3, Debug_Log::GREEN,

@@ -13,6 +13,7 @@
 #include "screens/career/stage_screens.h"
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
+#include "shell/save/analytics.h"
 #include "shell/save/save_data.h"
 #include "squad/team.h"
 
@@ -22,6 +23,7 @@ namespace {
 
 using driver::staging::reaches;
 using Football::Game_State;
+using Soccer::analytics;
 using Soccer::saveData;
 
 class CareerFlow : public testing::Test {
@@ -59,16 +61,20 @@ TEST_F(CareerFlow, AnAchievementOfTheMatchIsPaidOnceAndNotAgainWithTheMatchBonus
     Achievement_Manager::InitAchievementList(true);
     driver::staging::kickOff();
     Soccer::teamPlayer->match_Var.bonus = 700;
-    const int cash = saveData.cash, weekly = saveData.weekly_MatchBonus;
+    Soccer::teamPlayer->match_Var.bonus_notAdjusted = 70;
+    const int cash = saveData.cash, weekly = saveData.weekly_MatchBonus, counted = analytics.match_bonus;
 
-    Achievement_Manager::CompleteAchievement(AchievementID::HATTRICK, false, true);
-    const int reward = saveData.cash - cash;
-    ASSERT_GT(reward, 0);
+    // One earned in play and one booked for the week straight away: each is paid, and shown in the week, once.
+    Achievement_Manager::CompleteAchievement(AchievementID::HATTRICK, false, false);
+    Achievement_Manager::CompleteAchievement(AchievementID::JUST_LIKE_BRAZIL, false, true);
+    const int rewards = saveData.cash - cash;
+    ASSERT_GT(rewards, 0);
     Game_GlobalVar::AdWatched = Game_GlobalVar::AdStarted = true;
     Soccer::ShowAds();
 
-    EXPECT_EQ(Save_Data::Load().cash, cash + 700 + reward);
-    EXPECT_EQ(saveData.weekly_MatchBonus, weekly + 700 + reward);
+    EXPECT_EQ(Save_Data::Load().cash, cash + 700 + rewards);
+    EXPECT_EQ(saveData.weekly_MatchBonus, weekly + 700 + rewards);
+    EXPECT_GT(analytics.match_bonus, counted + 70);
 }
 
 TEST_F(CareerFlow, ACareerResumedAfterFailingToQualifyEnds)
