@@ -2,6 +2,7 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/image.h"
 #include "menus/actions/continue_buttons.h"
+#include "menus/actions/management.h"
 #include "presentation/footballer/rig.h"
 #include "presentation/replay/replay.h"
 #include "presentation/settings/sliders.h"
@@ -100,6 +101,23 @@ TEST_F(Replay, CanBeSkippedAfterItsFirstFrames)
     GUI_OnClick::OnClick_Continue_Screen();
     EXPECT_EQ(Soccer::State, Game_State::KICK_OFF);
     expectUndone();
+}
+
+TEST_F(Replay, WaitsWithoutItsSymbolUnderTheTacticsBoard)
+{
+    driver::wait(1);
+    GUI_OnClick::OnClick_Tactics();
+    driver::wait(1);
+    const Vec3 held = ball().getPos();
+    driver::wait(1);
+    EXPECT_EQ(Soccer::State, Game_State::REPLAY);
+    EXPECT_EQ(ball().getPos(), held);
+    EXPECT_FALSE(isSymbolShown());
+
+    GUI_OnClick::OnClick_Tactics();
+    driver::wait(1);
+    EXPECT_NE(ball().getPos(), held);
+    EXPECT_TRUE(isSymbolShown());
 }
 
 TEST_F(Replay, NeverSavesItsCameraAndIsUndoneHoweverItIsLeft)

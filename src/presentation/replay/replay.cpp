@@ -229,6 +229,8 @@ void ReplayStart(float gameTime, float speed)
 void ReplayUpdate()
 {
     changeCameraWhenDue();
+    // A screen over the pitch, such as the tactics board, holds the replay; its symbol would only cover that screen.
+    GUI_Manager::setActive(GUI_Manager::gui_Symbol_Replay, GUI_Manager::gui_Screen_showingPlayers);
     if (!GUI_Manager::gui_Screen_showingPlayers)
         return;
 
