@@ -57,8 +57,9 @@ constexpr Viewpoint viewpoints[] = {
 };
 
 /// The penalty camera looks over the taker's shoulder. On an upright screen it stands nearer and looks down more
-/// steeply, so that the goal and the taker fill the tall picture rather than the stand behind the goal.
-constexpr Viewpoint penaltyUpright{"Camera Penalty", 19, 41, 0, 60, {0, 0.5f, 39.5f}};
+/// steeply, so that the goal and the taker fill the tall picture rather than the stand behind the goal; the crossbar
+/// stays just below the banners, which stand high on an upright screen.
+constexpr Viewpoint penaltyUpright{"Camera Penalty", 20, 35, 0, 60, {0, 0.5f, 41.5f}};
 constexpr Viewpoint penaltyWide{"Camera Penalty", 25, 33, 0, 60, {0, 0.5f, 39.5f}};
 Vec3 penaltyHome;
 
