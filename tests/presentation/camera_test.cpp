@@ -117,6 +117,29 @@ TEST_F(Cameras, ThePenaltyCameraFillsEitherScreenWithTheGoalAndTheSpotRatherThan
     }
 }
 
+TEST_F(Cameras, ATurnDuringAGoalsShakeLeavesThePenaltyCameraInTheNewStance)
+{
+    useMode(0);
+    Object& camera = Camera_Penalty->object();
+    auto& stances = *camera.get<Camera_Stances>();
+    stances.fitTo(true);
+    const Vec3 upright = camera.position();
+    for (const bool isPortrait : {false, true}) {
+        stances.fitTo(!isPortrait);
+        const Vec3 rest = camera.position();
+        camera.get<Camera_Shake>()->DoShake(0, 0);
+        frame::runFor(0.3f);
+        stances.fitTo(isPortrait);
+        frame::runFor(2);
+        EXPECT_NE(camera.position(), rest);
+        EXPECT_LT(distance(camera.position(), rest), 20.0f);
+        stances.fitTo(!isPortrait);
+        EXPECT_LT(distance(camera.position(), rest), 1e-4f) << "portrait " << isPortrait;
+    }
+    stances.fitTo(true);
+    EXPECT_LT(distance(camera.position(), upright), 1e-4f);
+}
+
 TEST_F(Cameras, AnOverrideHoldsTheViewWhileTheSliderStoresItsChoice)
 {
     int changes = 0;

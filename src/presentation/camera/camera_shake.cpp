@@ -35,6 +35,12 @@ void Camera_Shake::DoShake(float intensity, float decay)
     run(ProcessShake());
 }
 
+void Camera_Shake::moveRest(Vec3 offset, Quat rotation)
+{
+    OriginalPos += offset;
+    OriginalRot = rotation;
+}
+
 Routine Camera_Shake::ProcessShake()
 {
     if (!isShakeRunning) {

@@ -17,6 +17,10 @@ public:
     /// 0 stands for the default. A request during a shake ends that shake and starts none.
     void DoShake(float intensity, float decay);
 
+    /// Moves the pose that a running shake jolts round, and leaves the camera in at its end, by `offset` and to
+    /// `rotation`: for a camera that takes another stance in the middle of a shake.
+    void moveRest(Vec3 offset, Quat rotation);
+
     void start() override;
 
 private:
