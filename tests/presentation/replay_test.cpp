@@ -10,6 +10,7 @@
 #include "shell/globals/global_vars.h"
 #include "shell/save/record.h"
 #include "shell/save/save_settings.h"
+#include "support/drive.h"
 #include "support/pitch_fixture.h"
 
 #include <set>
@@ -140,6 +141,16 @@ TEST_F(Replay, KeepsACameraThatTheUserChoosesWhileItRuns)
 
     ASSERT_TRUE(driver::waitUntil([] { return Soccer::State != Game_State::REPLAY; }, 30));
     EXPECT_EQ(Soccer::saveSettings.setting_Camera, chosen);
+}
+
+TEST_F(Replay, HeldBehindAPlayersCardWaitsForTheBackKeyAndThenRunsOn)
+{
+    // Whoever waits to skip the replay taps nothing on the screens in front of it.
+    drive({"tap Button_Bottom_Squad", "until screen RATINGS", "tap Row_03/Button", "until screen PLAYER", "play 3",
+           "expect screen PLAYER", "key Escape", "wait 1", "expect screen RATINGS", "play 3", "expect screen RATINGS",
+           "key Escape", "wait 1", "expect screen GAME"});
+    EXPECT_EQ(Soccer::State, Game_State::REPLAY);
+    EXPECT_TRUE(driver::waitUntil([] { return Soccer::State == Game_State::KICK_OFF; }, 30));
 }
 
 }

@@ -107,10 +107,12 @@ public:
     }
 
 private:
+    /// Taps the pitch to skip a replay that can be seen, never through a screen in front of it.
     static void skipReplay()
     {
         think(1, 1.5f);
-        if (Soccer::State == Game_State::REPLAY)
+        const Ref<Object> touched = ui::controlAt(screenCentre());
+        if (Soccer::State == Game_State::REPLAY && touched && touched->name == "Button_Continue_Screen")
             tap(screenCentre());
     }
 
