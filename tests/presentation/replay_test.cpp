@@ -1,3 +1,5 @@
+#include "driver/monkey.h"
+#include "engine/core/objects/stage.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/image.h"
@@ -12,6 +14,8 @@
 #include "shell/save/save_settings.h"
 #include "support/drive.h"
 #include "support/pitch_fixture.h"
+
+#include <gmock/gmock.h>
 
 #include <set>
 
@@ -151,6 +155,26 @@ TEST_F(Replay, HeldBehindAPlayersCardWaitsForTheBackKeyAndThenRunsOn)
            "key Escape", "wait 1", "expect screen GAME"});
     EXPECT_EQ(Soccer::State, Game_State::REPLAY);
     EXPECT_TRUE(driver::waitUntil([] { return Soccer::State == Game_State::KICK_OFF; }, 30));
+}
+
+/// A screen that is opened again whenever it has been closed.
+struct ComingBack : Component {
+    void update() override
+    {
+        if (Game_GlobalVar::currentGameState == g_GameState::GAME)
+            GUI_OnClick::OnClick_Squad();
+    }
+};
+
+TEST_F(Replay, ThatAScreenKeepsFromViewIsADeadEndOnTheWayHome)
+{
+    stage::create("ComingBack").add<ComingBack>();
+    try {
+        driver::goHome();
+        ADD_FAILURE() << "the way home was found";
+    } catch (const driver::Failure& failure) {
+        EXPECT_THAT(failure.what(), testing::ContainsRegex("a dead end in REPLAY on the screen [A-Z]+: the back key"));
+    }
 }
 
 }

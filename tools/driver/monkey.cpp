@@ -18,6 +18,11 @@ using Football::Game_State;
 
 rng::Stream whim{1};
 
+/// A person in a match who presses back this often and still has a screen in front of the pitch is stuck, however
+/// long the game would run on behind it: no way back from a screen takes more than a few presses.
+constexpr int mostBackPresses = 6;
+int backPressesInMenus = 0;
+
 Vec2 anyPixel()
 {
     return Vec2(screen::size()) * Vec2{whim.real(0, 1), whim.real(0, 1)};
@@ -151,8 +156,15 @@ void stepHomewards()
         return;
 
     const bool isMenuInTheWay = Game_GlobalVar::gamePaused && Game_GlobalVar::currentGameState != g_GameState::GAME;
-    if (isMenuInTheWay && (Soccer::State <= Game_State::REPLAY || MP_Manager::isHostingOrJoining()))
+    if (!isMenuInTheWay) {
+        backPressesInMenus = 0;
+    } else if (Soccer::State <= Game_State::REPLAY || MP_Manager::isHostingOrJoining()) {
+        if (++backPressesInMenus > mostBackPresses)
+            throw Failure(fmt::format("a dead end in {} on the screen {}: the back key leads from screen to screen, "
+                                      "never back to the pitch",
+                                      Soccer::State, Game_GlobalVar::currentGameState));
         press(input::Key::Escape);
+    }
     play(3);
 }
 
@@ -175,6 +187,7 @@ void goHome()
 {
     // The longest match that the options allow, with extra time and a shoot-out, fits into this.
     constexpr float patience = 3600;
+    backPressesInMenus = 0;
     for (const double end = clocks::elapsed() + patience; !isHome(); waitUntil(isHome, 0.7f)) {
         if (clocks::elapsed() > end)
             throw Failure(
