@@ -7,6 +7,7 @@
 #include "engine/core/objects/object.h"
 #include "engine/core/random.h"
 #include "engine/system/screen.h"
+#include "menus/tutorial/tutorial.h"
 #include "network/session.h"
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
@@ -19,7 +20,8 @@ using Football::Game_State;
 rng::Stream whim{1};
 
 /// A person in a match who presses back this often and still has a screen in front of the pitch is stuck, however
-/// long the game would run on behind it: no way back from a screen takes more than a few presses.
+/// long the game would run on behind it: no way back from a screen takes more than a few presses. A lesson on show
+/// has the key to itself, so presses then do not count.
 constexpr int mostBackPresses = 6;
 int backPressesInMenus = 0;
 
@@ -159,7 +161,7 @@ void stepHomewards()
     if (!isMenuInTheWay) {
         backPressesInMenus = 0;
     } else if (Soccer::State <= Game_State::REPLAY || MP_Manager::isHostingOrJoining()) {
-        if (++backPressesInMenus > mostBackPresses)
+        if (!Tutorial_Manager::isAnyTutorialShowing() && ++backPressesInMenus > mostBackPresses)
             throw Failure(fmt::format("a dead end in {} on the screen {}: the back key leads from screen to screen, "
                                       "never back to the pitch",
                                       Soccer::State, Game_GlobalVar::currentGameState));
