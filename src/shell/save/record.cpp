@@ -123,6 +123,7 @@ void Record::writeText(const std::string& text, std::string_view reason)
     if (Archive* archive = archiveOf(*this)) {
         if (home == Home::CareerArchive)
             loggingFailure(*this, [this] { noteReplacedEntry(*this); });
+        archive->noteLoadable(saveFile(), text);
         archive->write(saveFile(), text);
         return;
     }
