@@ -317,4 +317,17 @@ TEST(PlainRecord, FallsBackToItsBackupAndPutsThatBack)
     EXPECT_EQ(Analytics::Load().gameWeeks, 1);
 }
 
+TEST(PlainRecord, OneThatDoesNotLoadNeverReplacesItsBackup)
+{
+    Soccer::analytics.gameWeeks = 1;
+    Analytics::Save("Test");
+    Analytics::Save("Test");
+    storage::write(save::analytics.path(), "not a record");
+    Soccer::analytics.gameWeeks = 2;
+    Analytics::Save("Test");
+
+    storage::write(save::analytics.path(), "not a record");
+    EXPECT_EQ(Analytics::Load().gameWeeks, 1);
+}
+
 }
