@@ -292,5 +292,12 @@ void Achievement_Manager::Save()
 
 Achievement_Manager Achievement_Manager::Load()
 {
-    return save::achievements.read<Achievement_Manager>();
+    // A file without the list would be saved over the backup as soon as the list had been made anew.
+    Achievement_Manager loaded;
+    save::achievements.readText([&loaded](std::string_view text) {
+        loaded = xml::fromText<Achievement_Manager>(text);
+        if (!loaded.achievementList)
+            throw xml::Error("it holds no list of achievements");
+    });
+    return loaded;
 }

@@ -86,7 +86,7 @@ public:
 
     /// Writes `Soccer::achievements`; the file before it becomes the backup.
     static void Save();
-    /// A record without a list when neither file can be read.
+    /// A file that holds no list counts as unreadable. A record without a list when neither file can be read.
     static Achievement_Manager Load();
 };
 

@@ -86,11 +86,14 @@ TEST_F(AccountsTest, RecoveringDamagedAchievementsSparesTheBackup)
     Achievement_Manager::CompleteAchievement(FAR_OUT, true, false);
     Achievement_Manager::Save();
 
-    for (int launch = 0; launch < 2; ++launch) {
-        std::ofstream(save::achievements.path()) << "<Achievement_Man";
-        Soccer::achievements = {};
-        Achievement_Manager::LoadOrCreate();
-        EXPECT_EQ(timesEarned(FAR_OUT), 1);
+    for (const char* damaged :
+         {"<Achievement_Man", "<Achievement_Manager><Won_USA>true</Won_USA></Achievement_Manager>"}) {
+        for (int launch = 0; launch < 2; ++launch) {
+            std::ofstream(save::achievements.path()) << damaged;
+            Soccer::achievements = {};
+            Achievement_Manager::LoadOrCreate();
+            EXPECT_EQ(timesEarned(FAR_OUT), 1) << damaged;
+        }
     }
 }
 

@@ -33,9 +33,14 @@ void damage(const fs::path& archive)
     storage::write(archive, bytes);
 }
 
+int weekIn(const fs::path& archive)
+{
+    return xml::fromText<Save_Data>(saveFile.open(archive).extract("SAVE_DATA.xml")).weekNum;
+}
+
 int weekOnDisk()
 {
-    return xml::fromText<Save_Data>(saveFile.open(saveFile.path()).extract("SAVE_DATA.xml")).weekNum;
+    return weekIn(saveFile.path());
 }
 
 /// A tournament career in its first week, saved with all ten entries.
@@ -172,6 +177,34 @@ TEST_F(Saves, StartUpTurnsToASoundBackupAndElseBeginsAnew)
     EXPECT_FALSE(fs::exists(saveFile.path()) || fs::exists(saveFile.backupPath()));
 }
 
+TEST_F(Saves, ARecordThatDoesNotLoadSendsTheCareerBackToItsBackup)
+{
+    saveWeek(2);
+    Soccer::backUpSoundArchives();
+    saveWeek(3);
+    // Sound as an archive: every entry is read out whole. It is the record inside that is not what it should be.
+    saveFile.write("SQUAD.xml", "<ArrayOfMember><Member><ID>many</ID></Member></ArrayOfMember>");
+    Soccer::backUpSoundArchives();
+    EXPECT_EQ(weekIn(saveFile.backupPath()), 2);
+
+    saveFile.write("SAVE_DATA.xml", "not a record");
+    save::openArchives();
+    EXPECT_TRUE(Save_Data::Read());
+    EXPECT_EQ(weekOnDisk(), 2);
+    EXPECT_EQ(log.count("Game_GlobalFunc.ValidateZip: SQUAD.xml does not load! error = "), 2);
+    EXPECT_EQ(log.count("Game_GlobalFunc.ValidateZip: SAVE_DATA.xml does not load! error = "), 1);
+    EXPECT_EQ(log.count("Soccer.OnBegin: corrupt save game!!! replacing with backup: "), 1);
+}
+
+TEST_F(Saves, WithoutASoundBackupTheRecordsThatLoadAreKept)
+{
+    saveFile.write("HISTORY.xml", "not a record");
+    save::openArchives();
+    EXPECT_TRUE(Save_Data::Read());
+    EXPECT_FALSE(fs::exists(saveFile.backupPath()));
+    EXPECT_EQ(log.count("corrupt save game!!! no sound backup, loading what can be loaded!"), 1);
+}
+
 TEST_F(Saves, OnlyACareerOfThisModeAndYearIsContinued)
 {
     saveData.startYear = 2017;
@@ -244,6 +277,22 @@ TEST(SettingsArchive, ADamagedOneNeverReplacesItsBackup)
     EXPECT_EQ(Save_Settings::Load(), settings);
 }
 
+TEST(SettingsArchive, LearntLessonsOutliveASettingsRecordThatDoesNotLoad)
+{
+    Save_Settings& settings = Soccer::saveSettings;
+    settings.tutorial_swipe_kick = true;
+    settings.Save();
+    settings.Save();
+
+    const auto spoil = [] { saveSettingsFile.write("SAVE_SETTINGS.xml", "not a record"); };
+    spoil();
+    // Before every write the backup is refreshed, but not from this.
+    settings.Save();
+    spoil();
+    save::openArchives();
+    EXPECT_TRUE(Save_Settings::Load().tutorial_swipe_kick);
+}
+
 TEST(SettingsArchive, TheRetiredLanguageFlagGoesBackUnset)
 {
     Soccer::saveSettings.set_Language = true;
@@ -265,6 +314,19 @@ TEST(PlainRecord, FallsBackToItsBackupAndPutsThatBack)
     const LogCapture log;
     onFullDisk([] { Analytics::Save("Test"); });
     EXPECT_EQ(log.count("Analytics.Save: error = "), 2);
+    EXPECT_EQ(Analytics::Load().gameWeeks, 1);
+}
+
+TEST(PlainRecord, OneThatDoesNotLoadNeverReplacesItsBackup)
+{
+    Soccer::analytics.gameWeeks = 1;
+    Analytics::Save("Test");
+    Analytics::Save("Test");
+    storage::write(save::analytics.path(), "not a record");
+    Soccer::analytics.gameWeeks = 2;
+    Analytics::Save("Test");
+
+    storage::write(save::analytics.path(), "not a record");
     EXPECT_EQ(Analytics::Load().gameWeeks, 1);
 }
 

@@ -38,6 +38,16 @@ bool isLessonSaved(std::string_view lesson)
     throw Failure(fmt::format("there is no lesson {}", lesson));
 }
 
+std::vector<std::string_view> learntLessons(const Save_Settings& settings)
+{
+    std::vector<std::string_view> learnt;
+    for (const auto& [name, flag] : lessons) {
+        if (settings.*flag)
+            learnt.push_back(name);
+    }
+    return learnt;
+}
+
 void copyHand()
 {
     using namespace Tutorial_Manager;

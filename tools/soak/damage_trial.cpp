@@ -1,12 +1,18 @@
 #include "soak/trials.h"
 
 #include "driver/hands.h"
+#include "driver/lessons.h"
 #include "driver/monkey.h"
 #include "engine/core/log.h"
 #include "engine/core/objects/stage.h"
 #include "engine/core/random.h"
+#include "engine/storage/xml.h"
 #include "engine/storage/zip.h"
 #include "engine/system/config.h"
+#include "shell/game_state.h"
+#include "shell/save/save_settings.h"
+
+#include <fmt/format.h>
 
 namespace soak {
 namespace {
@@ -46,6 +52,29 @@ constexpr std::string_view hostileValues[] = {"",
                                               "FRIENDLY",
                                               "GK"};
 
+const fs::path careerArchive = "SAVE_GAME.sav";
+const fs::path settingsArchive = "Keep/SAVE_SETTINGS.sav";
+
+std::string passwordOf(const fs::path& archive)
+{
+    return config::text(archive == careerArchive ? "saves.career_password" : "saves.settings_password");
+}
+
+fs::path backupOf(fs::path archive)
+{
+    return archive.replace_extension(".old");
+}
+
+/// What the settings' backup says has been learnt.
+std::vector<std::string_view> lessonsBackedUp(const fs::path& folder)
+{
+    const fs::path backup = folder / backupOf(settingsArchive);
+    if (!storage::exists(backup))
+        return {};
+    const storage::ZipReader archive(storage::read(backup), passwordOf(settingsArchive));
+    return driver::learntLessons(xml::fromText<Save_Settings>(archive.extract("SAVE_SETTINGS.xml")));
+}
+
 class Vandal {
 public:
     explicit Vandal(std::uint64_t seed) : random_(seed) {}
@@ -54,31 +83,61 @@ public:
     {
         const int target = below(10);
         if (target < 7)
-            damageArchive(folder / "SAVE_GAME.sav", config::text("saves.career_password"));
+            damageArchive(folder, careerArchive);
         else if (target < 9)
-            damageArchive(folder / "Keep/SAVE_SETTINGS.sav", config::text("saves.settings_password"));
+            damageArchive(folder, settingsArchive);
         else
             damagePlainFile(folder / "Keep");
+    }
+
+    /// Leaves every entry of the archives whole, but makes the record of the one at that turn no XML at all.
+    void spoilRecord(const fs::path& folder, std::uint64_t turn)
+    {
+        std::vector<std::pair<fs::path, std::string>> records;
+        for (const fs::path& archive : {careerArchive, settingsArchive}) {
+            for (const std::string& name :
+                 storage::ZipReader(storage::read(folder / archive), passwordOf(archive)).names())
+                records.emplace_back(archive, name);
+        }
+        const auto& [archive, name] = records.at(turn % records.size());
+        const std::string bytes = storage::read(folder / archive);
+        storage::ZipEntry entry{name, storage::ZipReader(bytes, passwordOf(archive)).extract(name)};
+        const int kind = below(3);
+        entry.content = kind == 0 ? "" : kind == 1 ? "not a record" : entry.content.substr(0, entry.content.size() / 2);
+        logging::write(logging::Type::Log, fmt::format("Making {} of {} no record ({})", name, archive.string(), kind));
+        storage::write(folder / archive, storage::zipWith(bytes, {&entry, 1}, passwordOf(archive)));
+    }
+
+    /// Whether the archive's backup was left as the game made it, and no record in the archive was given hostile
+    /// values that still load, which may rightly end a career or unlearn a lesson.
+    bool hasSpared(const fs::path& archive) const
+    {
+        return std::ranges::find(rewritten_, archive) == rewritten_.end() &&
+               std::ranges::find(spoiltBackups_, archive) == spoiltBackups_.end();
     }
 
 private:
     int below(std::size_t limit) { return random_.whole(0, static_cast<int>(limit)); }
 
-    void damageArchive(fs::path file, const std::string& password)
+    void damageArchive(const fs::path& folder, const fs::path& archive)
     {
-        std::string bytes = storage::read(file);
+        const std::string password = passwordOf(archive);
+        std::string bytes = storage::read(folder / archive);
         if (below(2) == 0) {
             spoilBytes(bytes);
         } else {
-            const storage::ZipReader archive(bytes, password);
-            storage::ZipEntry entry{archive.names().at(below(archive.names().size()))};
-            entry.content = archive.extract(entry.name);
+            const storage::ZipReader reader(bytes, password);
+            storage::ZipEntry entry{reader.names().at(below(reader.names().size()))};
+            entry.content = reader.extract(entry.name);
             spoilXml(entry.content);
             bytes = storage::zipWith(bytes, {&entry, 1}, password);
+            rewritten_.push_back(archive);
         }
-        storage::write(file, bytes);
-        if (below(4) == 0)
-            storage::write(file.replace_extension(".old"), bytes);
+        storage::write(folder / archive, bytes);
+        if (below(4) == 0) {
+            storage::write(folder / backupOf(archive), bytes);
+            spoiltBackups_.push_back(archive);
+        }
     }
 
     void damagePlainFile(const fs::path& folder)
@@ -138,6 +197,7 @@ private:
     }
 
     rng::Stream random_;
+    std::vector<fs::path> rewritten_, spoiltBackups_;
 };
 
 }
@@ -145,11 +205,30 @@ private:
 void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<Snapshot>& snapshots)
 {
     const Snapshot& snapshot = restore(seed, scratch, snapshots);
-    Vandal(~seed).damage(snapshot.isLeagueCareer ? scratch / "league" : scratch);
+    const fs::path folder = snapshot.isLeagueCareer ? scratch / "league" : scratch;
+    const bool hasCareerBackup = storage::exists(folder / backupOf(careerArchive));
+    const std::vector<std::string_view> lessons = lessonsBackedUp(folder);
+
+    // Every third trial goes on to the next record in turn.
+    Vandal vandal(~seed);
+    if (seed % 3 == 0)
+        vandal.spoilRecord(folder, seed / 3);
+    else
+        vandal.damage(folder);
 
     // A hostile name is a missing text, and the game is right to say so and play on.
     driver::forgiveMissingTexts();
     resume(scratch, snapshot.isLeagueCareer, seed);
+
+    // As a player sees it: there was a career and a good backup of it, and yet a new side is to be picked.
+    const bool isChoosing = Soccer::isChoosingNation() || Soccer::isChoosingClub();
+    if (isChoosing && hasCareerBackup && vandal.hasSpared(careerArchive))
+        throw driver::Failure("the team choice, while a sound backup of the career existed");
+    const std::vector<std::string_view> learnt = driver::learntLessons(Soccer::saveSettings);
+    if (vandal.hasSpared(settingsArchive) && !std::ranges::includes(learnt, lessons))
+        throw driver::Failure(fmt::format("the lessons {} were learnt, and now only {}", fmt::join(lessons, ", "),
+                                          fmt::join(learnt, ", ")));
+
     driver::monkey(40);
     driver::goHome();
     stage::quit();

@@ -38,7 +38,9 @@ inline constexpr float monkeySeconds = 600;
 void monkeyTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 /// Kills the game while it saves; the career must resume at the week before or the week after.
 void killTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
-/// Damages the saves; the game must reach the career, its backup or the team choice, and be playable from there.
+/// Damages the saves, or makes one record of a sound archive no XML; the game must reach the career, its backup or the
+/// team choice, and be playable from there. Where the career's backup was left sound, the team choice is a failure, and
+/// so is a lesson that the settings' backup had learnt and the game has forgotten.
 void damageTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 
 /// Copies one of the snapshots, chosen by the seed, into `scratch`.

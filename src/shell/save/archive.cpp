@@ -58,6 +58,20 @@ std::size_t Archive::sizeOf(const std::string& name) const
     return held ? held->content.size() : storage::ZipReader(baseBytes(), password()).sizeOf(name);
 }
 
+void Archive::checkEntry(const std::string& name, std::string_view content) const
+{
+    const std::size_t fingerprint = std::hash<std::string_view>{}(content);
+    if (const auto known = loadable_.find(name); known != loadable_.end() && known->second == fingerprint)
+        return;
+    description_.checkEntry(name, content);
+    loadable_[name] = fingerprint;
+}
+
+void Archive::noteLoadable(const std::string& name, std::string_view content)
+{
+    loadable_[name] = std::hash<std::string_view>{}(content);
+}
+
 void Archive::write(std::string name, std::string content, Lock lock)
 {
     logAccess("Compress", lock, name);

@@ -2,6 +2,8 @@
 
 #include "engine/storage/zip.h"
 
+#include <unordered_map>
+
 namespace save {
 
 /// The folder of the settings and of the records that outlive a career.
@@ -20,6 +22,8 @@ public:
         std::string_view missingWarning;
         std::string_view rebuildOperation; ///< For the log.
         void (*saveEveryRecord)();
+        /// Throws unless the entry of that name reads back as the record it holds. One that no record owns passes.
+        void (*checkEntry)(std::string_view name, std::string_view content);
     };
 
     explicit Archive(Description description) : description_(description) {}
@@ -34,6 +38,10 @@ public:
     std::string read(const std::string& name, Lock lock = Lock::Password) const;
     /// The length of an entry's content; 0 when there is none.
     std::size_t sizeOf(const std::string& name) const;
+    /// Throws unless an entry's content, read out of the file, loads as its record.
+    void checkEntry(const std::string& name, std::string_view content) const;
+    /// Content that has just been made from the record in memory, and so loads: checks need not read it again.
+    void noteLoadable(const std::string& name, std::string_view content);
 
     /// Adds or replaces an entry; a missing archive is rebuilt around it. A failure is logged and leaves the file as
     /// it was, and the entry goes out with the next write.
@@ -58,6 +66,8 @@ private:
     std::string password() const;
 
     Description description_;
+    /// For each entry, a fingerprint of the content that it was last known to load with.
+    mutable std::unordered_map<std::string, std::size_t> loadable_;
     std::vector<storage::ZipEntry> held_;
     int holds_ = 0;
     bool isRebuilding_ = false;

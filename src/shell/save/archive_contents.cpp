@@ -1,4 +1,4 @@
-// The game's two archives, and which records a rebuild writes into each.
+// The game's two archives: which records a rebuild writes into each, and what each entry must load as.
 
 #include "career/calendar/fixtures.h"
 #include "career/calendar/history.h"
@@ -7,11 +7,16 @@
 #include "career/tournament/tournament.h"
 #include "career/transfers.h"
 #include "shell/save/archive.h"
+#include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
+#include "squad/member.h"
 #include "squad/position.h"
 #include "squad/tactic.h"
 #include "squad/team.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -31,6 +36,46 @@ void saveCareerRecords()
     Save_Changes::Save();
 }
 
+/// As each record's load reads it. What the load then brings into range is no concern here.
+template <class T>
+void loadAs(std::string_view content)
+{
+    xml::fromText<T>(content);
+}
+
+struct Owner {
+    const save::Record& record;
+    void (*load)(std::string_view content);
+};
+
+const Owner careerOwners[] = {
+    {save::career, loadAs<Save_Data>},
+    {save::fixtures, loadAs<Fixtures>},
+    {save::tournament, loadAs<Tournament>},
+    {save::history, loadAs<std::vector<History>>},
+    {save::league, loadAs<League::Teams>},
+    {save::positions, loadAs<std::vector<Position>>},
+    {save::tactics, loadAs<std::vector<TacticPtr>>},
+    {save::squad, loadAs<std::vector<MemberPtr>>},
+    {save::transfers, loadAs<Transfers::Members>},
+    {save::changes, loadAs<std::vector<Save_Changes>>},
+};
+
+/// Entries are found by name in either case.
+bool isNamed(std::string_view name, const save::Record& record)
+{
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(name, record.saveFile(), {}, lower, lower);
+}
+
+void checkCareerEntry(std::string_view name, std::string_view content)
+{
+    if (const auto owner =
+            std::ranges::find_if(careerOwners, [&](const Owner& each) { return isNamed(name, each.record); });
+        owner != std::end(careerOwners))
+        owner->load(content);
+}
+
 }
 
 save::Archive Game_GlobalVar::saveFile({
@@ -40,6 +85,7 @@ save::Archive Game_GlobalVar::saveFile({
     .missingWarning = "Game_GlobalFunc.CheckSaveGame: warning! save zip file is missing. Re-saving!",
     .rebuildOperation = "ReSaveAll",
     .saveEveryRecord = saveCareerRecords,
+    .checkEntry = checkCareerEntry,
 });
 
 save::Archive Game_GlobalVar::saveSettingsFile({
@@ -49,4 +95,9 @@ save::Archive Game_GlobalVar::saveSettingsFile({
     .missingWarning = "Game_GlobalFunc.CheckSaveSettings: warning! settings zip file is missing. Re-saving!",
     .rebuildOperation = "ReSaveAllSettings",
     .saveEveryRecord = [] { Soccer::saveSettings.Save(); },
+    .checkEntry =
+        [](std::string_view name, std::string_view content) {
+            if (isNamed(name, save::settings))
+                loadAs<Save_Settings>(content);
+        },
 });

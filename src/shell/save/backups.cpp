@@ -18,8 +18,9 @@ constexpr int entriesOfLeagueCareer = 9;
 constexpr int entriesOfTournament = 10;
 
 struct Inspection {
-    int entries = 0; ///< As far as it got, the one that failed included.
+    int entries = 0; ///< As far as it got, the one that could not be read out included.
     bool hasFailed = false;
+    bool hasUnloadableRecord = false;
 };
 
 Inspection inspect(const save::Archive& archive, const std::filesystem::path& path, std::string_view operation)
@@ -33,7 +34,15 @@ Inspection inspect(const save::Archive& archive, const std::filesystem::path& pa
         for (const std::string& name : reader.names()) {
             ++found.entries;
             Debug_Log::Out(2, "Game_GlobalFunc.{}: Attempting to extract: {}", operation, name);
-            reader.extract(name);
+            const std::string content = reader.extract(name);
+            // A record that does not load would be lost at the next start, and its backup with it.
+            try {
+                archive.checkEntry(name, content);
+            } catch (const std::exception& error) {
+                Debug_Log::Out(5, RED, "Game_GlobalFunc.{}: {} does not load! error = {}, path = {}", operation, name,
+                               error.what(), path.string());
+                found.hasUnloadableRecord = true;
+            }
         }
     } catch (const storage::Error& error) {
         Debug_Log::Out(5, RED, "Game_GlobalFunc.{}: Zip is corrupted! error = {}, path = {}", operation, error.what(),
@@ -43,11 +52,18 @@ Inspection inspect(const save::Archive& archive, const std::filesystem::path& pa
     return found;
 }
 
-bool isCareerSound(Inspection found)
+save::Soundness soundnessOf(Inspection found)
+{
+    if (found.hasFailed)
+        return save::Soundness::Damaged;
+    return found.hasUnloadableRecord ? save::Soundness::Unloadable : save::Soundness::Sound;
+}
+
+save::Soundness careerSoundness(Inspection found)
 {
     const int needed = gameZenithMode ? entriesOfTournament : entriesOfLeagueCareer;
     if (found.entries >= needed)
-        return !found.hasFailed;
+        return soundnessOf(found);
 
     const std::string_view kind = gameZenithMode ? "Tournament Zip" : "Zip";
     // A new career's archive lacks the squad and the league until the career starts; the league career's also lacks
@@ -55,13 +71,15 @@ bool isCareerSound(Inspection found)
     const bool isChoosing = (Soccer::isChoosingClub() && found.entries < entriesOfLeagueCareer) ||
                             (gameZenithMode && Soccer::isChoosingNation());
     if (isChoosing && found.entries >= entriesWhileChoosing && !found.hasFailed) {
+        if (found.hasUnloadableRecord)
+            return save::Soundness::Unloadable;
         Debug_Log::Out(4, ORANGE, "Game_GlobalFunc.ValidateZip: {} file is good as not in game yet, found = {}", kind,
                        found.entries);
-        return true;
+        return save::Soundness::Sound;
     }
     Debug_Log::Out(5, RED, "Game_GlobalFunc.ValidateZip: {} is corrupted! Should be at least {} files, found only = {}",
                    kind, needed, found.entries);
-    return false;
+    return save::Soundness::Damaged;
 }
 
 void backUp(save::Archive& archive, std::string_view operation)
@@ -77,6 +95,32 @@ void backUp(save::Archive& archive, std::string_view operation)
 
 }
 
+namespace save {
+
+Soundness inspectCareer(const std::filesystem::path& path)
+{
+    const Soundness found = careerSoundness(inspect(saveFile, path, "ValidateZip"));
+    if (found == Soundness::Sound)
+        Debug_Log::Out(3, "Game_GlobalFunc.ValidateZip: zip file is good: {}", path.string());
+    return found;
+}
+
+Soundness inspectSettings(const std::filesystem::path& path)
+{
+    const Inspection found = inspect(saveSettingsFile, path, "ValidateZipSettings");
+    if (found.entries == 0) {
+        Debug_Log::Out(
+            5, RED, "Game_GlobalFunc.ValidateZipSettings: Zip is corrupted! Should be at least 1 file, found only = 0");
+        return Soundness::Damaged;
+    }
+    const Soundness soundness = soundnessOf(found);
+    if (soundness == Soundness::Sound)
+        Debug_Log::Out(3, "Game_GlobalFunc.ValidateZipSettings: zip file is good: {}", path.string());
+    return soundness;
+}
+
+}
+
 namespace Game_GlobalFunc {
 
 bool ValidateZip()
@@ -87,10 +131,7 @@ bool ValidateZip()
 
 bool ValidateZip(const std::filesystem::path& path)
 {
-    const bool isSound = isCareerSound(inspect(saveFile, path, "ValidateZip"));
-    if (isSound)
-        Debug_Log::Out(3, "Game_GlobalFunc.ValidateZip: zip file is good: {}", path.string());
-    return isSound;
+    return save::inspectCareer(path) == save::Soundness::Sound;
 }
 
 bool ValidateZipSettings()
@@ -101,14 +142,7 @@ bool ValidateZipSettings()
 
 bool ValidateZipSettings(const std::filesystem::path& path)
 {
-    const Inspection found = inspect(saveSettingsFile, path, "ValidateZipSettings");
-    const bool isSound = found.entries > 0 && !found.hasFailed;
-    if (isSound)
-        Debug_Log::Out(3, "Game_GlobalFunc.ValidateZipSettings: zip file is good: {}", path.string());
-    if (found.entries == 0)
-        Debug_Log::Out(
-            5, RED, "Game_GlobalFunc.ValidateZipSettings: Zip is corrupted! Should be at least 1 file, found only = 0");
-    return isSound;
+    return save::inspectSettings(path) == save::Soundness::Sound;
 }
 
 void ReSaveAll()

@@ -4,13 +4,31 @@
 
 #include <filesystem>
 
+namespace save {
+
+/// What a look into an archive found, from best to worst.
+enum class Soundness {
+    Sound,
+    /// Every entry can be read out, and there are enough, but one or more does not load as its record.
+    Unloadable,
+    /// Missing, too short, or with an entry that cannot be read out.
+    Damaged,
+};
+
+/// Each logs what it found, as the checks below do.
+Soundness inspectCareer(const std::filesystem::path& path);
+Soundness inspectSettings(const std::filesystem::path& path);
+
+}
+
 namespace Game_GlobalFunc {
 
-/// Whether the career archive has enough entries, all readable. Fewer will do while a career is being chosen.
+/// Whether the career archive has enough entries, all readable and each loading as its record. Fewer will do while a
+/// career is being chosen.
 bool ValidateZip();
 /// The same for another file.
 bool ValidateZip(const std::filesystem::path& path);
-/// Whether the settings archive has its entry, readable.
+/// Whether the settings archive has its entry, readable and loading as the settings.
 bool ValidateZipSettings();
 bool ValidateZipSettings(const std::filesystem::path& path);
 

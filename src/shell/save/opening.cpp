@@ -26,15 +26,34 @@ void restoreBackup(const save::Archive& archive, std::string_view trouble)
     }
 }
 
+using save::Soundness;
+
+Soundness soundnessOfBackup(const save::Archive& archive, Soundness (*inspect)(const std::filesystem::path&))
+{
+    return storage::exists(archive.backupPath()) ? inspect(archive.backupPath()) : Soundness::Damaged;
+}
+
+/// An archive whose every entry can be read out, but with a record that does not load, is still worth more than no
+/// career at all: its other records load, and the bootstrap remakes or gives up on that one as on a missing one.
+void keepWhatLoads(std::string_view trouble)
+{
+    Debug_Log::Out(5, RED, "Soccer.OnBegin: {} no sound backup, loading what can be loaded!", trouble);
+}
+
 void openCareer()
 {
+    saveFile.flush();
     const bool hasFile = storage::exists(saveFile.path());
-    const bool hasBackup = storage::exists(saveFile.backupPath());
-    if (hasFile && Game_GlobalFunc::ValidateZip()) {
-        Soccer::BackupSave();
-    } else if (hasBackup && Game_GlobalFunc::ValidateZip(saveFile.backupPath())) {
+    const Soundness file = hasFile ? save::inspectCareer(saveFile.path()) : Soundness::Damaged;
+    if (file == Soundness::Sound)
+        return Soccer::BackupSave();
+
+    const Soundness backup = soundnessOfBackup(saveFile, save::inspectCareer);
+    if (backup < file) {
         restoreBackup(saveFile, hasFile ? "corrupt save game!!!" : "no save game!");
-    } else if (hasFile || hasBackup) {
+    } else if (file == Soundness::Unloadable) {
+        keepWhatLoads("corrupt save game!!!");
+    } else if (hasFile || storage::exists(saveFile.backupPath())) {
         Debug_Log::Out(5, RED, "Soccer.OnBegin: corrupt save game!!! no backup, starting new game!");
         Soccer::ClearFiles(false);
     }
@@ -42,14 +61,18 @@ void openCareer()
 
 void openSettings()
 {
+    saveSettingsFile.flush();
     if (!storage::exists(saveSettingsFile.path()))
         return;
 
-    const std::filesystem::path backup = saveSettingsFile.backupPath();
-    if (Game_GlobalFunc::ValidateZipSettings()) {
-        Soccer::BackupSaveSettings();
-    } else if (storage::exists(backup) && Game_GlobalFunc::ValidateZipSettings(backup)) {
+    const Soundness file = save::inspectSettings(saveSettingsFile.path());
+    if (file == Soundness::Sound)
+        return Soccer::BackupSaveSettings();
+
+    if (soundnessOfBackup(saveSettingsFile, save::inspectSettings) < file) {
         restoreBackup(saveSettingsFile, "corrupt save settings!!!");
+    } else if (file == Soundness::Unloadable) {
+        keepWhatLoads("corrupt save settings!!!");
     } else {
         Debug_Log::Out(5, RED, "Soccer.OnBegin: corrupt save settings!!! no backup, create new save settings!");
         Soccer::ClearSettings();

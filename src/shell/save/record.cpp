@@ -53,13 +53,22 @@ Outcome attemptLoad(Record& record, bool fromBackup, const std::function<void(st
     }
 }
 
-/// A file that the last load could not use must not replace the backup.
-void backUpPlainFile(const Record& record)
+/// A file that does not load, as the last load found or as it is now, must not replace the backup.
+void backUpPlainFile(const Record& record, void (*load)(std::string_view text))
 {
     if (record.usingBackup || !storage::exists(record.path()))
         return;
-    if (const std::string previous = storage::read(record.path()); !previous.empty())
-        storage::write(record.path_backup(), previous);
+    const std::string previous = storage::read(record.path());
+    if (previous.empty())
+        return;
+    try {
+        load(previous);
+    } catch (const std::exception& error) {
+        Debug_Log::Out(4, ORANGE, "{}.Save: warning file could not be loaded, backup kept! = {}", record.owner,
+                       error.what());
+        return;
+    }
+    storage::write(record.path_backup(), previous);
 }
 
 /// The career archive is backed up whole, so this is only worth a line in a detailed log.
@@ -117,17 +126,18 @@ void Record::restoreBackupIfUsed()
     });
 }
 
-void Record::writeText(const std::string& text, std::string_view reason)
+void Record::writeText(const std::string& text, std::string_view reason, void (*load)(std::string_view text))
 {
     Debug_Log::Out(3, "{}.Save: path = {}{}{}", owner, path().string(), reason.empty() ? "" : ", reason = ", reason);
     if (Archive* archive = archiveOf(*this)) {
         if (home == Home::CareerArchive)
             loggingFailure(*this, [this] { noteReplacedEntry(*this); });
+        archive->noteLoadable(saveFile(), text);
         archive->write(saveFile(), text);
         return;
     }
 
-    loggingFailure(*this, [this] { backUpPlainFile(*this); });
+    loggingFailure(*this, [&] { backUpPlainFile(*this, load); });
     loggingFailure(*this, [&] {
         storage::write(path(), text);
         usingBackup = false;

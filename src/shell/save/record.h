@@ -45,7 +45,7 @@ struct Record {
     template <class T>
     void write(const T& value, std::string_view reason = {})
     {
-        writeText(xml::toText(value), reason);
+        writeText(xml::toText(value), reason, [](std::string_view text) { xml::fromText<T>(text); });
     }
 
     /// The saved value, or else its backup, or else `T{}`. Every failure is logged.
@@ -68,7 +68,8 @@ struct Record {
     /// After a load that read the backup file, puts that in the place of the damaged one.
     void restoreBackupIfUsed();
 
-    void writeText(const std::string& text, std::string_view reason = {});
+    /// `load` throws unless a text is this record: a plain file that is not does not replace the backup.
+    void writeText(const std::string& text, std::string_view reason, void (*load)(std::string_view text));
     /// Hands `parse` the saved text, and then the backup's if that throws.
     void readText(const std::function<void(std::string_view)>& parse);
 };
