@@ -189,12 +189,16 @@ TEST_F(Friendly, PlayedOutFromThePenaltyPracticeItLeavesTheCareersAsTheyWere)
         });
 }
 
-// A week without a fixture leaves the day's flag down; the friendly is still the host's match of the day.
 TEST_F(Friendly, AfterAFreeWeekItIsRatedAndCountsForTheHostsSquad)
 {
     play(
         [] {
-            Soccer::FixtureToday = false;
+            Fixture& week = *std::ranges::find_if(Soccer::fixtures.fixtureList, [](const Fixture& fixture) {
+                return fixture.weekNum == 1 && fixture.involves(Soccer::teamPlayer->team);
+            });
+            week.teamHome = Soccer::teamPlayer->team;
+            week.teamAway = byeTeam;
+            drive({"tap Button_Bottom_Match", "tap Button_MatchProceed", "until SHOW_RESULTS 10", "home"});
             host();
             const MemberPtr starter = Team::TeamPlayer_list.front()->match_Var.member_MatchOnly;
             ASSERT_TRUE(starter);
@@ -204,7 +208,7 @@ TEST_F(Friendly, AfterAFreeWeekItIsRatedAndCountsForTheHostsSquad)
             drive({"until MATCH_OVER", "until SHOW_RATINGS 10"});
             EXPECT_EQ(starter->appearances, appearances + 1);
             drive({"tap Button_Continue", "until SHOW_RESULTS", "tap Button_Continue", "tap Button_AdvertSkip",
-                   "until PRACTICE", "expect week 1"});
+                   "until PRACTICE", "expect week 2"});
         },
         [] {
             join();
