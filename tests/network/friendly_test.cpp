@@ -1,6 +1,7 @@
 // A host and a guest, each in a process of its own, that play frame for frame over loopback.
 
 #include "ai/player.h"
+#include "career/calendar/fixtures.h"
 #include "driver/bot.h"
 #include "driver/lockstep.h"
 #include "driver/process.h"
@@ -15,6 +16,7 @@
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
+#include "squad/member.h"
 #include "squad/team.h"
 #include "support/hub_fixture.h"
 
@@ -184,6 +186,34 @@ TEST_F(Friendly, PlayedOutFromThePenaltyPracticeItLeavesTheCareersAsTheyWere)
             leave();
             for (std::size_t i = 0; i < entries.size(); ++i)
                 EXPECT_EQ(saved(entries)[i], before[i]) << entries[i];
+        });
+}
+
+TEST_F(Friendly, AfterAFreeWeekItIsRatedAndCountsForTheHostsSquad)
+{
+    play(
+        [] {
+            Fixture& week = *std::ranges::find_if(Soccer::fixtures.fixtureList, [](const Fixture& fixture) {
+                return fixture.weekNum == 1 && fixture.involves(Soccer::teamPlayer->team);
+            });
+            week.teamHome = Soccer::teamPlayer->team;
+            week.teamAway = byeTeam;
+            drive({"tap Button_Bottom_Match", "tap Button_MatchProceed", "until SHOW_RESULTS 10", "home"});
+            host();
+            const MemberPtr starter = Team::TeamPlayer_list.front()->match_Var.member_MatchOnly;
+            ASSERT_TRUE(starter);
+            const int appearances = starter->appearances;
+            driver::play(5);
+            Soccer::post(Game_State::MATCH_OVER_INIT);
+            drive({"until MATCH_OVER", "until SHOW_RATINGS 10"});
+            EXPECT_EQ(starter->appearances, appearances + 1);
+            drive({"tap Button_Continue", "until SHOW_RESULTS", "tap Button_Continue", "tap Button_AdvertSkip",
+                   "until PRACTICE", "expect week 2"});
+        },
+        [] {
+            join();
+            drive({"until host MATCH_OVER"});
+            leave();
         });
 }
 

@@ -313,4 +313,33 @@ TEST_F(ScreenManager, AFreeWeekGoesStraightToTheResults)
            "until SHOW_RESULTS 10"});
 }
 
+TEST_F(ScreenManager, TheClubsProfitAndCashReadRedBelowZeroGreenAboveAndPlainAtZero)
+{
+    using Game_GlobalVar::ColorNo, Game_GlobalVar::ColorYes;
+    const Color plain = gui_Screen_Club_CostsValue->color;
+    struct Week {
+        int income, costs, cash;
+        Color profit, total;
+    };
+    // In this order: the profit counts from the loss to nothing in the last week.
+    for (const Week& week : {Week{0, 50000, -20000, ColorNo, ColorNo}, Week{80000, 30000, 20000, ColorYes, ColorYes},
+                             Week{0, 50000, 20000, ColorNo, ColorYes}, Week{0, 0, 20000, plain, ColorYes}}) {
+        Soccer::saveData.weekly_Income = week.income;
+        Soccer::saveData.weekly_Costs = week.costs;
+        Soccer::saveData.cash = week.cash;
+        drive({"tap Button_Bottom_Club", "wait 3"});
+        for (const auto& [figure, shown] : {std::pair{gui_Screen_Club_Profit_Value, week.profit},
+                                            std::pair{gui_Screen_Club_Total_Value, week.total}}) {
+            EXPECT_EQ(figure->color, shown) << figure->text;
+            // Deepened where the ground needs it, but still red or green.
+            const Color drawn = figure->drawnColor();
+            if (shown != plain) {
+                EXPECT_EQ(drawn.r > drawn.g, shown == ColorNo) << figure->text;
+            }
+        }
+        EXPECT_EQ(gui_Screen_Club_CostsValue->color, plain) << "a cost is not a gain";
+        drive({"tap Button_Bottom_Club", "wait 1"});
+    }
+}
+
 }

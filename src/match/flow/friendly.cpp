@@ -26,6 +26,7 @@ void buildFriendly()
     // No fixture, so no first leg and no extra time; its list still takes the scorers.
     nextFixture = {};
     nextFixture.weekNum = -1;
+    FixtureToday = true; // The host plays today, even in a week the calendar leaves free.
     teamClient->squad.clear();
     BuildMatch(teamClient, true);
 

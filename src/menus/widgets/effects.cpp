@@ -165,11 +165,16 @@ void GUISprite_Script::update()
     image->outline.isOn = use_outline || (use_auto_outline && use_outline_when_Blocky && (isBlocky || blendsIn));
 }
 
+void GUINegative_Script::start()
+{
+    ownColor_ = object().get<ui::Text>()->color;
+}
+
 void GUINegative_Script::lateUpdate()
 {
     ui::Text& text = *object().get<ui::Text>();
-    if (const float number = Game_GlobalFunc::getNumberFromText(text.text); number != 0)
-        text.color = number > 0 ? Game_GlobalVar::ColorYes : Game_GlobalVar::ColorNo;
+    const float number = Game_GlobalFunc::getNumberFromText(text.text);
+    text.color = number > 0 ? Game_GlobalVar::ColorYes : number < 0 ? Game_GlobalVar::ColorNo : ownColor_;
 }
 
 void GUIImage_Cash::start()

@@ -134,10 +134,15 @@ private:
     bool wasBlocky_ = false;
 };
 
-/// Colours the number in its object's text by its sign; zero keeps the colour it has.
+/// Colours the number in its object's text by its sign. Zero, or no number, is in the text's own colour, so that a
+/// figure that has counted down to nothing does not read as a loss.
 class GUINegative_Script : public Component {
 public:
+    void start() override;
     void lateUpdate() override;
+
+private:
+    Color ownColor_;
 };
 
 /// Makes the image on its object the score icon in the tournament, and else tints it as cash.

@@ -3,6 +3,8 @@
 #include "engine/core/objects/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
+#include "menus/widgets/effects.h"
 
 using namespace scene::kit;
 
@@ -12,6 +14,7 @@ namespace {
 struct MoneyLine {
     std::string_view name, key, icon;
     Color accent;
+    /// The profit and the cash, which can fall below zero: on a light tint, so that red and green read on it.
     bool isSum = false;
 };
 
@@ -32,14 +35,16 @@ void authorLine(Parent page, const MoneyLine& line, int index)
     const int count = static_cast<int>(std::size(lines));
     ui::Image& ground = patch(page, fmt::format("Text_{}_Value", line.name),
                               {room.cell(index, 1, count, theme::grid), room.cell(index, 2, count / 2, theme::grid)},
-                              line.isSum ? theme::slate : theme::offWhite, theme::grid);
+                              line.isSum ? theme::mist : theme::offWhite, theme::grid);
     slides(ground, g_ScreenSide::RIGHT);
 
     icon(patch(ground, "Sign", Place().left(48, theme::margin).height(48), line.accent, fullyRound), "Icon",
          Place().inset(9), line.icon);
     keyedLabel(ground, "Label", Place().cutLeft(80).cutRight(208),
                (line.isSum ? theme::heading.sized(38) : theme::body.sized(30)).left(), line.key);
-    label(ground, "Text", Place().right(184, 20), theme::title.right(), "0");
+    ui::Text& figure = label(ground, "Text", Place().right(184, 20), theme::title.right(), "0");
+    if (line.isSum)
+        figure.object().add<GUINegative_Script>();
 }
 
 }
