@@ -18,7 +18,8 @@ inline constexpr Color yellow = colors::yellow;
 inline constexpr Color coral = Color::bytes(232, 132, 122);
 /// Slate in the shade: bars, title strips and the ground of lists.
 inline constexpr Color deepSlate = Color::bytes(44, 59, 64);
-/// Second-rank text on a dark ground. On a light one it turns dark by itself.
+/// Second-rank text on a dark ground. On a light one it turns dark by itself. Also the light ground of a sum whose
+/// sign is told by red or green, which slate would not let be read.
 inline constexpr Color mist = Color::bytes(205, 219, 222);
 /// Laid over a ground: a groove or an empty place, and a veil behind a dialog.
 inline constexpr Color groove{0.05f, 0.1f, 0.12f, 0.2f};
