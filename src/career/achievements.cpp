@@ -285,19 +285,29 @@ void Achievement_Manager::showAchievementsInQueue()
     Message_Achievement_Move->WaitThenExit(Game_Settings::Achievement_ShowTime);
 }
 
+namespace {
+
+/// A file without the list would be saved over the backup as soon as the list had been made anew, so it is as
+/// unreadable as one that is no XML: it is neither loaded nor turned into the backup.
+Achievement_Manager achievementsIn(std::string_view text)
+{
+    Achievement_Manager loaded = xml::fromText<Achievement_Manager>(text);
+    if (!loaded.achievementList)
+        throw xml::Error("it holds no list of achievements");
+    return loaded;
+}
+
+}
+
 void Achievement_Manager::Save()
 {
-    save::achievements.write(Soccer::achievements);
+    save::achievements.writeText(xml::toText(Soccer::achievements), {},
+                                 [](std::string_view text) { achievementsIn(text); });
 }
 
 Achievement_Manager Achievement_Manager::Load()
 {
-    // A file without the list would be saved over the backup as soon as the list had been made anew.
     Achievement_Manager loaded;
-    save::achievements.readText([&loaded](std::string_view text) {
-        loaded = xml::fromText<Achievement_Manager>(text);
-        if (!loaded.achievementList)
-            throw xml::Error("it holds no list of achievements");
-    });
+    save::achievements.readText([&loaded](std::string_view text) { loaded = achievementsIn(text); });
     return loaded;
 }

@@ -84,7 +84,7 @@ public:
     XML_RECORD(Achievement_Manager, Won_England, Won_Spain, Won_Germany, Won_Italy, Won_France, Won_USA, Won_China,
                achievementList);
 
-    /// Writes `Soccer::achievements`; the file before it becomes the backup.
+    /// Writes `Soccer::achievements`; the file before it becomes the backup, unless it is unreadable.
     static void Save();
     /// A file that holds no list counts as unreadable. A record without a list when neither file can be read.
     static Achievement_Manager Load();

@@ -97,4 +97,18 @@ TEST_F(AccountsTest, RecoveringDamagedAchievementsSparesTheBackup)
     }
 }
 
+TEST_F(AccountsTest, AFileWithoutTheListNeverReplacesTheBackup)
+{
+    Achievement_Manager::LoadOrCreate();
+    Achievement_Manager::CompleteAchievement(FAR_OUT, true, false);
+    Achievement_Manager::Save();
+
+    std::ofstream(save::achievements.path()) << "<Achievement_Manager><Won_USA>true</Won_USA></Achievement_Manager>";
+    Achievement_Manager::Save();
+    std::ofstream(save::achievements.path()) << "<Achievement_Man";
+    Soccer::achievements = {};
+    Achievement_Manager::LoadOrCreate();
+    EXPECT_EQ(timesEarned(FAR_OUT), 1);
+}
+
 }

@@ -10,9 +10,12 @@
 #include "engine/storage/zip.h"
 #include "engine/system/config.h"
 #include "shell/game_state.h"
+#include "shell/save/record.h"
 #include "shell/save/save_settings.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace soak {
 namespace {
@@ -73,6 +76,16 @@ std::vector<std::string_view> lessonsBackedUp(const fs::path& folder)
         return {};
     const storage::ZipReader archive(storage::read(backup), passwordOf(settingsArchive));
     return driver::learntLessons(xml::fromText<Save_Settings>(archive.extract("SAVE_SETTINGS.xml")));
+}
+
+/// The first record of the career that its last load could not read, so that it was made anew; null when none.
+const save::Record* firstRemadeRecord()
+{
+    const save::Record* careerRecords[] = {&save::career,    &save::fixtures,  &save::tournament, &save::history,
+                                           &save::league,    &save::positions, &save::tactics,    &save::squad,
+                                           &save::transfers, &save::changes};
+    const auto remade = std::ranges::find_if(careerRecords, &save::Record::corruptBackup);
+    return remade == std::end(careerRecords) ? nullptr : *remade;
 }
 
 class Vandal {
@@ -207,7 +220,8 @@ void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
     const Snapshot& snapshot = restore(seed, scratch, snapshots);
     const fs::path folder = snapshot.isLeagueCareer ? scratch / "league" : scratch;
     const bool hasCareerBackup = storage::exists(folder / backupOf(careerArchive));
-    const std::vector<std::string_view> lessons = lessonsBackedUp(folder);
+    std::vector<std::string_view> lessons = lessonsBackedUp(folder);
+    std::ranges::sort(lessons);
 
     // Every third trial goes on to the next record in turn.
     Vandal vandal(~seed);
@@ -224,7 +238,11 @@ void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
     const bool isChoosing = Soccer::isChoosingNation() || Soccer::isChoosingClub();
     if (isChoosing && hasCareerBackup && vandal.hasSpared(careerArchive))
         throw driver::Failure("the team choice, while a sound backup of the career existed");
-    const std::vector<std::string_view> learnt = driver::learntLessons(Soccer::saveSettings);
+    // Nor may it go on with a record made anew, such as the first eleven or the tactics, that the backup held.
+    if (const save::Record* remade = firstRemadeRecord(); remade && hasCareerBackup && vandal.hasSpared(careerArchive))
+        throw driver::Failure(remade->saveFile() + " made anew, while a sound backup of the career existed");
+    std::vector<std::string_view> learnt = driver::learntLessons(Soccer::saveSettings);
+    std::ranges::sort(learnt);
     if (vandal.hasSpared(settingsArchive) && !std::ranges::includes(learnt, lessons))
         throw driver::Failure(fmt::format("the lessons {} were learnt, and now only {}", fmt::join(lessons, ", "),
                                           fmt::join(learnt, ", ")));

@@ -40,7 +40,8 @@ void monkeyTrial(std::uint64_t seed, const std::filesystem::path& scratch, const
 void killTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 /// Damages the saves, or makes one record of a sound archive no XML; the game must reach the career, its backup or the
 /// team choice, and be playable from there. Where the career's backup was left sound, the team choice is a failure, and
-/// so is a lesson that the settings' backup had learnt and the game has forgotten.
+/// so is a record of the career made anew; a lesson that the settings' backup had learnt and the game has forgotten is
+/// one too.
 void damageTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 
 /// Copies one of the snapshots, chosen by the seed, into `scratch`.
