@@ -17,6 +17,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <set>
 
 using Football::Game_State;
@@ -147,15 +148,24 @@ TEST_F(Replay, KeepsACameraThatTheUserChoosesWhileItRuns)
     EXPECT_EQ(Soccer::saveSettings.setting_Camera, chosen);
 }
 
-TEST_F(Replay, HeldBehindAPlayersCardWaitsForTheBackKeyAndThenRunsOn)
+/// The way back from a player's card to the squad, and from there to the pitch.
+class HeldReplay : public Replay, public testing::WithParamInterface<std::array<std::string, 2>> {};
+
+TEST_P(HeldReplay, WaitsBehindAPlayersCardForTheWayBackAndThenRunsOn)
 {
+    const auto& [toTheSquad, toThePitch] = GetParam();
     // Whoever waits to skip the replay taps nothing on the screens in front of it.
     drive({"tap Button_Bottom_Squad", "until screen RATINGS", "tap Row_03/Button", "until screen PLAYER", "play 3",
-           "expect screen PLAYER", "key Escape", "wait 1", "expect screen RATINGS", "play 3", "expect screen RATINGS",
-           "key Escape", "wait 1", "expect screen GAME"});
+           "expect screen PLAYER", toTheSquad, "wait 1", "expect screen RATINGS", "play 3", "expect screen RATINGS",
+           toThePitch, "wait 1", "expect screen GAME"});
     EXPECT_EQ(Soccer::State, Game_State::REPLAY);
     EXPECT_TRUE(driver::waitUntil([] { return Soccer::State == Game_State::KICK_OFF; }, 30));
 }
+
+INSTANTIATE_TEST_SUITE_P(ByTheBackKeyOrByTaps, HeldReplay,
+                         testing::Values(std::array<std::string, 2>{"key Escape", "key Escape"},
+                                         std::array<std::string, 2>{"tap Button_PlayerBack",
+                                                                    "tap Button_Bottom_Squad"}));
 
 /// A screen that is opened again whenever it has been closed.
 struct ComingBack : Component {

@@ -19,9 +19,9 @@ using Football::Game_State;
 
 rng::Stream whim{1};
 
-/// A person in a match who presses back this often and still has a screen in front of the pitch is stuck, however
-/// long the game would run on behind it: no way back from a screen takes more than a few presses. A lesson on show
-/// has the key to itself, so presses then do not count.
+/// A person who presses back this often, in a match or at the hub, and still has a screen in front of the pitch is
+/// stuck, however long the game would run on behind it: no way back from a screen takes more than a few presses. A
+/// lesson on show has the key to itself, so presses then do not count.
 constexpr int mostBackPresses = 6;
 int backPressesInMenus = 0;
 

@@ -30,10 +30,12 @@ ui::Image& notice(Object& canvas, std::string name, const Placing& placing, g_Sc
     return ground;
 }
 
-/// What comes unasked steps aside for the menus that hang from the top bar, whose first rows it would cover.
+/// What comes unasked steps aside for the menus that hang from the top bar, whose first rows it would cover, and for
+/// the player card's own bar, which stands in the top bar's room and holds the way back.
 void makesWayForMenus(ui::Image& notice, Object& canvas)
 {
-    notice.object().add<GUIMakeWay>().menus = {canvas.child("Bar_Side"), canvas.child("Bar_Settings")};
+    notice.object().add<GUIMakeWay>().menus = {canvas.child("Bar_Side"), canvas.child("Bar_Settings"),
+                                               canvas.child("Screen_Player")->child("Bar_Player")};
 }
 
 void careerNotices(Object& canvas)
