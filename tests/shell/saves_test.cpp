@@ -17,6 +17,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace Game_GlobalFunc;
 using Game_GlobalVar::saveFile;
 using Game_GlobalVar::saveSettingsFile;
@@ -97,6 +101,49 @@ TEST_F(Saves, ABatchReachesTheDiskOnceOrNotAtAll)
         throw std::runtime_error("half way");
     });
     EXPECT_EQ(weekOnDisk(), 3);
+}
+
+TEST_F(Saves, AKillAtAnyStepOfABatchLeavesAllItsFilesOrNone)
+{
+    // A week that the career archive, the settings archive and a plain file of the keep folder each hold.
+    const auto saveEverywhere = [](int week) {
+        saveWeek(week);
+        Soccer::saveSettings.setting_Goals = week;
+        Soccer::saveSettings.Save();
+        Soccer::analytics.gameWeeks = week;
+        Analytics::Save("test");
+    };
+    const auto weeksOnDisk = [] {
+        return std::vector{weekOnDisk(), Save_Settings::Load().setting_Goals, Analytics::Load().gameWeeks};
+    };
+
+    for (int step = 1;; ++step) {
+        saveEverywhere(1);
+        const pid_t game = fork();
+        if (game == 0) {
+            int steps = 0;
+            storage::watchChanges([&](storage::Change, const fs::path&) {
+                if (++steps == step)
+                    std::raise(SIGKILL);
+            });
+            {
+                const save::Batch batch;
+                saveEverywhere(2);
+            }
+            std::quick_exit(EXIT_SUCCESS);
+        }
+        int status = 0;
+        waitpid(game, &status, 0);
+        const bool wasKilled = WIFSIGNALED(status);
+
+        save::openArchives();
+        const std::vector<int> weeks = weeksOnDisk();
+        EXPECT_THAT(weeks, testing::Each(weeks.front())) << "killed before step " << step;
+        if (!wasKilled) {
+            EXPECT_EQ(weeks.front(), 2);
+            break;
+        }
+    }
 }
 
 TEST_F(Saves, AFailedWriteLosesNothingAndIsMadeUpFor)

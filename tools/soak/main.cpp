@@ -16,21 +16,21 @@ constexpr unsigned longestTrial = 900;
 
 struct Kind {
     std::string_view name;
-    int fullCount;
+    int fullCount; ///< 0: one for each snapshot.
     decltype(&soak::killTrial) run;
 };
 
 constexpr Kind kinds[] = {
     {"monkey", static_cast<int>(10 * 3600 / soak::monkeySeconds), soak::monkeyTrial},
-    {"kills", 500, soak::killTrial},
+    {"kills", 0, soak::killTrial},
     {"damage", 1000, soak::damageTrial},
 };
 
 /// Returns the number of trials that failed.
-int runTrials(const Kind& kind, int firstSeed, int count, std::size_t jobs)
+int runTrials(const Kind& kind, const std::vector<soak::Snapshot>& snapshots, int firstSeed, int count,
+              std::size_t jobs)
 {
     const std::filesystem::path folder = host::dataFolder();
-    const std::vector<soak::Snapshot> snapshots = soak::takeSnapshots(folder);
     std::deque<std::pair<int, pid_t>> running;
     int failures = 0;
 
@@ -62,20 +62,25 @@ int main(int argc, char** argv)
 {
     return app::runProgram("zorvane-soak", [&] {
         app::Options options;
-        std::string name, seed = "1", count, jobs = "1";
+        std::string name, seed = "1", count, jobs = "1", step = "0";
         if (!app::parseOptions("zorvane-soak", "Tries to break Zorvane.", {argv + 1, argv + argc}, options,
                                {{"KIND", &name, "monkey, kills or damage"},
                                 {"--seed", &seed, "The first trial's seed"},
                                 {"--count", &count, "How many trials (default: the full soak)"},
-                                {"--jobs", &jobs, "How many at a time"}}))
+                                {"--jobs", &jobs, "How many at a time"},
+                                {"--step", &step, "kills: only before this change to the disk (default: each)"}}))
             return EXIT_SUCCESS;
 
         soak::isVerbose = options.isVerbose;
+        soak::aimedStep = std::stoi(step);
         const auto kind = std::ranges::find(kinds, name, &Kind::name);
         if (kind == std::end(kinds))
             throw driver::Failure("there is no kind of trial called " + name);
-        const int trials = count.empty() ? kind->fullCount : std::stoi(count);
-        const int failures = runTrials(*kind, std::stoi(seed), trials, std::max(std::stoi(jobs), 1));
+        const std::filesystem::path folder = host::dataFolder(); // Each launch of the game moves that.
+        const std::vector<soak::Snapshot> snapshots = soak::takeSnapshots(folder);
+        const int fullCount = kind->fullCount > 0 ? kind->fullCount : static_cast<int>(snapshots.size());
+        const int trials = count.empty() ? fullCount : std::stoi(count);
+        const int failures = runTrials(*kind, snapshots, std::stoi(seed), trials, std::max(std::stoi(jobs), 1));
         fmt::print("{}: {} of {} trials failed\n", name, failures, trials);
         return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     });

@@ -1,6 +1,7 @@
 #include "soak/trials.h"
 
 #include "app/launch.h"
+#include "career/achievements.h"
 #include "career/calendar/fixtures.h"
 #include "career/calendar/history.h"
 #include "career/leagues/league.h"
@@ -91,7 +92,12 @@ void advanceAWeek()
     driver::tap(Fixtures::NoUpcomingMatches() ? "Button_EndSeason" : "Button_MatchProceed");
     if (driver::staging::reaches(Game_State::IN_PROGRESS, 2)) {
         driver::wait(1);
-        Soccer::matchCurrent->score_teamPlayer = 5;
+        // At the final whistle: a match ended sooner has the rest made up from the seed, which can draw it or lose it,
+        // and then the week would not be the one that the snapshots recorded.
+        Match& match = *Soccer::matchCurrent;
+        match.score_teamPlayer = 5;
+        match.score_teamOpponent = 0;
+        match.match_time = Match::fullTime;
         Soccer::post(Game_State::MATCH_OVER_INIT);
     }
     driver::goHome();
@@ -111,11 +117,20 @@ std::string standing()
         return fixture.involves(team.team) && fixture.goalsScoredHome != fixture.goalsScoredAway;
     };
     const auto isWages = [](const std::string& line) { return line.ends_with("\tWages"); };
-    return fmt::format(
-        "season {}, week {}, {}, tier {}, {} played, {} results, {} appearances, {} pay days, {} in history",
-        career.seasonNum, career.weekNum, career.TournamentState, career.tournament ? 0 : career.league, team.played,
-        std::ranges::count_if(Soccer::fixtures.fixtureList, isWin), appearances,
-        std::ranges::count_if(career.scoreLog, isWages), Soccer::historyList.size());
+    // The records that outlive the career move with its weeks too. Those that change only once the week's report
+    // has been seen (the match bonus, the squad's rest, the analytics) are left out: a kill on the report keeps the
+    // week without them.
+    int earned = 0, counted = 0;
+    for (const Achievement& achievement : Soccer::achievements.achievementList.value_or(std::vector<Achievement>{})) {
+        earned += achievement.times_completed;
+        counted += achievement.count_saved;
+    }
+    return fmt::format("season {}, week {}, {}, tier {}, {} played, {} results, {} appearances, {} pay days, {} in "
+                       "history, {} achievements earned, {} counted, best {} goals",
+                       career.seasonNum, career.weekNum, career.TournamentState, career.tournament ? 0 : career.league,
+                       team.played, std::ranges::count_if(Soccer::fixtures.fixtureList, isWin), appearances,
+                       std::ranges::count_if(career.scoreLog, isWages), Soccer::historyList.size(), earned, counted,
+                       Soccer::saveSettings.setting_Goals);
 }
 
 std::vector<Snapshot> takeSnapshots(const fs::path& folder)
@@ -134,9 +149,14 @@ std::vector<Snapshot> takeSnapshots(const fs::path& folder)
 const Snapshot& restore(std::uint64_t seed, const fs::path& scratch, const std::vector<Snapshot>& all)
 {
     const Snapshot& snapshot = rng::Stream(seed).pick(all);
+    restore(snapshot, scratch);
+    return snapshot;
+}
+
+void restore(const Snapshot& snapshot, const fs::path& scratch)
+{
     fs::remove_all(scratch);
     fs::copy(snapshot.folder, scratch, fs::copy_options::recursive);
-    return snapshot;
 }
 
 }

@@ -12,6 +12,8 @@ namespace soak {
 
 /// Whether the game's log goes to the console.
 inline bool isVerbose = false;
+/// The one change to the disk that the kill trial kills the game before; 0 for each of the week's in turn.
+inline int aimedStep = 0;
 
 /// The saves of a career as they stood at one visit to the hub.
 struct Snapshot {
@@ -25,7 +27,7 @@ std::vector<Snapshot> takeSnapshots(const std::filesystem::path& folder);
 
 /// Starts the game on that folder in this process, upright unless `isTurned`, and goes to the hub or the team choice.
 void resume(const std::filesystem::path& folder, bool isLeagueCareer, std::uint64_t seed, bool isTurned = false);
-/// From the hub: wins the next match at once, or ends the season, and goes home again.
+/// From the hub: wins the next match five-nil at once, whatever the seed, or ends the season, and goes home again.
 void advanceAWeek();
 /// What each record of the career says about how far it has come. In a mixed career they disagree.
 std::string standing();
@@ -36,7 +38,9 @@ inline constexpr float monkeySeconds = 600;
 
 /// Lets the monkey loose, relaunching half way, and must be able to get home from wherever it stops.
 void monkeyTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
-/// Kills the game while it saves; the career must resume at the week before or the week after.
+/// Plays the week of the snapshot that the seed gives (seeds in a row give each snapshot in turn) once for each change
+/// that it makes to the disk, killing the game just before that one; the career must resume at the week before or the
+/// week after.
 void killTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 /// Damages the saves, or makes one record of a sound archive no XML; the game must reach the career, its backup or the
 /// team choice, and be playable from there. Where the career's backup was left sound, the team choice is a failure, and
@@ -46,5 +50,6 @@ void damageTrial(std::uint64_t seed, const std::filesystem::path& scratch, const
 
 /// Copies one of the snapshots, chosen by the seed, into `scratch`.
 const Snapshot& restore(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& all);
+void restore(const Snapshot& snapshot, const std::filesystem::path& scratch);
 
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,14 +18,37 @@ public:
 /// Nothing larger is read, from a file or out of an archive: no save of ours comes near it.
 inline constexpr std::size_t largestRead = 32 << 20;
 
-/// Whether an ordinary file is there.
+/// Whether an ordinary file is there, or held to be written.
 bool exists(const std::filesystem::path& file);
-/// Throws `Error`.
+/// Throws `Error`. Sees what is held to be written.
 std::string read(const std::filesystem::path& file);
 /// Replaces a file, or makes it and its folder. It is written aside, flushed to the disk and only then put in place:
 /// after an `Error` or a power cut the old content is whole.
 void write(const std::filesystem::path& file, std::string_view content);
 /// The same with another file's content.
 void copy(const std::filesystem::path& from, const std::filesystem::path& to);
+/// Puts a file in another's place. Whether it was done; a failure leaves both as they were.
+bool rename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error);
+/// Whether a file was there, or held, and has gone.
+bool remove(const std::filesystem::path& file, std::error_code& error);
+
+/// Between the two, `write` and `copy` only hold the files' new content, which `read` and `exists` see. They nest;
+/// the last release puts every file on the disk together: each is written aside, then `journal` lists them, then they
+/// are put in place and the list goes. A kill before the list is in place has changed no file; after it, the list
+/// lets `finishWrites` put the rest in place. Throws `Error`, and forgets what was held; the disk is then as it was,
+/// unless a file could not be put in place after the list.
+void holdWrites();
+void releaseWrites(const std::filesystem::path& journal);
+/// Forgets what is held.
+void discardWrites();
+bool isHoldingWrites();
+/// At the start: puts in place the files that a journal lists and that were written aside, and removes it.
+void finishWrites(const std::filesystem::path& journal);
+
+/// One change that these make to the disk: each file that is written is written aside and then renamed.
+enum class Change { Write, Rename, Remove };
+/// For trials that stop the game in the middle of its saving: `watcher` hears of each change just before it is made,
+/// and may end the process there. None by default; an empty one stops the watching.
+void watchChanges(std::function<void(Change, const std::filesystem::path&)> watcher);
 
 }

@@ -124,7 +124,10 @@ void Archive::flush()
 
     try {
         storage::write(path(), storage::zipWith(baseBytes(), held_, password()));
-        discard();
+        isRebuilding_ = false;
+        // In a batch the file is only held: the entries stay until it reaches the disk, and go out again if it fails.
+        if (!storage::isHoldingWrites())
+            held_.clear();
     } catch (const std::exception& error) {
         Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: error = {}", error.what());
     }
@@ -152,16 +155,41 @@ std::string Archive::password() const
     return config::text(description_.passwordKey);
 }
 
+void Archive::settle()
+{
+    if (holds_ == 0)
+        held_.clear();
+}
+
+std::filesystem::path journal()
+{
+    return host::dataFolder() / "SAVES.journal";
+}
+
 Batch::Batch() : exceptionsAtStart_(std::uncaught_exceptions())
 {
+    storage::holdWrites();
     Game_GlobalVar::saveFile.hold();
 }
 
 Batch::~Batch()
 {
-    if (std::uncaught_exceptions() > exceptionsAtStart_)
-        Game_GlobalVar::saveFile.discard();
-    Game_GlobalVar::saveFile.release();
+    using Game_GlobalVar::saveFile;
+    if (std::uncaught_exceptions() > exceptionsAtStart_) {
+        saveFile.discard();
+        storage::discardWrites();
+    }
+    saveFile.release();
+
+    try {
+        storage::releaseWrites(journal());
+        if (!storage::isHoldingWrites()) {
+            saveFile.settle();
+            Game_GlobalVar::saveSettingsFile.settle();
+        }
+    } catch (const std::exception& error) {
+        Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: error = {}", error.what());
+    }
 }
 
 }

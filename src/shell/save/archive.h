@@ -8,6 +8,8 @@ namespace save {
 
 /// The folder of the settings and of the records that outlive a career.
 std::filesystem::path keepFolder();
+/// Lists the files of a batch while they are put in place, so that a kill then cannot leave half of them.
+std::filesystem::path journal();
 
 /// Whether an entry is written or read under its archive's password. The game's own records always are.
 enum class Lock { Password, None };
@@ -58,6 +60,8 @@ public:
     void flush();
     /// Forgets what is held back.
     void discard();
+    /// Forgets the entries that a batch has put on the disk, unless the archive is held.
+    void settle();
 
 private:
     const storage::ZipEntry* findHeld(const std::string& name) const;

@@ -2,10 +2,12 @@
 
 namespace save {
 
-/// Makes the career records that one step saves reach the disk together or not at all: `const save::Batch batch;`.
+/// Makes the records that one step saves reach the disk together or not at all: `const save::Batch batch;`. That is
+/// the career's entries, and the settings and the plain files of the keep folder that the step saves beside them.
 ///
-/// While one lives, their entries are held in memory, where loads see them. The archive is written once: when the
-/// outermost batch ends, or before it is validated or backed up. A step that ends in an exception writes nothing.
+/// While one lives, what they write is held in memory, where loads, checks and backups see it. The files reach the
+/// disk when the outermost batch ends, the career archive written once. A step that ends in an exception writes
+/// nothing.
 class Batch {
 public:
     Batch();

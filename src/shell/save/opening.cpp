@@ -22,7 +22,7 @@ void restoreBackup(const save::Archive& archive, std::string_view trouble)
         Debug_Log::Out(5, RED, "Soccer.OnBegin: error = {}", error.what());
         // A full disk has no room for a copy, but lets the backup take the damaged file's place.
         std::error_code ignored;
-        std::filesystem::rename(archive.backupPath(), archive.path(), ignored);
+        storage::rename(archive.backupPath(), archive.path(), ignored);
     }
 }
 
@@ -96,7 +96,7 @@ void deleteFile(const std::filesystem::path& file, std::string_view announcement
         return;
 
     Debug_Log::Out(3, "{} at path = {}", announcement, file.string());
-    if (std::error_code error; !std::filesystem::remove(file, error))
+    if (std::error_code error; !storage::remove(file, error))
         Debug_Log::Out(4, RED, "{}, error = {}", announcement, error.message());
 }
 
@@ -112,6 +112,8 @@ void clearRecord(save::Record& record, std::string_view announcement)
 
 void save::openArchives()
 {
+    // A step that was killed while it put its files in place is completed first.
+    storage::finishWrites(journal());
     openCareer();
     makeFolder(keepFolder(), "keep");
     openSettings();
