@@ -1,6 +1,8 @@
+#include "career/calendar/fixtures.h"
 #include "driver/bot.h"
 #include "driver/commands.h"
 #include "driver/hands.h"
+#include "driver/monkey.h"
 #include "driver/staging.h"
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
@@ -95,6 +97,70 @@ TEST_F(RunningGame, LesserRecordsAreMadeAnewAndAnEssentialOneEndsTheCareer)
     saveFile.write("SQUAD.xml", "<broken");
     EXPECT_FALSE(reopen());
     EXPECT_EQ(log.count("squad load error! - RESTARTING"), 1);
+    EXPECT_FALSE(storage::exists(saveFile.path()) || storage::exists(saveFile.backupPath()));
+}
+
+/// Plays the week's match, after which the career is backed up in its second week.
+void playAWeek()
+{
+    driver::staging::kickOff();
+    Soccer::matchCurrent->score_teamPlayer = 1;
+    Soccer::post(Game_State::MATCH_OVER_INIT);
+    driver::goHome();
+    ASSERT_EQ(Save_Data::Load().weekNum, 2);
+}
+
+const std::string noSquad = xml::toText(std::vector<MemberPtr>{});
+
+TEST_F(RunningGame, ACareerThatTheStartRefusesComesBackFromItsBackup)
+{
+    playAWeek();
+    std::string otherGame = saveFile.read("SAVE_DATA.xml");
+    const std::string_view tournament = "<tournament>true<";
+    otherGame.replace(otherGame.find(tournament), tournament.size(), "<tournament>false<");
+
+    // Every record loads, and so the archive is sound; but the start cannot go on with it.
+    const struct {
+        const char* entry;
+        std::string content;
+        const char* reason;
+        const char* turn;
+    } refusals[] = {
+        {"SQUAD.xml", noSquad, "Soccer.OnStart: squad load error! - RESTARTING",
+         "Soccer.OnStart: save game refused!!!"},
+        {"FIXTURES.xml", xml::toText(Fixtures{}), "Fixtures.InitFixtureList: fixtures load error! - RESTARTING",
+         "Soccer.OnStart: save game refused!!!"},
+        {"SAVE_DATA.xml", otherGame, "Save_Data.Load: SAVE DATA does not match GAME!",
+         "Soccer.OnBeginEnd: save game does not match!!!"},
+    };
+    for (const auto& [entry, content, reason, turn] : refusals) {
+        SCOPED_TRACE(entry);
+        const LogCapture logged;
+        saveFile.write(entry, content);
+        ASSERT_TRUE(reopen());
+        EXPECT_EQ(Soccer::saveData.weekNum, 2);
+        EXPECT_FALSE(Soccer::teamPlayer->squad.empty());
+        EXPECT_EQ(logged.count(reason), 1);
+        EXPECT_EQ(logged.count(fmt::format("{} replacing with backup: ", turn)), 1);
+        EXPECT_EQ(logged.count("replacing with backup: "), 1);
+        const std::string backedUp = saveFile.open(saveFile.backupPath()).extract("SQUAD.xml");
+        EXPECT_FALSE(xml::fromText<std::vector<MemberPtr>>(backedUp).empty());
+    }
+}
+
+TEST_F(RunningGame, ACareerWhoseBackupTheStartRefusesTooIsBegunAnew)
+{
+    playAWeek();
+    const std::string fixtures = saveFile.read("FIXTURES.xml");
+    saveFile.write("FIXTURES.xml", xml::toText(Fixtures{}));
+    Soccer::BackupSave();
+    saveFile.write("FIXTURES.xml", fixtures);
+    saveFile.write("SQUAD.xml", noSquad);
+
+    EXPECT_FALSE(reopen());
+    EXPECT_EQ(log.count("squad load error! - RESTARTING"), 1);
+    EXPECT_EQ(log.count("replacing with backup: "), 1);
+    EXPECT_EQ(log.count("fixtures load error! - RESTARTING"), 1);
     EXPECT_FALSE(storage::exists(saveFile.path()) || storage::exists(saveFile.backupPath()));
 }
 

@@ -64,6 +64,13 @@ protected:
         saveData.Save();
     }
 
+    /// The archives are opened, and the start accepts the career.
+    static void startAccepted()
+    {
+        save::openArchives();
+        save::backUpAcceptedCareer();
+    }
+
     LogCapture log;
 };
 
@@ -171,7 +178,7 @@ TEST_F(Saves, AFailedWriteLosesNothingAndIsMadeUpFor)
 
 TEST_F(Saves, TheBackupIsRestoredEvenOnAFullDisk)
 {
-    save::openArchives();
+    startAccepted();
     damage(saveFile.path());
     onFullDisk(save::openArchives);
     EXPECT_TRUE(ValidateZip());
@@ -207,7 +214,7 @@ TEST_F(Saves, FewerEntriesPassOnlyWhileChoosingAndDamageNever)
 
 TEST_F(Saves, StartUpTurnsToASoundBackupAndElseBeginsAnew)
 {
-    save::openArchives();
+    startAccepted();
     saveWeek(2);
     damage(saveFile.path());
     save::openArchives();

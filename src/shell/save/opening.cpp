@@ -5,7 +5,10 @@
 #include "shell/save/backups.h"
 #include "shell/save/export.h"
 #include "shell/save/record.h"
+#include "shell/save/save_data.h"
 #include "shell/startup/bootstrap.h"
+
+#include <utility>
 
 using Debug_Log::RED;
 using Game_GlobalVar::saveFile;
@@ -13,13 +16,18 @@ using Game_GlobalVar::saveSettingsFile;
 
 namespace {
 
-void restoreBackup(const save::Archive& archive, std::string_view trouble)
+/// A sound career archive is not copied over its backup before the start has accepted its records: one that the start
+/// refuses would otherwise take the last good career with it.
+bool isCareerOnTrial = false;
+
+void restoreBackup(const save::Archive& archive, std::string_view trouble, std::string_view operation = "OnBegin")
 {
-    Debug_Log::Out(5, RED, "Soccer.OnBegin: {} replacing with backup: {}", trouble, archive.backupPath().string());
+    Debug_Log::Out(5, RED, "Soccer.{}: {} replacing with backup: {}", operation, trouble,
+                   archive.backupPath().string());
     try {
         storage::copy(archive.backupPath(), archive.path());
     } catch (const storage::Error& error) {
-        Debug_Log::Out(5, RED, "Soccer.OnBegin: error = {}", error.what());
+        Debug_Log::Out(5, RED, "Soccer.{}: error = {}", operation, error.what());
         // A full disk has no room for a copy, but lets the backup take the damaged file's place.
         std::error_code ignored;
         storage::rename(archive.backupPath(), archive.path(), ignored);
@@ -45,8 +53,9 @@ void openCareer()
     saveFile.flush();
     const bool hasFile = storage::exists(saveFile.path());
     const Soundness file = hasFile ? save::inspectCareer(saveFile.path()) : Soundness::Damaged;
-    if (file == Soundness::Sound)
-        return Soccer::BackupSave();
+    isCareerOnTrial = file == Soundness::Sound;
+    if (isCareerOnTrial)
+        return;
 
     const Soundness backup = soundnessOfBackup(saveFile, save::inspectCareer);
     if (backup < file) {
@@ -76,6 +85,24 @@ void openSettings()
     } else {
         Debug_Log::Out(5, RED, "Soccer.OnBegin: corrupt save settings!!! no backup, create new save settings!");
         Soccer::ClearSettings();
+    }
+}
+
+bool isSameFile(const std::filesystem::path& one, const std::filesystem::path& other)
+{
+    try {
+        return storage::read(one) == storage::read(other);
+    } catch (const storage::Error&) {
+        return false;
+    }
+}
+
+bool holdsCareerOfThisGame(const std::filesystem::path& file)
+{
+    try {
+        return xml::fromText<Save_Data>(saveFile.open(file).extract(save::career.saveFile())).matchesGame();
+    } catch (const std::exception&) {
+        return false;
     }
 }
 
@@ -121,6 +148,28 @@ void save::openArchives()
     const std::filesystem::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
     Debug_Log::Out(3, Debug_Log::GREEN, "Soccer.OnBegin: Game_GlobalVar.download_path = {}", downloads.string());
     makeFolder(downloads, "download");
+}
+
+void save::backUpAcceptedCareer()
+{
+    if (std::exchange(isCareerOnTrial, false) && Game_GlobalFunc::ValidateZip())
+        Soccer::BackupSave();
+}
+
+bool save::turnToCareerBackup(std::string_view operation, std::string_view trouble, std::string_view reason)
+{
+    isCareerOnTrial = false;
+    const std::filesystem::path backup = saveFile.backupPath();
+    // A backup that is the very archive refused, as after a restore or a turn already taken, has nothing more to give.
+    if (!storage::exists(backup) || isSameFile(backup, saveFile.path()))
+        return false;
+    if (inspectCareer(backup) != Soundness::Sound || !holdsCareerOfThisGame(backup))
+        return false;
+
+    if (!reason.empty())
+        Debug_Log::Out(reason, 4, nullptr, RED);
+    restoreBackup(saveFile, trouble, operation);
+    return true;
 }
 
 void Soccer::ClearFiles(bool keepImportSaveOnRestart)

@@ -145,6 +145,9 @@ void OnBeginEnd()
     Game_GlobalFunc::GameState(g_GameState::NONE);
 
     loadSave = Save_Data::Read();
+    // A career record that loads but is not of this game, as after damage, leaves a backup that may still be.
+    if (!loadSave && save::turnToCareerBackup("OnBeginEnd", "save game does not match!!!"))
+        return Restart({}, true);
     if (loadSave) {
         post(Game_State::START);
         tacticsList = Tactic::Load();

@@ -18,6 +18,7 @@
 #include "shell/save/analytics.h"
 #include "shell/save/backups.h"
 #include "shell/save/club_names.h"
+#include "shell/save/opening.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/startup/bootstrap.h"
@@ -249,6 +250,8 @@ void startRecords()
     startFirstEleven();
     startTransfers();
     startHistory();
+    if (loadSave)
+        save::backUpAcceptedCareer();
 }
 
 void takeThePitch()
@@ -282,8 +285,11 @@ void OnStart()
     try {
         startRecords();
     } catch (const CareerLost& lost) {
-        Restart(lost.reason);
-        return;
+        // The backup is given one try, from the beginning and over it, so that nothing of the refused career stays in
+        // memory. Where there is none, or it is what has been refused, the career is lost.
+        if (loadSave && save::turnToCareerBackup("OnStart", "save game refused!!!", lost.reason))
+            return Restart({}, true);
+        return Restart(lost.reason);
     }
 
     startAnalytics();
