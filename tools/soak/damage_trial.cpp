@@ -121,12 +121,17 @@ public:
         storage::write(folder / archive, storage::zipWith(bytes, {&entry, 1}, passwordOf(archive)));
     }
 
-    /// Whether the archive's backup was left as the game made it, and no record in the archive was given hostile
-    /// values that still load, which may rightly end a career or unlearn a lesson.
+    /// Whether the archive's backup was left as the game made it.
+    bool hasSparedBackup(const fs::path& archive) const
+    {
+        return std::ranges::find(spoiltBackups_, archive) == spoiltBackups_.end();
+    }
+
+    /// Whether, besides, no record in the archive was given hostile values that still load, which may rightly make a
+    /// record anew or unlearn a lesson.
     bool hasSpared(const fs::path& archive) const
     {
-        return std::ranges::find(rewritten_, archive) == rewritten_.end() &&
-               std::ranges::find(spoiltBackups_, archive) == spoiltBackups_.end();
+        return hasSparedBackup(archive) && std::ranges::find(rewritten_, archive) == rewritten_.end();
     }
 
 private:
@@ -213,6 +218,18 @@ private:
     std::vector<fs::path> rewritten_, spoiltBackups_;
 };
 
+/// Whether the start has let a career go on to the hub or to its season's start. One that then ends, at a stage's end
+/// say, may rightly reach the team choice.
+bool hasCareerStarted = false;
+
+void watchTheStart()
+{
+    Game_NotificationsManager::AddListener([](Football::Game_State state, int) {
+        using enum Football::Game_State;
+        hasCareerStarted = hasCareerStarted || state == PRACTICE_INIT || state == START_SEASON_INIT;
+    });
+}
+
 }
 
 void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<Snapshot>& snapshots)
@@ -232,12 +249,14 @@ void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
 
     // A hostile name is a missing text, and the game is right to say so and play on.
     driver::forgiveMissingTexts();
+    watchTheStart();
     resume(scratch, snapshot.isLeagueCareer, seed);
 
-    // As a player sees it: there was a career and a good backup of it, and yet a new side is to be picked.
+    // As a player sees it: there was a career and a good backup of it, and yet the start asks for a new side, whatever
+    // the damage to the archive.
     const bool isChoosing = Soccer::isChoosingNation() || Soccer::isChoosingClub();
-    if (isChoosing && hasCareerBackup && vandal.hasSpared(careerArchive))
-        throw driver::Failure("the team choice, while a sound backup of the career existed");
+    if (isChoosing && !hasCareerStarted && hasCareerBackup && vandal.hasSparedBackup(careerArchive))
+        throw driver::Failure("the team choice at the start, while a sound backup of the career existed");
     // Nor may it go on with a record made anew, such as the first eleven or the tactics, that the backup held.
     if (const save::Record* remade = firstRemadeRecord(); remade && hasCareerBackup && vandal.hasSpared(careerArchive))
         throw driver::Failure(remade->saveFile() + " made anew, while a sound backup of the career existed");

@@ -43,9 +43,9 @@ void monkeyTrial(std::uint64_t seed, const std::filesystem::path& scratch, const
 /// week after.
 void killTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 /// Damages the saves, or makes one record of a sound archive no XML; the game must reach the career, its backup or the
-/// team choice, and be playable from there. Where the career's backup was left sound, the team choice is a failure, and
-/// so is a record of the career made anew; a lesson that the settings' backup had learnt and the game has forgotten is
-/// one too.
+/// team choice, and be playable from there. Where the career's backup was left sound, a start that goes to the team
+/// choice is a failure, whatever the damage; so is a record of the career made anew, unless hostile values were given
+/// to one, and a lesson that the settings' backup had learnt and the game has forgotten.
 void damageTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 
 /// Copies one of the snapshots, chosen by the seed, into `scratch`.
