@@ -1,4 +1,5 @@
 #include "career/leagues/league.h"
+#include "engine/system/config.h"
 #include "engine/system/host.h"
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
@@ -345,6 +346,22 @@ TEST(SettingsArchive, LearntLessonsOutliveASettingsRecordThatDoesNotLoad)
     spoil();
     save::openArchives();
     EXPECT_TRUE(Save_Settings::Load().tutorial_swipe_kick);
+}
+
+TEST(SettingsArchive, OneWhoseRecordHasLostItsNameNeverReplacesItsBackup)
+{
+    Save_Settings& settings = Soccer::saveSettings;
+    settings.tutorial_swipe_kick = true;
+    settings.Save();
+    settings.Save();
+
+    // As a flipped bit in the directory of the archive leaves it: whole, but without the settings.
+    const storage::ZipEntry renamed{"SAVE_SETTINGS.xmm", xml::toText(settings)};
+    storage::write(saveSettingsFile.path(),
+                   storage::zipWith("", {&renamed, 1}, config::text("saves.settings_password")));
+    save::openArchives();
+    EXPECT_TRUE(Save_Settings::Load().tutorial_swipe_kick);
+    EXPECT_TRUE(ValidateZipSettings(saveSettingsFile.backupPath()));
 }
 
 TEST(SettingsArchive, TheRetiredLanguageFlagGoesBackUnset)

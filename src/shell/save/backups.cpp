@@ -4,6 +4,10 @@
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
+#include "shell/save/record.h"
+
+#include <algorithm>
+#include <cctype>
 
 using Debug_Log::ORANGE;
 using Debug_Log::RED;
@@ -19,8 +23,17 @@ constexpr int entriesOfTournament = 10;
 
 struct Inspection {
     int entries = 0; ///< As far as it got, the one that could not be read out included.
+    std::vector<std::string> names;
     bool hasFailed = false;
     bool hasUnloadableRecord = false;
+
+    /// Entries are found by name in either case.
+    bool contains(std::string_view name) const
+    {
+        const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+        return std::ranges::any_of(
+            names, [&](const std::string& each) { return std::ranges::equal(each, name, {}, lower, lower); });
+    }
 };
 
 Inspection inspect(const save::Archive& archive, const std::filesystem::path& path, std::string_view operation)
@@ -33,6 +46,7 @@ Inspection inspect(const save::Archive& archive, const std::filesystem::path& pa
         const storage::ZipReader reader = archive.open(path);
         for (const std::string& name : reader.names()) {
             ++found.entries;
+            found.names.push_back(name);
             Debug_Log::Out(2, "Game_GlobalFunc.{}: Attempting to extract: {}", operation, name);
             const std::string content = reader.extract(name);
             // A record that does not load would be lost at the next start, and its backup with it.
@@ -111,6 +125,12 @@ Soundness inspectSettings(const std::filesystem::path& path)
     if (found.entries == 0) {
         Debug_Log::Out(
             5, RED, "Game_GlobalFunc.ValidateZipSettings: Zip is corrupted! Should be at least 1 file, found only = 0");
+        return Soundness::Damaged;
+    }
+    // An entry whose name has been damaged reads out whole, but the settings would load as new from such an archive.
+    if (!found.hasFailed && !found.contains(save::settings.saveFile())) {
+        Debug_Log::Out(5, RED, "Game_GlobalFunc.ValidateZipSettings: Zip is corrupted! {} is missing, path = {}",
+                       save::settings.saveFile(), path.string());
         return Soundness::Damaged;
     }
     const Soundness soundness = soundnessOf(found);
