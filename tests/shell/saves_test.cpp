@@ -14,6 +14,7 @@
 #include "support/full_disk.h"
 #include "support/log_capture.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -144,6 +145,36 @@ TEST_F(Saves, AKillAtAnyStepOfABatchLeavesAllItsFilesOrNone)
             break;
         }
     }
+}
+
+TEST_F(Saves, AStartFinishesOnlyTheSavesThatItsJournalNames)
+{
+    // A kill after the journal was put in place left the week's archive aside. The other lines are planted: they name
+    // files beside and below the saves' folders, which have files written aside too.
+    saveWeek(2);
+    const std::string weekTwo = storage::read(saveFile.path());
+    saveWeek(1);
+    storage::write(saveFile.path().string() + ".tmp", weekTwo);
+
+    const fs::path beside = host::dataFolder().string() + "-beside";
+    const std::vector<fs::path> planted = {beside / "notes.txt", save::keepFolder() / "deeper" / "notes.txt"};
+    for (const fs::path& file : planted) {
+        storage::write(file, "the player's");
+        storage::write(file.string() + ".tmp", "planted");
+    }
+    const std::string besideName = beside.filename().string();
+    storage::write(save::journal(), fmt::format("SAVE_GAME.sav\n{}\n../{}/notes.txt\nKeep/../../{}/notes.txt\n"
+                                                "Keep/deeper/notes.txt\n\n",
+                                                planted[0].string(), besideName, besideName));
+
+    save::openArchives();
+    EXPECT_EQ(weekOnDisk(), 2);
+    for (const fs::path& file : planted)
+        EXPECT_EQ(storage::read(file), "the player's") << file;
+    EXPECT_FALSE(fs::exists(save::journal()));
+    EXPECT_EQ(log.count("Soccer.OnBegin: finishing the last save, files put in place = 1"), 1);
+    EXPECT_EQ(log.count("the save journal names no save file, left alone: "), 5);
+    fs::remove_all(beside);
 }
 
 TEST_F(Saves, AFailedWriteLosesNothingAndIsMadeUpFor)

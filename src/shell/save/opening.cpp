@@ -1,5 +1,6 @@
 #include "shell/save/opening.h"
 
+#include "engine/system/host.h"
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
@@ -113,7 +114,12 @@ void clearRecord(save::Record& record, std::string_view announcement)
 void save::openArchives()
 {
     // A step that was killed while it put its files in place is completed first.
-    storage::finishWrites(journal());
+    if (const auto unfinished = storage::finishWrites(journal(), {host::dataFolder(), keepFolder()})) {
+        Debug_Log::Out(4, Debug_Log::ORANGE, "Soccer.OnBegin: finishing the last save, files put in place = {}",
+                       unfinished->putInPlace.size());
+        for (const std::string& line : unfinished->refused)
+            Debug_Log::Out(5, RED, "Soccer.OnBegin: the save journal names no save file, left alone: {}", line);
+    }
     openCareer();
     makeFolder(keepFolder(), "keep");
     openSettings();
