@@ -147,6 +147,34 @@ TEST_F(Saves, AKillAtAnyStepOfABatchLeavesAllItsFilesOrNone)
     }
 }
 
+TEST_F(Saves, AJournalLeftOverFromAnEarlierStartNamesNoFileOfTheNextBatch)
+{
+    // One that a start could not remove. The next batch writes its files aside before it lists them itself, and is
+    // killed in between.
+    saveWeek(1);
+    storage::write(save::journal(), "SAVE_GAME.sav\n");
+    const pid_t game = fork();
+    if (game == 0) {
+        storage::watchChanges([](storage::Change, const fs::path& file) {
+            if (file == save::journal().string() + ".tmp")
+                std::raise(SIGKILL);
+        });
+        {
+            const save::Batch batch;
+            saveWeek(2);
+            Soccer::saveSettings.setting_Goals = 2;
+            Soccer::saveSettings.Save();
+        }
+        std::quick_exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    save::openArchives();
+    EXPECT_EQ(weekOnDisk(), 1);
+}
+
 TEST_F(Saves, AStartFinishesOnlyTheSavesThatItsJournalNames)
 {
     // A kill after the journal was put in place left the week's archive aside. The other lines are planted: they name

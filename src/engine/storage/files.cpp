@@ -106,6 +106,11 @@ void commit(const fs::path& journal)
     if (files.empty())
         return;
 
+    // A list that a start could not remove would otherwise name these files while they are only half written aside.
+    if (std::error_code ignored; !journal.empty() && fs::is_regular_file(journal, ignored)) {
+        announce(Change::Remove, journal);
+        unlink(journal.c_str());
+    }
     writeAside(files);
     // Once the list is in place the files are as good as written: a kill from here on is made up at the next start.
     const bool isListed = files.size() > 1 && !journal.empty();
