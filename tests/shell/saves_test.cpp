@@ -10,6 +10,7 @@
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
+#include "shell/startup/bootstrap.h"
 #include "squad/team.h"
 #include "support/full_disk.h"
 #include "support/log_capture.h"
@@ -203,6 +204,34 @@ TEST_F(Saves, AStartFinishesOnlyTheSavesThatItsJournalNames)
     EXPECT_EQ(log.count("Soccer.OnBegin: finishing the last save, files put in place = 1"), 1);
     EXPECT_EQ(log.count("the save journal names no save file, left alone: "), 5);
     fs::remove_all(beside);
+}
+
+TEST_F(Saves, AKillWhileACareerIsClearedNeverBringsBackItsOlderBackup)
+{
+    for (int step = 1;; ++step) {
+        saveWeek(2);
+        Soccer::backUpSoundArchives();
+        saveWeek(3);
+        const pid_t game = fork();
+        if (game == 0) {
+            int steps = 0;
+            storage::watchChanges([&](storage::Change, const fs::path&) {
+                if (++steps == step)
+                    std::raise(SIGKILL);
+            });
+            Soccer::ClearFiles(false);
+            std::quick_exit(EXIT_SUCCESS);
+        }
+        int status = 0;
+        waitpid(game, &status, 0);
+
+        save::openArchives();
+        if (Save_Data::Read()) {
+            EXPECT_EQ(weekOnDisk(), 3) << "killed before step " << step;
+        }
+        if (!WIFSIGNALED(status))
+            break;
+    }
 }
 
 TEST_F(Saves, AFailedWriteLosesNothingAndIsMadeUpFor)

@@ -134,8 +134,13 @@ void Soccer::ClearFiles(bool keepImportSaveOnRestart)
     using namespace save;
     saveFile.discard();
     if (!keepImportSaveOnRestart) {
-        deleteFile(saveFile.path(), "Soccer.ClearFiles: delete save file");
+        // The backup is older: were it left alone by a kill, the next start would bring back a career that had ended.
+        const bool hasFile = storage::exists(saveFile.path());
+        if (hasFile)
+            Debug_Log::Out(3, "Soccer.ClearFiles: delete save file at path = {}", saveFile.path().string());
         deleteFile(saveFile.backupPath(), "Soccer.ClearFiles: delete save file backup");
+        if (std::error_code error; hasFile && !storage::remove(saveFile.path(), error))
+            Debug_Log::Out(4, RED, "Soccer.ClearFiles: delete save file, error = {}", error.message());
     }
     for (Record* record : {&career, &changes, &squad, &league, &fixtures, &transfers, &positions, &tactics, &history})
         clearRecord(*record, "Soccer.ClearFiles: delete save game file");
