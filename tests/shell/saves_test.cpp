@@ -11,10 +11,12 @@
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
+#include "shell/startup/bootstrap.h"
 #include "squad/team.h"
 #include "support/full_disk.h"
 #include "support/log_capture.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -151,6 +153,92 @@ TEST_F(Saves, AKillAtAnyStepOfABatchLeavesAllItsFilesOrNone)
             EXPECT_EQ(weeks.front(), 2);
             break;
         }
+    }
+}
+
+TEST_F(Saves, AJournalLeftOverFromAnEarlierStartNamesNoFileOfTheNextBatch)
+{
+    // One that a start could not remove. The next batch writes its files aside before it lists them itself, and is
+    // killed in between.
+    saveWeek(1);
+    storage::write(save::journal(), "SAVE_GAME.sav\n");
+    const pid_t game = fork();
+    if (game == 0) {
+        storage::watchChanges([](storage::Change, const fs::path& file) {
+            if (file == save::journal().string() + ".tmp")
+                std::raise(SIGKILL);
+        });
+        {
+            const save::Batch batch;
+            saveWeek(2);
+            Soccer::saveSettings.setting_Goals = 2;
+            Soccer::saveSettings.Save();
+        }
+        std::quick_exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    save::openArchives();
+    EXPECT_EQ(weekOnDisk(), 1);
+}
+
+TEST_F(Saves, AStartFinishesOnlyTheSavesThatItsJournalNames)
+{
+    // A kill after the journal was put in place left the week's archive aside. The other lines are planted: they name
+    // files beside and below the saves' folders, which have files written aside too.
+    saveWeek(2);
+    const std::string weekTwo = storage::read(saveFile.path());
+    saveWeek(1);
+    storage::write(saveFile.path().string() + ".tmp", weekTwo);
+
+    const fs::path beside = host::dataFolder().string() + "-beside";
+    const std::vector<fs::path> planted = {beside / "notes.txt", save::keepFolder() / "deeper" / "notes.txt"};
+    for (const fs::path& file : planted) {
+        storage::write(file, "the player's");
+        storage::write(file.string() + ".tmp", "planted");
+    }
+    const std::string besideName = beside.filename().string();
+    storage::write(save::journal(), fmt::format("SAVE_GAME.sav\n{}\n../{}/notes.txt\nKeep/../../{}/notes.txt\n"
+                                                "Keep/deeper/notes.txt\n\n",
+                                                planted[0].string(), besideName, besideName));
+
+    save::openArchives();
+    EXPECT_EQ(weekOnDisk(), 2);
+    for (const fs::path& file : planted)
+        EXPECT_EQ(storage::read(file), "the player's") << file;
+    EXPECT_FALSE(fs::exists(save::journal()));
+    EXPECT_EQ(log.count("Soccer.OnBegin: finishing the last save, files put in place = 1"), 1);
+    EXPECT_EQ(log.count("the save journal names no save file, left alone: "), 5);
+    fs::remove_all(beside);
+}
+
+TEST_F(Saves, AKillWhileACareerIsClearedNeverBringsBackItsOlderBackup)
+{
+    for (int step = 1;; ++step) {
+        saveWeek(2);
+        Soccer::backUpSoundArchives();
+        saveWeek(3);
+        const pid_t game = fork();
+        if (game == 0) {
+            int steps = 0;
+            storage::watchChanges([&](storage::Change, const fs::path&) {
+                if (++steps == step)
+                    std::raise(SIGKILL);
+            });
+            Soccer::ClearFiles(false);
+            std::quick_exit(EXIT_SUCCESS);
+        }
+        int status = 0;
+        waitpid(game, &status, 0);
+
+        save::openArchives();
+        if (Save_Data::Read()) {
+            EXPECT_EQ(weekOnDisk(), 3) << "killed before step " << step;
+        }
+        if (!WIFSIGNALED(status))
+            break;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/storage/files.h"
 #include "match/match.h"
 #include "shell/game_state.h"
+#include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
 #include "squad/member.h"
@@ -55,7 +56,7 @@ void recordCareer(const fs::path& folder, bool isLeagueCareer)
     for (int number = 0;; ++number) {
         storage::write(live / standingFile, standing());
         fs::copy(live, snapshotFolder(folder, isLeagueCareer, number), fs::copy_options::recursive);
-        if (standing() == noCareer || Soccer::saveData.seasonNum > 1)
+        if (Soccer::State != Game_State::PRACTICE || Soccer::saveData.seasonNum > 1)
             return;
         advanceAWeek();
     }
@@ -103,10 +104,28 @@ void advanceAWeek()
     driver::goHome();
 }
 
+/// The records that outlive the career move with its weeks too. Those that change only once the week's report has been
+/// seen (the match bonus, the squad's rest, the analytics) are left out: a kill on the report keeps the week without
+/// them.
+std::string keptRecords()
+{
+    // From the disk: the team choice has not loaded them.
+    int earned = 0, counted = 0;
+    const Achievement_Manager saved =
+        save::achievements.hasFile() ? Achievement_Manager::Load() : Achievement_Manager();
+    for (const Achievement& achievement : saved.achievementList.value_or(std::vector<Achievement>{})) {
+        earned += achievement.times_completed;
+        counted += achievement.count_saved;
+    }
+    return fmt::format("{} achievements earned, {} counted, best {} goals", earned, counted,
+                       Soccer::saveSettings.setting_Goals);
+}
+
 std::string standing()
 {
+    // A career that has ended, as a won final ends it, leaves only those.
     if (Soccer::State != Game_State::PRACTICE)
-        return noCareer;
+        return fmt::format("{}, {}", noCareer, keptRecords());
 
     const Save_Data& career = Soccer::saveData;
     const Team& team = *Soccer::teamPlayer;
@@ -117,20 +136,11 @@ std::string standing()
         return fixture.involves(team.team) && fixture.goalsScoredHome != fixture.goalsScoredAway;
     };
     const auto isWages = [](const std::string& line) { return line.ends_with("\tWages"); };
-    // The records that outlive the career move with its weeks too. Those that change only once the week's report
-    // has been seen (the match bonus, the squad's rest, the analytics) are left out: a kill on the report keeps the
-    // week without them.
-    int earned = 0, counted = 0;
-    for (const Achievement& achievement : Soccer::achievements.achievementList.value_or(std::vector<Achievement>{})) {
-        earned += achievement.times_completed;
-        counted += achievement.count_saved;
-    }
     return fmt::format("season {}, week {}, {}, tier {}, {} played, {} results, {} appearances, {} pay days, {} in "
-                       "history, {} achievements earned, {} counted, best {} goals",
+                       "history, {}",
                        career.seasonNum, career.weekNum, career.TournamentState, career.tournament ? 0 : career.league,
                        team.played, std::ranges::count_if(Soccer::fixtures.fixtureList, isWin), appearances,
-                       std::ranges::count_if(career.scoreLog, isWages), Soccer::historyList.size(), earned, counted,
-                       Soccer::saveSettings.setting_Goals);
+                       std::ranges::count_if(career.scoreLog, isWages), Soccer::historyList.size(), keptRecords());
 }
 
 std::vector<Snapshot> takeSnapshots(const fs::path& folder)

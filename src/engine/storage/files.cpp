@@ -62,6 +62,13 @@ bool putInPlace(const fs::path& file)
     return std::rename(asideOf(file).c_str(), file.c_str()) == 0;
 }
 
+/// A folder, with or without a separator at its end.
+fs::path normalFolder(const fs::path& folder)
+{
+    const fs::path normal = folder.lexically_normal();
+    return normal.has_filename() ? normal : normal.parent_path();
+}
+
 const Staged* findStaged(const fs::path& file)
 {
     const auto found = std::ranges::find(staged, file, &Staged::file);
@@ -99,6 +106,11 @@ void commit(const fs::path& journal)
     if (files.empty())
         return;
 
+    // A list that a start could not remove would otherwise name these files while they are only half written aside.
+    if (std::error_code ignored; !journal.empty() && fs::is_regular_file(journal, ignored)) {
+        announce(Change::Remove, journal);
+        unlink(journal.c_str());
+    }
     writeAside(files);
     // Once the list is in place the files are as good as written: a kill from here on is made up at the next start.
     const bool isListed = files.size() > 1 && !journal.empty();
@@ -213,19 +225,43 @@ bool isHoldingWrites()
     return holds > 0;
 }
 
-void finishWrites(const fs::path& journal)
+std::optional<Unfinished> finishWrites(const fs::path& journal, const std::vector<fs::path>& folders)
 {
     if (!storage::exists(journal))
-        return;
+        return std::nullopt;
 
-    const std::string list = read(journal);
+    Unfinished found;
+    std::string list;
+    try {
+        list = read(journal);
+    } catch (const Error& error) {
+        found.refused.emplace_back(error.what());
+    }
+    // The list is ours, but the folder is the player's: a line is only followed to a file of the saves' own folders.
+    const auto isTrusted = [&](const fs::path& name) {
+        const bool isPlain =
+            !name.empty() && name.is_relative() && std::ranges::none_of(name, [](const fs::path& part) {
+                return part.empty() || part == "." || part == "..";
+            });
+        const fs::path file = journal.parent_path() / name;
+        const auto isItsFolder = [&](const fs::path& folder) {
+            return normalFolder(folder) == normalFolder(file.parent_path());
+        };
+        return isPlain && file != journal && std::ranges::any_of(folders, isItsFolder);
+    };
     for (std::size_t start = 0, end; (end = list.find('\n', start)) != std::string::npos; start = end + 1) {
-        const fs::path file = journal.parent_path() / list.substr(start, end - start);
-        if (storage::exists(asideOf(file)))
-            putInPlace(file);
+        const std::string line = list.substr(start, end - start);
+        if (!isTrusted(line)) {
+            found.refused.push_back(line);
+            continue;
+        }
+        const fs::path file = journal.parent_path() / line;
+        if (storage::exists(asideOf(file)) && putInPlace(file))
+            found.putInPlace.push_back(file);
     }
     std::error_code ignored;
     storage::remove(journal, ignored);
+    return found;
 }
 
 void watchChanges(std::function<void(Change, const fs::path&)> watcher)

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Whole files and archives.
 namespace storage {
@@ -42,8 +44,16 @@ void releaseWrites(const std::filesystem::path& journal);
 /// Forgets what is held.
 void discardWrites();
 bool isHoldingWrites();
-/// At the start: puts in place the files that a journal lists and that were written aside, and removes it.
-void finishWrites(const std::filesystem::path& journal);
+/// What `finishWrites` found in a journal.
+struct Unfinished {
+    std::vector<std::filesystem::path> putInPlace;
+    /// Lines that name no file directly in one of the folders, and were left alone.
+    std::vector<std::string> refused;
+};
+/// At the start: puts in place the files that a journal lists and that were written aside, and removes it. Only a file
+/// directly in one of `folders` is trusted, given by its name from the journal's folder. Nothing if there is none.
+std::optional<Unfinished> finishWrites(const std::filesystem::path& journal,
+                                       const std::vector<std::filesystem::path>& folders);
 
 /// One change that these make to the disk: each file that is written is written aside and then renamed.
 enum class Change { Write, Rename, Remove };

@@ -1,5 +1,6 @@
 #include "shell/save/opening.h"
 
+#include "engine/system/host.h"
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
@@ -140,7 +141,12 @@ void clearRecord(save::Record& record, std::string_view announcement)
 void save::openArchives()
 {
     // A step that was killed while it put its files in place is completed first.
-    storage::finishWrites(journal());
+    if (const auto unfinished = storage::finishWrites(journal(), {host::dataFolder(), keepFolder()})) {
+        Debug_Log::Out(4, Debug_Log::ORANGE, "Soccer.OnBegin: finishing the last save, files put in place = {}",
+                       unfinished->putInPlace.size());
+        for (const std::string& line : unfinished->refused)
+            Debug_Log::Out(5, RED, "Soccer.OnBegin: the save journal names no save file, left alone: {}", line);
+    }
     openCareer();
     makeFolder(keepFolder(), "keep");
     openSettings();
@@ -177,8 +183,13 @@ void Soccer::ClearFiles(bool keepImportSaveOnRestart)
     using namespace save;
     saveFile.discard();
     if (!keepImportSaveOnRestart) {
-        deleteFile(saveFile.path(), "Soccer.ClearFiles: delete save file");
+        // The backup is older: were it left alone by a kill, the next start would bring back a career that had ended.
+        const bool hasFile = storage::exists(saveFile.path());
+        if (hasFile)
+            Debug_Log::Out(3, "Soccer.ClearFiles: delete save file at path = {}", saveFile.path().string());
         deleteFile(saveFile.backupPath(), "Soccer.ClearFiles: delete save file backup");
+        if (std::error_code error; hasFile && !storage::remove(saveFile.path(), error))
+            Debug_Log::Out(4, RED, "Soccer.ClearFiles: delete save file, error = {}", error.message());
     }
     for (Record* record : {&career, &changes, &squad, &league, &fixtures, &transfers, &positions, &tactics, &history})
         clearRecord(*record, "Soccer.ClearFiles: delete save game file");
