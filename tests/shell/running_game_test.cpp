@@ -177,6 +177,21 @@ TEST_F(RunningGame, AnExportedCareerComesBackByImport)
     EXPECT_EQ(Soccer::saveData.cash, cash);
 }
 
+TEST_F(RunningGame, AnImportedCareerThatCannotBePlayedGivesWayToTheCareersBackup)
+{
+    playAWeek();
+    saveFile.write("SQUAD.xml", noSquad);
+    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
+    const std::filesystem::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    std::filesystem::rename(std::filesystem::directory_iterator(downloads)->path(), downloads / "SAVE_GAME.sav");
+
+    Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
+    ASSERT_TRUE(awaitCareer());
+    EXPECT_EQ(Soccer::saveData.weekNum, 2);
+    EXPECT_FALSE(Soccer::teamPlayer->squad.empty());
+    EXPECT_EQ(log.count("Soccer.OnStart: save game refused!!! replacing with backup: "), 1);
+}
+
 TEST_F(RunningGame, PausingSavesTheCountersAndRebuildsADamagedArchive)
 {
     ASSERT_TRUE(reopen());

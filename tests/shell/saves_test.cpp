@@ -339,6 +339,24 @@ TEST_F(Saves, ARecordThatDoesNotLoadSendsTheCareerBackToItsBackup)
     EXPECT_EQ(log.count("Soccer.OnBegin: corrupt save game!!! replacing with backup: "), 1);
 }
 
+TEST_F(Saves, ACareerRecordThatHasLostItsNameSendsTheCareerBackToItsBackup)
+{
+    saveWeek(2);
+    Soccer::backUpSoundArchives();
+    saveWeek(3);
+    // As a flipped bit in the directory of the archive leaves it: whole, but without the first eleven.
+    const storage::ZipReader reader = saveFile.open(saveFile.path());
+    std::vector<storage::ZipEntry> entries;
+    for (const std::string& name : reader.names())
+        entries.push_back({name == "POSITIONS.xml" ? "POSITIONS.xmm" : name, reader.extract(name)});
+    storage::write(saveFile.path(), storage::zipWith("", entries, config::text("saves.career_password")));
+
+    save::openArchives();
+    EXPECT_EQ(weekOnDisk(), 2);
+    EXPECT_TRUE(saveFile.contains("POSITIONS.xml"));
+    EXPECT_EQ(log.count("Soccer.OnBegin: corrupt save game!!! replacing with backup: "), 1);
+}
+
 TEST_F(Saves, WithoutASoundBackupTheRecordsThatLoadAreKept)
 {
     saveFile.write("HISTORY.xml", "not a record");

@@ -113,7 +113,23 @@ namespace save {
 
 Soundness inspectCareer(const std::filesystem::path& path)
 {
-    const Soundness found = careerSoundness(inspect(saveFile, path, "ValidateZip"));
+    Inspection inspected = inspect(saveFile, path, "ValidateZip");
+    // An entry whose name has been damaged reads out whole, but its record would be made anew, or end the career.
+    std::vector<const save::Record*> records = {&save::career,    &save::changes,  &save::squad,
+                                                &save::league,    &save::fixtures, &save::transfers,
+                                                &save::positions, &save::tactics,  &save::history};
+    if (gameZenithMode)
+        records.push_back(&save::tournament);
+    if (!inspected.hasFailed && inspected.entries >= std::ssize(records)) {
+        for (const save::Record* record : records) {
+            if (inspected.contains(record->saveFile()))
+                continue;
+            Debug_Log::Out(5, RED, "Game_GlobalFunc.ValidateZip: {} is missing, path = {}", record->saveFile(),
+                           path.string());
+            inspected.hasUnloadableRecord = true;
+        }
+    }
+    const Soundness found = careerSoundness(inspected);
     if (found == Soundness::Sound)
         Debug_Log::Out(3, "Game_GlobalFunc.ValidateZip: zip file is good: {}", path.string());
     return found;
