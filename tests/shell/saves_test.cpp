@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +49,31 @@ int weekIn(const fs::path& archive)
 int weekOnDisk()
 {
     return weekIn(saveFile.path());
+}
+
+/// Runs `step` in a child process that kills itself just before the change to the disk for which `isFatal` says so;
+/// returns whether it was killed.
+bool isKilledDuring(const std::function<bool(const fs::path&)>& isFatal, const std::function<void()>& step)
+{
+    const pid_t game = fork();
+    if (game == 0) {
+        storage::watchChanges([&](storage::Change, const fs::path& file) {
+            if (isFatal(file))
+                std::raise(SIGKILL);
+        });
+        step();
+        std::quick_exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    return WIFSIGNALED(status);
+}
+
+/// The same, killed just before its `count`-th change.
+bool isKilledAtChange(int count, const std::function<void()>& step)
+{
+    int changes = 0;
+    return isKilledDuring([&](const fs::path&) { return ++changes == count; }, step);
 }
 
 /// A tournament career in its first week, saved with all ten entries.
@@ -129,22 +155,10 @@ TEST_F(Saves, AKillAtAnyStepOfABatchLeavesAllItsFilesOrNone)
 
     for (int step = 1;; ++step) {
         saveEverywhere(1);
-        const pid_t game = fork();
-        if (game == 0) {
-            int steps = 0;
-            storage::watchChanges([&](storage::Change, const fs::path&) {
-                if (++steps == step)
-                    std::raise(SIGKILL);
-            });
-            {
-                const save::Batch batch;
-                saveEverywhere(2);
-            }
-            std::quick_exit(EXIT_SUCCESS);
-        }
-        int status = 0;
-        waitpid(game, &status, 0);
-        const bool wasKilled = WIFSIGNALED(status);
+        const bool wasKilled = isKilledAtChange(step, [&] {
+            const save::Batch batch;
+            saveEverywhere(2);
+        });
 
         save::openArchives();
         const std::vector<int> weeks = weeksOnDisk();
@@ -162,23 +176,13 @@ TEST_F(Saves, AJournalLeftOverFromAnEarlierStartNamesNoFileOfTheNextBatch)
     // killed in between.
     saveWeek(1);
     storage::write(save::journal(), "SAVE_GAME.sav\n");
-    const pid_t game = fork();
-    if (game == 0) {
-        storage::watchChanges([](storage::Change, const fs::path& file) {
-            if (file == save::journal().string() + ".tmp")
-                std::raise(SIGKILL);
-        });
-        {
-            const save::Batch batch;
-            saveWeek(2);
-            Soccer::saveSettings.setting_Goals = 2;
-            Soccer::saveSettings.Save();
-        }
-        std::quick_exit(EXIT_SUCCESS);
-    }
-    int status = 0;
-    waitpid(game, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    const auto isJournalAside = [](const fs::path& file) { return file == save::journal().string() + ".tmp"; };
+    ASSERT_TRUE(isKilledDuring(isJournalAside, [] {
+        const save::Batch batch;
+        saveWeek(2);
+        Soccer::saveSettings.setting_Goals = 2;
+        Soccer::saveSettings.Save();
+    }));
 
     save::openArchives();
     EXPECT_EQ(weekOnDisk(), 1);
@@ -220,24 +224,13 @@ TEST_F(Saves, AKillWhileACareerIsClearedNeverBringsBackItsOlderBackup)
         saveWeek(2);
         Soccer::backUpSoundArchives();
         saveWeek(3);
-        const pid_t game = fork();
-        if (game == 0) {
-            int steps = 0;
-            storage::watchChanges([&](storage::Change, const fs::path&) {
-                if (++steps == step)
-                    std::raise(SIGKILL);
-            });
-            Soccer::ClearFiles(false);
-            std::quick_exit(EXIT_SUCCESS);
-        }
-        int status = 0;
-        waitpid(game, &status, 0);
+        const bool wasKilled = isKilledAtChange(step, [] { Soccer::ClearFiles(false); });
 
         save::openArchives();
         if (Save_Data::Read()) {
             EXPECT_EQ(weekOnDisk(), 3) << "killed before step " << step;
         }
-        if (!WIFSIGNALED(status))
+        if (!wasKilled)
             break;
     }
 }
