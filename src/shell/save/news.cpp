@@ -1,0 +1,34 @@
+#include "shell/save/news.h"
+
+#include "shell/debug_log.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+std::vector<save::News> told;
+std::vector<save::Tidings> untaken;
+
+}
+
+void save::tell(News news, int week, std::string where)
+{
+    if (std::ranges::find(told, news) != told.end())
+        return;
+    told.push_back(news);
+    Debug_Log::Out(4, Debug_Log::ORANGE, "Save.tell: the player is told {}, week = {}, where = {}",
+                   static_cast<int>(news), week, where);
+    untaken.push_back({news, week, std::move(where)});
+}
+
+std::vector<save::Tidings> save::takeNews()
+{
+    return std::exchange(untaken, {});
+}
+
+void save::forgetNews()
+{
+    told.clear();
+    untaken.clear();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the player must be told about their saves. The save code tells; the screens show each piece of news once, in
+// the player's language, and the game carries on.
+namespace save {
+
+enum class News {
+    CareerFromBackup,   ///< The career was damaged and came back from its backup, at `week`.
+    CareerUnreadable,   ///< The saves cannot be read, at `where`; they are left as they are and no career is begun.
+    CareerBegunAnew,    ///< The career could not be kept, and a new one has begun in its place.
+    CareerFileStuck,    ///< The career's file at `where` cannot be replaced.
+    SaveFailed,         ///< A save could not be written, to `where`: what was played since may be lost.
+    SettingsFromBackup, ///< The settings were damaged and came back from their backup.
+    SettingsBegunAnew,  ///< The settings could not be kept, and have begun anew.
+};
+
+struct Tidings {
+    News news;
+    int week = 0;
+    std::string where;
+};
+
+/// Queues a piece of news for the screens, unless the same news has already been told in this run. Logs it.
+void tell(News news, int week = 0, std::string where = {});
+/// What has been told and not yet taken, oldest first; taking it empties the queue.
+std::vector<Tidings> takeNews();
+/// Forgets what was told, as a new run of the game would.
+void forgetNews();
+
+}
