@@ -63,3 +63,8 @@ void fonts::checkAll()
         patterns.insert(font.faces.begin(), font.faces.end());
     std::ranges::for_each(patterns, Typeface::require);
 }
+
+bool fonts::anyDraws(char32_t)
+{
+    return true;
+}

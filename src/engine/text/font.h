@@ -26,6 +26,9 @@ namespace fonts {
 const Font* find(std::string_view resourceName);
 /// The built-in font: the first of the list.
 const Font* standard();
+/// Whether any installed typeface of the fonts can draw the character, so that a name that holds it is not drawn as
+/// an empty box.
+bool anyDraws(char32_t character);
 /// Throws `StartupError` when one of their typefaces, or that of the icons, is not installed.
 void checkAll();
 
