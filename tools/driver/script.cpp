@@ -28,8 +28,14 @@ class Reader {
 public:
     void read(const std::filesystem::path& file, int depth = 0)
     {
-        std::ifstream opened(file);
-        if ((file != "-" && !opened) || depth > deepestInclude)
+        // A folder opens, and a device such as /dev/null reads as empty: either would play nothing and pass.
+        std::error_code error;
+        const std::filesystem::file_type type = std::filesystem::status(file, error).type();
+        const bool isScript = type == std::filesystem::file_type::regular || type == std::filesystem::file_type::fifo;
+        std::ifstream opened;
+        if (file != "-" && isScript)
+            opened.open(file);
+        if ((file != "-" && !opened.is_open()) || depth > deepestInclude)
             throw Failure("cannot read the script " + file.string());
 
         std::istream& stream = file == "-" ? std::cin : opened;
@@ -47,6 +53,8 @@ public:
                 throw Failure(fmt::format("{}: {}", line.origin, failure.what()));
             }
         }
+        if (stream.bad())
+            throw Failure("cannot read the script " + file.string());
     }
 
     std::vector<Line> finish()
