@@ -11,6 +11,16 @@ TEST(ToolOptions, WhatAProgramCannotHonourIsRefusedInOneLine)
     storage::write(host::dataFolder() / "empty.drive", "");
     storage::write(host::dataFolder() / "comments.drive", "# Nothing but a comment.\n\n");
     std::filesystem::create_directory(host::dataFolder() / "folder.drive");
+    storage::write(host::dataFolder() / "often.drive", "repeat 1e9\nwait 1\nend\n");
+    storage::write(host::dataFolder() / "nested.drive", "repeat 2000\nrepeat 1000\nwait 1\nend\nend\n");
+    // Each of five files includes the next ten times.
+    for (int level = 0; level < 5; ++level) {
+        std::string includes;
+        for (int time = 0; time < 10; ++time)
+            includes += fmt::format("include wide{}.drive\n", level + 1);
+        storage::write(host::dataFolder() / fmt::format("wide{}.drive", level), includes);
+    }
+    storage::write(host::dataFolder() / "wide5.drive", "wait 0\n");
     const struct {
         std::string_view program, arguments, said;
     } cases[] = {
@@ -20,6 +30,10 @@ TEST(ToolOptions, WhatAProgramCannotHonourIsRefusedInOneLine)
         {"zorvane-drive", "/dev/null", "zorvane-drive: cannot read the script /dev/null"},
         {"zorvane-drive", "empty.drive", "zorvane-drive: the script empty.drive has no commands"},
         {"zorvane-drive", "comments.drive", "zorvane-drive: the script comments.drive has no commands"},
+        // Repeats and includes that would write out more than memory holds, or take hours to read.
+        {"zorvane-drive", "often.drive", "often.drive:1: repeat takes a whole number of times from 0 to 10000"},
+        {"zorvane-drive", "nested.drive", "nested.drive:5: the script has more than 1000000 commands"},
+        {"zorvane-drive", "wide0.drive", "the script includes more than 10000 files"},
         // Each trial of the soak chooses its own career, window and folder.
         {"zorvane-soak", "monkey --window 2560x1080", "not expected: --window 2560x1080"},
         {"zorvane-soak", "kills --career league", "not expected: --career league"},
