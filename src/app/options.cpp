@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 namespace app {
@@ -32,16 +34,18 @@ std::optional<Size> parseWindowSize(std::string_view text)
 }
 
 bool parseOptions(const std::string& program, const std::string& purpose, std::vector<std::string> arguments,
-                  Options& options, const std::vector<ExtraOption>& extras)
+                  Options& options, const std::vector<ExtraOption>& extras, GameOptions taken)
 {
     std::string window, career;
     CLI::App parser(purpose, program);
     parser.option_defaults()->take_last();
-    parser.add_option("--window", window, "Stay in a window of this size, such as 720x1280")->type_name("WxH");
-    parser.add_option("--data-dir", options.dataFolder, "Keep saves and logs in this folder")->type_name("DIR");
-    parser.add_option("--career", career, "The Zenith tournament (the default) or a club's league seasons")
-        ->type_name("zenith|league");
-    parser.add_option("--config", options.configFile, "Override settings with this TOML file")->type_name("FILE");
+    if (taken == GameOptions::All) {
+        parser.add_option("--window", window, "Stay in a window of this size, such as 720x1280")->type_name("WxH");
+        parser.add_option("--data-dir", options.dataFolder, "Keep saves and logs in this folder")->type_name("DIR");
+        parser.add_option("--career", career, "The Zenith tournament (the default) or a club's league seasons")
+            ->type_name("zenith|league");
+        parser.add_option("--config", options.configFile, "Override settings with this TOML file")->type_name("FILE");
+    }
     parser.add_flag("--verbose", options.isVerbose, "Copy the whole log to the console");
     for (const ExtraOption& extra : extras)
         parser.add_option(extra.name, *extra.value, extra.help)->required(!extra.name.starts_with('-'))->type_name("");
@@ -52,10 +56,17 @@ bool parseOptions(const std::string& program, const std::string& purpose, std::v
     } catch (const CLI::CallForHelp&) {
         fmt::print("{}", parser.help());
         return false;
+    } catch (const CLI::ExtrasError&) {
+        // The parser's own message lists them backwards.
+        const std::vector<std::string> unexpected = parser.remaining();
+        throw StartupError(fmt::format("The following argument{} not expected: {} (try --help)",
+                                       unexpected.size() > 1 ? "s were" : " was", fmt::join(unexpected, " ")));
     } catch (const CLI::ParseError& error) {
         throw StartupError(fmt::format("{} (try --help)", error.what()));
     }
 
+    if (taken != GameOptions::All)
+        return true;
     if (parser.count("--window") && !(options.window = parseWindowSize(window)))
         throw StartupError(fmt::format("--window takes a size such as 720x1280, each side from {} to {}, not \"{}\"",
                                        shortestSide, longestSide, window));

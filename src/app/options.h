@@ -24,10 +24,14 @@ struct ExtraOption {
     std::string help;
 };
 
+/// Which of the game's own options a program takes beside its extras. One that starts the game its own way, as the soak
+/// does, takes only --verbose: it would have to ignore the others.
+enum class GameOptions { All, VerboseOnly };
+
 /// Reads the arguments (without the program's name) over `options`. Returns false when it has printed the help instead.
 /// Throws `StartupError` for anything it does not understand.
 bool parseOptions(const std::string& program, const std::string& purpose, std::vector<std::string> arguments,
-                  Options& options, const std::vector<ExtraOption>& extras = {});
+                  Options& options, const std::vector<ExtraOption>& extras = {}, GameOptions taken = GameOptions::All);
 
 /// "720x1280" as a size; empty for anything else, or for a size that no window could have.
 std::optional<Size> parseWindowSize(std::string_view text);

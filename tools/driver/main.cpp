@@ -86,6 +86,8 @@ int drive(const std::vector<std::string>& arguments)
         return EXIT_SUCCESS;
 
     const std::vector<Line> script = driver::readScript(file);
+    if (script.empty())
+        throw driver::Failure(fmt::format("the script {} has no commands", file));
     std::span<const Line> lines = script;
     if (beginsWith(lines, "options")) {
         launch.parse(lines.front());

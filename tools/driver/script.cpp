@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -14,6 +15,11 @@ namespace driver {
 namespace {
 
 constexpr int deepestInclude = 16;
+/// A script that includes itself more than once would otherwise be read for hours.
+constexpr int mostReads = 10000;
+constexpr int mostRepeats = 10000;
+/// Repeats within repeats could otherwise write out more commands than memory holds.
+constexpr std::size_t longestScript = 1000000;
 
 std::vector<std::string> wordsOf(const std::string& text)
 {
@@ -28,9 +34,17 @@ class Reader {
 public:
     void read(const std::filesystem::path& file, int depth = 0)
     {
-        std::ifstream opened(file);
-        if ((file != "-" && !opened) || depth > deepestInclude)
+        // A folder opens, and a device such as /dev/null reads as empty: either would play nothing and pass.
+        std::error_code error;
+        const std::filesystem::file_type type = std::filesystem::status(file, error).type();
+        const bool isScript = type == std::filesystem::file_type::regular || type == std::filesystem::file_type::fifo;
+        std::ifstream opened;
+        if (file != "-" && isScript)
+            opened.open(file);
+        if ((file != "-" && !opened.is_open()) || depth > deepestInclude)
             throw Failure("cannot read the script " + file.string());
+        if (++reads_ > mostReads)
+            throw Failure(fmt::format("the script includes more than {} files", mostReads));
 
         std::istream& stream = file == "-" ? std::cin : opened;
         int number = 0;
@@ -47,6 +61,8 @@ public:
                 throw Failure(fmt::format("{}: {}", line.origin, failure.what()));
             }
         }
+        if (stream.bad())
+            throw Failure("cannot read the script " + file.string());
     }
 
     std::vector<Line> finish()
@@ -65,11 +81,21 @@ private:
     void add(const Line& line)
     {
         if (line.command() == "repeat")
-            openBlocks_.push_back({lines_.size(), maths::roundToInt(line.number(1))});
+            openBlocks_.push_back({lines_.size(), times(line)});
         else if (line.command() == "end")
             closeBlock();
         else
             lines_.push_back(line);
+        if (lines_.size() > longestScript)
+            throw Failure(fmt::format("the script has more than {} commands", longestScript));
+    }
+
+    static int times(const Line& line)
+    {
+        const float count = line.number(1);
+        if (count < 0 || count > mostRepeats || count != std::floor(count))
+            throw Failure(fmt::format("repeat takes a whole number of times from 0 to {}", mostRepeats));
+        return static_cast<int>(count);
     }
 
     void closeBlock()
@@ -80,6 +106,8 @@ private:
         openBlocks_.pop_back();
 
         const std::vector<Line> body(lines_.begin() + firstLine, lines_.end());
+        if (firstLine + body.size() * times > longestScript)
+            throw Failure(fmt::format("the script has more than {} commands", longestScript));
         lines_.resize(firstLine);
         for (int time = 0; time < times; ++time)
             lines_.insert(lines_.end(), body.begin(), body.end());
@@ -87,6 +115,7 @@ private:
 
     std::vector<Line> lines_;
     std::vector<Block> openBlocks_;
+    int reads_ = 0;
 };
 
 }

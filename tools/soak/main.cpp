@@ -6,7 +6,9 @@
 #include "soak/trials.h"
 
 #include <algorithm>
+#include <charconv>
 #include <deque>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -25,6 +27,17 @@ constexpr Kind kinds[] = {
     {"kills", 0, soak::killTrial},
     {"damage", 1000, soak::damageTrial},
 };
+
+/// The value of a numeric option, which must be at least `least`.
+int wholeNumber(std::string_view option, const std::string& digits, int least)
+{
+    int number = 0;
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, number);
+    if (digits.empty() || error != std::errc() || stop != end || number < least)
+        throw driver::Failure(fmt::format("{} takes a whole number from {}, not \"{}\"", option, least, digits));
+    return number;
+}
 
 /// Returns the number of trials that failed.
 int runTrials(const Kind& kind, const std::vector<soak::Snapshot>& snapshots, int firstSeed, int count,
@@ -62,25 +75,33 @@ int main(int argc, char** argv)
 {
     return app::runProgram("zorvane-soak", [&] {
         app::Options options;
-        std::string name, seed = "1", count, jobs = "1", step = "0";
+        std::string name, seed = "1", count, jobs = "1", step;
+        // Each trial chooses its own career, window and folder.
         if (!app::parseOptions("zorvane-soak", "Tries to break Zorvane.", {argv + 1, argv + argc}, options,
                                {{"KIND", &name, "monkey, kills or damage"},
                                 {"--seed", &seed, "The first trial's seed"},
                                 {"--count", &count, "How many trials (default: the full soak)"},
                                 {"--jobs", &jobs, "How many at a time"},
-                                {"--step", &step, "kills: only before this change to the disk (default: each)"}}))
+                                {"--step", &step, "kills: only before this change to the disk (default: each)"}},
+                               app::GameOptions::VerboseOnly))
             return EXIT_SUCCESS;
 
         soak::isVerbose = options.isVerbose;
-        soak::aimedStep = std::stoi(step);
         const auto kind = std::ranges::find(kinds, name, &Kind::name);
         if (kind == std::end(kinds))
             throw driver::Failure("there is no kind of trial called " + name);
+        if (!step.empty() && kind->name != "kills")
+            throw driver::Failure("--step is for the kills alone");
+        soak::aimedStep = step.empty() ? 0 : wholeNumber("--step", step, 0);
+        const int firstSeed = wholeNumber("--seed", seed, 0), jobCount = wholeNumber("--jobs", jobs, 1);
+        const std::optional<int> trialCount =
+            count.empty() ? std::nullopt : std::optional(wholeNumber("--count", count, 1));
+
         const std::filesystem::path folder = host::dataFolder(); // Each launch of the game moves that.
         const std::vector<soak::Snapshot> snapshots = soak::takeSnapshots(folder);
         const int fullCount = kind->fullCount > 0 ? kind->fullCount : static_cast<int>(snapshots.size());
-        const int trials = count.empty() ? fullCount : std::stoi(count);
-        const int failures = runTrials(*kind, snapshots, std::stoi(seed), trials, std::max(std::stoi(jobs), 1));
+        const int trials = trialCount.value_or(fullCount);
+        const int failures = runTrials(*kind, snapshots, firstSeed, trials, static_cast<std::size_t>(jobCount));
         fmt::print("{}: {} of {} trials failed\n", name, failures, trials);
         return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     });

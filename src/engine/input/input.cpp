@@ -6,16 +6,17 @@
 namespace input {
 namespace {
 
-/// A button whose changes are handed out one a frame, so that the quickest tap is still seen going down and up.
+/// A button whose changes are handed out one a frame, so that the quickest tap is still seen going down and up. Each
+/// change keeps the place where it happened, so that two taps within one frame land where each was made.
 class Button {
 public:
-    void queue(bool down)
+    void queue(bool down, Vec2 place = {})
     {
         constexpr std::size_t longestBacklog = 4;
-        if (down == (changes_.empty() ? held : changes_.back()))
+        if (down == (changes_.empty() ? held : changes_.back().down))
             return;
         if (changes_.size() < longestBacklog)
-            changes_.push_back(down);
+            changes_.push_back({down, place});
         else
             changes_.pop_back();
     }
@@ -25,15 +26,22 @@ public:
         pressed = released = false;
         if (changes_.empty())
             return;
-        held = changes_.front();
+        held = changes_.front().down;
+        place = changes_.front().place;
         changes_.pop_front();
         (held ? pressed : released) = true;
     }
 
     bool pressed = false, held = false, released = false;
+    Vec2 place; ///< Where the last change that was handed out happened.
 
 private:
-    std::deque<bool> changes_;
+    struct Change {
+        bool down;
+        Vec2 place;
+    };
+
+    std::deque<Change> changes_;
 };
 
 constexpr int keyCount = static_cast<int>(Key::F12) + 1;
@@ -41,7 +49,7 @@ constexpr int keyCount = static_cast<int>(Key::F12) + 1;
 Pointer current;
 bool isMousePointer = true;
 Button pointerButton;
-Vec2 latestPosition, pressPosition, releasePosition;
+Vec2 latestPosition;
 float wheelSinceSample = 0;
 Button keys[keyCount];
 std::string typed, typedSinceSample;
@@ -87,8 +95,9 @@ void sample()
 {
     pointerButton.sample();
     const auto& [pressed, held, released] = std::tie(pointerButton.pressed, pointerButton.held, pointerButton.released);
-    const Vec2 position = pressed ? pressPosition : released ? releasePosition : latestPosition;
-    current = {position, pressed, held, released, std::exchange(wheelSinceSample, 0)};
+    // A frame that hands out a change has the pointer where that happened, even if it has moved on since.
+    current = {pressed || released ? pointerButton.place : latestPosition, pressed, held, released,
+               std::exchange(wheelSinceSample, 0)};
 
     for (Button& key : keys)
         key.sample();
@@ -107,14 +116,14 @@ void feed::pointerMove(Vec2 position)
 
 void feed::pointerDown(Vec2 position)
 {
-    latestPosition = pressPosition = position;
-    pointerButton.queue(true);
+    latestPosition = position;
+    pointerButton.queue(true, position);
 }
 
 void feed::pointerUp(Vec2 position)
 {
-    latestPosition = releasePosition = position;
-    pointerButton.queue(false);
+    latestPosition = position;
+    pointerButton.queue(false, position);
 }
 
 void feed::wheel(float notches)

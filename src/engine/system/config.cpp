@@ -6,8 +6,11 @@
 #include <fmt/core.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <variant>
 
 namespace config {
@@ -16,12 +19,87 @@ namespace {
 using Value = std::variant<std::string, int, bool>;
 using Settings = std::map<std::string, Value, std::less<>>;
 
-void flatten(const toml::table& table, const std::string& prefix, std::string_view origin, Settings& settings)
+/// Every setting is a section and a name; a key of more parts than this names none, and one of many thousand parts
+/// would exhaust the stack of the parser.
+constexpr int mostKeyParts = 16;
+/// Settings fit in a few kilobytes; this keeps a file such as /dev/zero from being read for ever.
+constexpr std::size_t longestFile = 1 << 20;
+
+/// A key as a message may show it: a long one is cut, between two characters.
+std::string shown(std::string_view key)
+{
+    std::size_t length = 60;
+    if (key.size() <= length)
+        return std::string(key);
+    while (length > 0 && (static_cast<unsigned char>(key[length]) & 0xC0) == 0x80)
+        --length;
+    return fmt::format("{}…", key.substr(0, length));
+}
+
+/// Finds the first run of names joined by dots (a table's header, a dotted key) of more than `mostKeyParts`, before
+/// the parser sees it. Values hold no such runs outside quotes: a number has at most one dot. Gives its line and its
+/// number of parts.
+std::optional<std::pair<int, int>> findDeepKey(std::string_view toml)
+{
+    const auto isBare = [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_' || letter == '-';
+    };
+    const auto hasAt = [&](std::size_t at, std::string_view what) { return toml.substr(at, what.size()) == what; };
+    // Where the quoted text that begins at `at` ends.
+    const auto endOfQuoted = [&](std::size_t at) {
+        const char quote = toml[at];
+        const std::string triple(3, quote);
+        const bool isLong = hasAt(at, triple);
+        for (std::size_t next = at + (isLong ? 3 : 1); next < toml.size(); ++next) {
+            if (toml[next] == '\\' && quote == '"')
+                ++next;
+            else if (isLong ? hasAt(next, triple) : toml[next] == quote)
+                return next + (isLong ? 3 : 1);
+            else if (!isLong && toml[next] == '\n')
+                return next;
+        }
+        return toml.size();
+    };
+
+    int line = 1, parts = 0;
+    bool isAfterDot = false, isAfterPart = false;
+    for (std::size_t at = 0; at <= toml.size();) {
+        const char letter = at < toml.size() ? toml[at] : '\n';
+        const bool isQuote = letter == '"' || letter == '\'';
+        std::size_t next = at + 1;
+        if (isQuote || isBare(letter)) {
+            next =
+                isQuote
+                    ? endOfQuoted(at)
+                    : static_cast<std::size_t>(std::find_if_not(toml.begin() + at, toml.end(), isBare) - toml.begin());
+            parts = isAfterDot ? parts + 1 : 1;
+            isAfterPart = true, isAfterDot = false;
+        } else if (letter == '.' && isAfterPart) {
+            isAfterPart = false, isAfterDot = true;
+        } else if (letter != ' ' && letter != '\t') {
+            if (parts > mostKeyParts)
+                return std::pair(line, parts);
+            parts = 0, isAfterPart = isAfterDot = false;
+            if (letter == '#')
+                next = std::min(toml.find('\n', at), toml.size());
+        }
+        if (next <= toml.size())
+            line += static_cast<int>(std::count(toml.begin() + static_cast<std::ptrdiff_t>(at),
+                                                toml.begin() + static_cast<std::ptrdiff_t>(next), '\n'));
+        at = next;
+    }
+    return std::nullopt;
+}
+
+void flatten(const toml::table& table, const std::string& prefix, std::string_view origin, Settings& settings,
+             int depth = 1)
 {
     for (const auto& [name, node] : table) {
         const std::string key = prefix + std::string(name.str());
+        if (node.is_table() && depth >= mostKeyParts)
+            throw StartupError(fmt::format("{}: there is no setting {}", origin, shown(key)));
         if (node.is_table())
-            flatten(*node.as_table(), key + '.', origin, settings);
+            flatten(*node.as_table(), key + '.', origin, settings, depth + 1);
         else if (node.is_string())
             settings[key] = node.as_string()->get();
         else if (node.is_boolean())
@@ -29,13 +107,16 @@ void flatten(const toml::table& table, const std::string& prefix, std::string_vi
         else if (node.is_integer() && node.value<int>())
             settings[key] = *node.value<int>();
         else
-            throw StartupError(fmt::format("{}: {} is not a text, a whole number or a flag", origin, key));
+            throw StartupError(fmt::format("{}: {} is not a text, a whole number or a flag", origin, shown(key)));
     }
 }
 
 // The parser's own message quotes what it read, which may be a password: only the place is told.
 Settings parse(std::string_view text, std::string_view origin)
 {
+    if (const auto deep = findDeepKey(text))
+        throw StartupError(fmt::format("{}: there is no setting at line {}, whose name has {} parts", origin,
+                                       deep->first, deep->second));
     try {
         Settings settings;
         flatten(toml::parse(text), "", origin, settings);
@@ -84,7 +165,15 @@ void overrideFromFile(const std::filesystem::path& file)
     std::ifstream stream(file, std::ios::binary);
     if (!stream || std::filesystem::is_directory(file))
         throw StartupError(fmt::format("cannot read the settings file {}", file.string()));
-    overrideFromText(std::string(std::istreambuf_iterator(stream), {}), file.string());
+    std::string text(longestFile + 1, '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (stream.bad())
+        throw StartupError(fmt::format("cannot read the settings file {}", file.string()));
+    text.resize(static_cast<std::size_t>(stream.gcount()));
+    if (text.size() > longestFile)
+        throw StartupError(fmt::format("the settings file {} is longer than any settings, at more than {} bytes",
+                                       file.string(), longestFile));
+    overrideFromText(text, file.string());
 }
 
 void overrideFromText(std::string_view toml, std::string_view origin)
@@ -93,7 +182,7 @@ void overrideFromText(std::string_view toml, std::string_view origin)
     for (auto& [key, value] : parse(toml, origin)) {
         const auto known = settings().find(key);
         if (known == settings().end())
-            throw StartupError(fmt::format("{}: there is no setting {}", origin, key));
+            throw StartupError(fmt::format("{}: there is no setting {}", origin, shown(key)));
         if (known->second.index() != value.index())
             throw StartupError(fmt::format("{}: {} must be {}", origin, key, typeNames[known->second.index()]));
         known->second = std::move(value);
