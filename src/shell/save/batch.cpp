@@ -1,0 +1,63 @@
+#include "shell/save/batch.h"
+
+#include "engine/system/host.h"
+#include "shell/debug_log.h"
+#include "shell/save/archive.h"
+#include "shell/save/news.h"
+
+#include <exception>
+#include <utility>
+
+namespace save {
+namespace {
+
+int depth = 0;
+/// A batch inside another ended in an exception: what the step saved is no longer whole.
+bool isSpoilt = false;
+
+void logFailure(std::string_view error)
+{
+    Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: error = {}", error);
+}
+
+}
+
+Batch::Batch() : exceptionsAtStart_(std::uncaught_exceptions())
+{
+    ++depth;
+    storage::holdWrites();
+    Game_GlobalVar::saveFile.hold();
+}
+
+Batch::~Batch()
+{
+    using Game_GlobalVar::saveFile;
+    const bool isOutermost = --depth == 0;
+    const bool hasFailed = std::uncaught_exceptions() > exceptionsAtStart_;
+    isSpoilt = isSpoilt || (hasFailed && !isOutermost);
+    if (hasFailed || isSpoilt) {
+        saveFile.discard();
+        storage::discardWrites();
+    }
+    saveFile.release();
+
+    try {
+        storage::releaseWrites(journal());
+        if (!storage::isHoldingWrites()) {
+            saveFile.settle();
+            Game_GlobalVar::saveSettingsFile.settle();
+        }
+    } catch (const storage::Error& error) {
+        logFailure(error.what());
+        tell(News::SaveFailed, 0, (error.file().empty() ? journal() : error.file()).string());
+    } catch (const std::exception& error) {
+        logFailure(error.what());
+    }
+
+    if (isOutermost && std::exchange(isSpoilt, false) && !hasFailed) {
+        logFailure("a part of the step failed, so none of it is saved");
+        tell(News::SaveFailed, 0, host::dataFolder().string());
+    }
+}
+
+}
