@@ -123,6 +123,19 @@ TEST_F(SaveBatch, APartOfAStepThatFailsLeavesTheWholeStepUnsaved)
     EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(3, 3, 3));
 }
 
+TEST_F(SaveBatch, ACareerArchiveThatCannotBeMadeKeepsTheRestOfTheWeekOffTheDiskToo)
+{
+    storage::write(saveFile.path(), "not an archive");
+    {
+        const save::Batch batch;
+        saveWeek(2);
+    }
+    Game_GlobalVar::saveSettingsFile.discard();
+    EXPECT_EQ(Save_Settings::Load().setting_Goals, 1);
+    EXPECT_EQ(Analytics::Load().gameWeeks, 1);
+    EXPECT_THAT(newsTold(), testing::ElementsAre(save::News::SaveFailed));
+}
+
 TEST_F(SaveBatch, ASaveThatFailsIsToldOnce)
 {
     onFullDisk([] {

@@ -3,6 +3,7 @@
 #include "engine/system/config.h"
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
+#include "shell/save/batch.h"
 #include "shell/save/news.h"
 
 #include <algorithm>
@@ -131,8 +132,10 @@ void Archive::flush()
     } catch (const storage::Error& error) {
         Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: error = {}", error.what());
         tell(News::SaveFailed, 0, (error.file().empty() ? path() : error.file()).string());
+        spoilBatch();
     } catch (const std::exception& error) {
         Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: error = {}", error.what());
+        spoilBatch();
     }
 }
 

@@ -32,18 +32,24 @@ Batch::Batch() : exceptionsAtStart_(std::uncaught_exceptions())
 Batch::~Batch()
 {
     using Game_GlobalVar::saveFile;
-    const bool isOutermost = --depth == 0;
+    const bool isOutermost = depth == 1;
     const bool hasFailed = std::uncaught_exceptions() > exceptionsAtStart_;
     isSpoilt = isSpoilt || (hasFailed && !isOutermost);
     if (hasFailed || isSpoilt) {
         saveFile.discard();
         storage::discardWrites();
     }
+    // The career archive is made here, and may yet spoil the batch.
     saveFile.release();
+    --depth;
+    const bool wasSpoilt = isOutermost && std::exchange(isSpoilt, false);
+    if (wasSpoilt)
+        storage::discardWrites();
 
     try {
         storage::releaseWrites(journal());
-        if (!storage::isHoldingWrites()) {
+        // Entries that could not be made stay held, and go out with the next write.
+        if (!storage::isHoldingWrites() && !wasSpoilt) {
             saveFile.settle();
             Game_GlobalVar::saveSettingsFile.settle();
         }
@@ -54,10 +60,15 @@ Batch::~Batch()
         logFailure(error.what());
     }
 
-    if (isOutermost && std::exchange(isSpoilt, false) && !hasFailed) {
+    if (wasSpoilt && !hasFailed) {
         logFailure("a part of the step failed, so none of it is saved");
         tell(News::SaveFailed, 0, host::dataFolder().string());
     }
+}
+
+void spoilBatch()
+{
+    isSpoilt = isSpoilt || depth > 0;
 }
 
 }
