@@ -16,9 +16,11 @@
 #include "squad/team.h"
 #include "support/full_disk.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 using Game_GlobalVar::saveFile;
@@ -95,6 +97,27 @@ TEST_F(SaveBatch, AWeekWhoseFileCannotBeReplacedIsCompletedByTheNextStart)
 
     fs::remove_all(analytics);
     fs::rename(moved, analytics);
+    save::openArchives();
+    EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(2, 2, 2));
+}
+
+TEST_F(SaveBatch, AWeekWhoseFileIsMadeImmutableIsCompletedOnceItIsNoLonger)
+{
+    // The same on a disk that refuses for real. Root replaces what it pleases, except an immutable file.
+    const std::string analytics = save::analytics.path().string();
+    const auto setImmutable = [&](bool isImmutable) {
+        const std::string command = fmt::format("chattr {}i '{}' 2>/dev/null", isImmutable ? '+' : '-', analytics);
+        return std::system(command.c_str()) == 0;
+    };
+    if (!setImmutable(true))
+        GTEST_SKIP() << "chattr cannot make a file immutable here";
+    {
+        const save::Batch batch;
+        saveWeek(2);
+    }
+    setImmutable(false);
+    EXPECT_THAT(newsTold(), testing::ElementsAre(save::News::SaveFailed));
+
     save::openArchives();
     EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(2, 2, 2));
 }
