@@ -99,6 +99,25 @@ TEST_F(Files, AFileThatCannotBePutInPlaceWaitsWithItsJournalForTheNextStartOrWri
     }
 }
 
+TEST_F(Files, AFileThatWaitsAndIsThenRemovedOrReplacedNeverComesBack)
+{
+    // As a career that is ended, or restored from its backup, while its last week waits to be put in place.
+    for (const bool isRemoved : {true, false}) {
+        SCOPED_TRACE(isRemoved ? "removed" : "replaced");
+        obstruct(career);
+        EXPECT_THROW(writeTogether({career, settings}), storage::Error);
+        fs::remove_all(career);
+        plant(folder / "SAVE_GAME.old", "backup");
+
+        std::error_code error;
+        EXPECT_TRUE(isRemoved ? storage::remove(career, error)
+                              : storage::rename(folder / "SAVE_GAME.old", career, error));
+        EXPECT_EQ(storage::exists(career), !isRemoved);
+        storage::finishWrites(journal, {folder, keep});
+        EXPECT_EQ(fs::exists(career) ? onDisk(career) : "none", isRemoved ? "none" : "backup");
+    }
+}
+
 TEST_F(Files, EveryWriteClearsALeftoverJournalFirstOrWritesNothing)
 {
     // A journal that an earlier run could not remove, over files that a kill left aside.

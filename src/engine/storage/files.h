@@ -38,7 +38,8 @@ std::string read(const std::filesystem::path& file);
 void write(const std::filesystem::path& file, std::string_view content);
 /// The same with another file's content.
 void copy(const std::filesystem::path& from, const std::filesystem::path& to);
-/// Puts a file in another's place. Whether it was done; a failure leaves both as they were.
+/// Puts a file in another's place. Whether it was done; a failure leaves both as they were. These two also remove the
+/// aside of a file that waits to be put in place (below), which would otherwise come back at the next start.
 bool rename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error);
 /// Whether a file was there, or held, and has gone.
 bool remove(const std::filesystem::path& file, std::error_code& error);
