@@ -1,12 +1,17 @@
 #include "engine/storage/files.h"
 
+#include "engine/core/log.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -30,7 +35,13 @@ struct Staged {
 std::vector<Staged> staged;
 int holds = 0;
 
+/// The journal of the last batch or start: a single write clears it too.
+fs::path knownJournal;
+/// Files that the journal in place lists, written aside whole, that could not yet be put in place.
+std::vector<fs::path> waiting;
+
 std::function<void(Change, const fs::path&)> changeWatcher;
+std::function<void(const fs::path&)> syncWatcher;
 
 void announce(Change change, const fs::path& file)
 {
@@ -40,7 +51,12 @@ void announce(Change change, const fs::path& file)
 
 [[noreturn]] void fail(std::string_view action, const fs::path& file, int code)
 {
-    throw Error(fmt::format("cannot {} {}: {}", action, file.string(), std::strerror(code)));
+    throw Error(fmt::format("cannot {} {}: {}", action, file.string(), std::strerror(code)), file);
+}
+
+void warn(std::string_view action, const fs::path& file, int code)
+{
+    logging::write(logging::Type::Warning, fmt::format("cannot {} {}: {}", action, file.string(), std::strerror(code)));
 }
 
 fs::path asideOf(const fs::path& file)
@@ -62,6 +78,12 @@ bool putInPlace(const fs::path& file)
     return std::rename(asideOf(file).c_str(), file.c_str()) == 0;
 }
 
+/// Whether the file is gone, as it is when it was never there.
+bool unlinkFile(const fs::path& file)
+{
+    return unlink(file.c_str()) == 0 || errno == ENOENT;
+}
+
 /// A folder, with or without a separator at its end.
 fs::path normalFolder(const fs::path& folder)
 {
@@ -73,6 +95,18 @@ const Staged* findStaged(const fs::path& file)
 {
     const auto found = std::ranges::find(staged, file, &Staged::file);
     return found == staged.end() ? nullptr : &*found;
+}
+
+bool isWaiting(const fs::path& file)
+{
+    return std::ranges::find(waiting, file) != waiting.end();
+}
+
+/// Whether something that is no folder is at the journal's place: a list that an earlier write left.
+bool isInPlace(const fs::path& journal)
+{
+    struct stat status {};
+    return !journal.empty() && lstat(journal.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
 /// Writes every file aside; on a failure removes them again and throws.
@@ -90,33 +124,99 @@ void writeAside(const std::vector<Staged>& files)
     }
 }
 
-/// The names of the files, from the journal's folder.
-std::string listOf(const std::vector<Staged>& files, const fs::path& journal)
+/// Puts a list of the files, by their names from the journal's folder, in the journal's place. Throws `Error`.
+void placeJournal(const fs::path& journal, const std::vector<fs::path>& files)
 {
     std::string list;
-    for (const Staged& file : files)
-        list += file.file.lexically_relative(journal.parent_path()).string() + '\n';
-    return list;
+    for (const fs::path& file : files)
+        list += file.lexically_relative(journal.parent_path()).string() + '\n';
+    const bool isPlaced = writeAndFlush(asideOf(journal), list) && putInPlace(journal);
+    if (isPlaced)
+        return;
+    const int code = errno;
+    unlink(asideOf(journal).c_str());
+    fail("write", journal, code);
 }
 
-/// Puts the staged files on the disk, all or none of them as far as a kill can tell. Throws `Error`.
-void commit(const fs::path& journal)
+/// The folders of the files and of the journal, each once.
+std::vector<fs::path> foldersOf(const std::vector<fs::path>& files, const fs::path& journal)
+{
+    std::vector<fs::path> folders;
+    for (const fs::path& file : files)
+        if (std::ranges::find(folders, file.parent_path()) == folders.end())
+            folders.push_back(file.parent_path());
+    if (!journal.empty() && std::ranges::find(folders, journal.parent_path()) == folders.end())
+        folders.push_back(journal.parent_path());
+    return folders;
+}
+
+bool syncFolders(const std::vector<fs::path>& folders)
+{
+    return std::ranges::all_of(folders, [](const fs::path& folder) { return syncFolder(folder); });
+}
+
+/// Tries again to put in place the files that wait for it; forgets those that are, or whose aside has gone.
+void putWaitingInPlace()
+{
+    std::erase_if(waiting, [](const fs::path& file) {
+        std::error_code ignored;
+        return !fs::is_regular_file(asideOf(file), ignored) || putInPlace(file);
+    });
+}
+
+/// Before anything is written aside, no journal in place may list a file of this write: a kill while it is written
+/// would have the start put it in place half written. The files that still wait stay listed, unless this write
+/// replaces them. Throws `Error`, having written nothing aside.
+void clearJournal(const fs::path& journal, const std::vector<Staged>& files)
+{
+    if (!isInPlace(journal))
+        return;
+    const fs::path& first = files.front().file;
+    const std::vector<fs::path> folders = foldersOf(waiting, journal);
+    putWaitingInPlace();
+    if (!syncFolders(folders))
+        fail("write", first, errno);
+    std::erase_if(waiting,
+                  [&](const fs::path& file) { return std::ranges::find(files, file, &Staged::file) != files.end(); });
+    try {
+        if (waiting.empty()) {
+            announce(Change::Remove, journal);
+            if (!unlinkFile(journal))
+                fail("remove", journal, errno);
+        } else {
+            placeJournal(journal, waiting);
+        }
+    } catch (const Error& error) {
+        throw Error(fmt::format("cannot write {}: the last save cannot be cleared: {}", first.string(), error.what()),
+                    first);
+    }
+    if (!syncFolder(journal.parent_path()))
+        fail("write", first, errno);
+}
+
+/// Puts the staged files on the disk, all or none of them as far as a kill or a power cut can tell. Throws `Error`.
+void commit(const fs::path& batchJournal)
 {
     const std::vector<Staged> files = std::exchange(staged, {});
     if (files.empty())
         return;
+    const fs::path& journal = batchJournal.empty() ? knownJournal : batchJournal;
 
-    // A list that a start could not remove would otherwise name these files while they are only half written aside.
-    if (std::error_code ignored; !journal.empty() && fs::is_regular_file(journal, ignored)) {
-        announce(Change::Remove, journal);
-        unlink(journal.c_str());
-    }
+    clearJournal(journal, files);
     writeAside(files);
-    // Once the list is in place the files are as good as written: a kill from here on is made up at the next start.
-    const bool isListed = files.size() > 1 && !journal.empty();
+
+    std::vector<fs::path> due = waiting;
+    for (const Staged& file : files)
+        due.push_back(file.file);
+    const bool isListed = due.size() > 1 && !journal.empty();
+    const std::vector<fs::path> folders = isListed ? foldersOf(due, journal) : std::vector<fs::path>{};
     if (isListed) {
+        // Once the list is in place, and with it the asides' names, the files are as good as written: a kill from
+        // here on is made up at the next start.
         try {
-            write(journal, listOf(files, journal));
+            placeJournal(journal, due);
+            if (!syncFolders(folders))
+                fail("write", journal, errno);
         } catch (const Error&) {
             for (const Staged& file : files)
                 unlink(asideOf(file.file).c_str());
@@ -124,22 +224,66 @@ void commit(const fs::path& journal)
         }
     }
 
-    // A file that cannot be put in place does not hold the others back, nor is it left for the list to find later.
-    const Staged* failed = nullptr;
+    // A file that cannot be put in place does not hold the others back. Listed, it waits for the next write or start.
+    waiting.clear();
     int code = 0;
-    for (const Staged& file : files) {
-        if (!putInPlace(file.file) && !failed) {
+    for (const fs::path& file : due) {
+        if (putInPlace(file))
+            continue;
+        if (waiting.empty())
             code = errno;
-            failed = &file;
-        }
+        waiting.push_back(file);
     }
-    if (isListed) {
+    if (!isListed) {
+        if (waiting.empty())
+            return;
+        unlink(asideOf(waiting.front()).c_str());
+        const fs::path failed = std::exchange(waiting, {}).front();
+        fail("write", failed, code);
+    }
+
+    // The renames must outlast a power cut before the list that would make them up goes.
+    if (!syncFolders(folders)) {
+        warn("sync the folders of", journal, errno);
+    } else if (waiting.empty()) {
         announce(Change::Remove, journal);
-        unlink(journal.c_str());
+        if (!unlinkFile(journal))
+            warn("remove", journal, errno);
+        else
+            syncFolder(journal.parent_path());
     }
-    if (failed) {
-        unlink(asideOf(failed->file).c_str());
-        fail("write", failed->file, code);
+    if (!waiting.empty())
+        fail("write", waiting.front(), code);
+}
+
+/// The saves' own aside names: those of a file that ends in one of these, and the journal's.
+bool isSavesAside(const fs::path& file, const fs::path& journal)
+{
+    if (file.extension() != ".tmp")
+        return false;
+    const fs::path written = fs::path(file).replace_extension();
+    static constexpr std::array<std::string_view, 3> kinds = {".sav", ".old", ".xml"};
+    return written == journal || std::ranges::find(kinds, written.extension().string()) != kinds.end();
+}
+
+/// Asides that a kill left before their journal was in place, or that no journal named.
+void removeStrayAsides(const fs::path& journal, const std::vector<fs::path>& folders)
+{
+    for (const fs::path& folder : folders) {
+        std::error_code error;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+            const fs::path& file = entry.path();
+            std::error_code ignored;
+            if (!entry.is_regular_file(ignored) || !isSavesAside(file, journal) ||
+                isWaiting(fs::path(file).replace_extension()))
+                continue;
+            announce(Change::Remove, file);
+            if (unlinkFile(file))
+                logging::write(logging::Type::Log,
+                               fmt::format("removed a save written aside but never put in place: {}", file.string()));
+            else
+                warn("remove", file, errno);
+        }
     }
 }
 
@@ -148,22 +292,23 @@ void commit(const fs::path& journal)
 bool exists(const fs::path& file)
 {
     std::error_code ignored;
-    return findStaged(file) || fs::is_regular_file(file, ignored);
+    return findStaged(file) || isWaiting(file) || fs::is_regular_file(file, ignored);
 }
 
-std::string read(const fs::path& path)
+std::string read(const fs::path& file)
 {
-    if (const Staged* held = findStaged(path))
+    if (const Staged* held = findStaged(file))
         return held->content;
+    const fs::path path = isWaiting(file) ? asideOf(file) : file;
 
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);
     if (error || size > largestRead)
         fail("read", path, error ? error.value() : EFBIG);
 
-    const File file(std::fopen(path.c_str(), "rb"));
+    const File opened(std::fopen(path.c_str(), "rb"));
     std::string content(size, '\0');
-    if (!file || std::fread(content.data(), 1, size, file.get()) != size)
+    if (!opened || std::fread(content.data(), 1, size, opened.get()) != size)
         fail("read", path, errno);
     return content;
 }
@@ -183,8 +328,24 @@ void copy(const fs::path& from, const fs::path& to)
     write(to, read(from));
 }
 
+/// A file that waits to be put in place gives its place up first: otherwise the next start would put it back.
+bool forgetWaiting(const fs::path& file, std::error_code& error)
+{
+    if (!isWaiting(file))
+        return true;
+    announce(Change::Remove, asideOf(file));
+    if (!unlinkFile(asideOf(file))) {
+        error.assign(errno, std::generic_category());
+        return false;
+    }
+    std::erase(waiting, file);
+    return true;
+}
+
 bool rename(const fs::path& from, const fs::path& to, std::error_code& error)
 {
+    if (!forgetWaiting(to, error))
+        return false;
     announce(Change::Rename, to);
     fs::rename(from, to, error);
     return !error;
@@ -196,12 +357,29 @@ bool remove(const fs::path& file, std::error_code& error)
     const bool wasStaged = found != staged.end();
     if (wasStaged)
         staged.erase(found);
+    const bool wasWaiting = isWaiting(file);
+    if (!forgetWaiting(file, error))
+        return false;
 
     announce(Change::Remove, file);
     const bool wasRemoved = fs::remove(file, error);
-    if (wasStaged && !wasRemoved)
+    if ((wasStaged || wasWaiting) && !wasRemoved)
         error.clear();
-    return wasStaged || wasRemoved;
+    return wasStaged || wasWaiting || wasRemoved;
+}
+
+bool syncFolder(const fs::path& folder)
+{
+    if (syncWatcher)
+        syncWatcher(folder);
+    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0)
+        return false;
+    const bool isSynced = fsync(opened) == 0;
+    const int code = errno;
+    close(opened);
+    errno = code;
+    return isSynced;
 }
 
 void holdWrites()
@@ -211,6 +389,7 @@ void holdWrites()
 
 void releaseWrites(const fs::path& journal)
 {
+    knownJournal = journal;
     if (--holds == 0)
         commit(journal);
 }
@@ -227,8 +406,11 @@ bool isHoldingWrites()
 
 std::optional<Unfinished> finishWrites(const fs::path& journal, const std::vector<fs::path>& folders)
 {
-    if (!storage::exists(journal))
+    knownJournal = journal;
+    if (!isInPlace(journal)) {
+        removeStrayAsides(journal, folders);
         return std::nullopt;
+    }
 
     Unfinished found;
     std::string list;
@@ -249,24 +431,50 @@ std::optional<Unfinished> finishWrites(const fs::path& journal, const std::vecto
         };
         return isPlain && file != journal && std::ranges::any_of(folders, isItsFolder);
     };
+    std::vector<fs::path> listed;
     for (std::size_t start = 0, end; (end = list.find('\n', start)) != std::string::npos; start = end + 1) {
         const std::string line = list.substr(start, end - start);
-        if (!isTrusted(line)) {
+        if (isTrusted(line))
+            listed.push_back(journal.parent_path() / line);
+        else
             found.refused.push_back(line);
+    }
+    // The journal on the disk says what waits, whatever an earlier start of this run found.
+    waiting.clear();
+    for (const fs::path& file : listed) {
+        std::error_code ignored;
+        if (!fs::is_regular_file(asideOf(file), ignored) || isWaiting(file))
+            continue;
+        if (putInPlace(file)) {
+            found.putInPlace.push_back(file);
             continue;
         }
-        const fs::path file = journal.parent_path() / line;
-        if (storage::exists(asideOf(file)) && putInPlace(file))
-            found.putInPlace.push_back(file);
+        warn("put in place", file, errno);
+        found.stuck.push_back(file);
+        waiting.push_back(file);
     }
-    std::error_code ignored;
-    storage::remove(journal, ignored);
+
+    if (!syncFolders(foldersOf(listed, journal))) {
+        warn("sync the folders of", journal, errno);
+    } else if (waiting.empty()) {
+        announce(Change::Remove, journal);
+        if (!unlinkFile(journal))
+            warn("remove", journal, errno);
+        else
+            syncFolder(journal.parent_path());
+    }
+    removeStrayAsides(journal, folders);
     return found;
 }
 
 void watchChanges(std::function<void(Change, const fs::path&)> watcher)
 {
     changeWatcher = std::move(watcher);
+}
+
+void watchSyncs(std::function<void(const fs::path&)> watcher)
+{
+    syncWatcher = std::move(watcher);
 }
 
 }

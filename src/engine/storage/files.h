@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// Whole files and archives.
@@ -15,6 +16,13 @@ namespace storage {
 class Error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    Error(const std::string& what, std::filesystem::path file) : std::runtime_error(what), file_(std::move(file)) {}
+
+    /// The file that could not be written, when a write failed; otherwise empty.
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    std::filesystem::path file_;
 };
 
 /// Nothing larger is read, from a file or out of an archive: no save of ours comes near it.
@@ -25,20 +33,31 @@ bool exists(const std::filesystem::path& file);
 /// Throws `Error`. Sees what is held to be written.
 std::string read(const std::filesystem::path& file);
 /// Replaces a file, or makes it and its folder. It is written aside, flushed to the disk and only then put in place:
-/// after an `Error` or a power cut the old content is whole.
+/// after an `Error` or a power cut the old content is whole. Like a batch (below), it first clears a journal that is
+/// still in place.
 void write(const std::filesystem::path& file, std::string_view content);
 /// The same with another file's content.
 void copy(const std::filesystem::path& from, const std::filesystem::path& to);
-/// Puts a file in another's place. Whether it was done; a failure leaves both as they were.
+/// Puts a file in another's place. Whether it was done; a failure leaves both as they were. These two also remove the
+/// aside of a file that waits to be put in place (below), which would otherwise come back at the next start.
 bool rename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error);
 /// Whether a file was there, or held, and has gone.
 bool remove(const std::filesystem::path& file, std::error_code& error);
+/// Makes what was last renamed, made or removed in the folder outlast a power cut. Whether that was done.
+bool syncFolder(const std::filesystem::path& folder);
 
 /// Between the two, `write` and `copy` only hold the files' new content, which `read` and `exists` see. They nest;
-/// the last release puts every file on the disk together: each is written aside, then `journal` lists them, then they
-/// are put in place and the list goes. A kill before the list is in place has changed no file; after it, the list
-/// lets `finishWrites` put the rest in place. Throws `Error`, and forgets what was held; the disk is then as it was,
-/// unless a file could not be put in place after the list.
+/// the last release puts every file on the disk together:
+/// 1. A journal that an earlier write left in place is cleared: the files that it lists and that could not be put in
+///    place yet are tried again, and it is removed, or left listing only those that still cannot be. A journal that
+///    cannot be cleared stops the write before anything is written aside.
+/// 2. Each file is written aside, `journal` lists them (with any still waiting from step 1), and the folders are
+///    synced.
+/// 3. They are put in place and the folders synced again; then the list goes.
+/// A kill or a power cut before the list is in place has changed no file; after it, the list lets `finishWrites` put
+/// the rest in place. Throws `Error`, and forgets what was held; the disk is then as it was, unless a file could not be
+/// put in place after the list: then the list and that file's aside stay, the file is still seen with its new content,
+/// and the next write or start tries it again.
 void holdWrites();
 void releaseWrites(const std::filesystem::path& journal);
 /// Forgets what is held.
@@ -47,11 +66,15 @@ bool isHoldingWrites();
 /// What `finishWrites` found in a journal.
 struct Unfinished {
     std::vector<std::filesystem::path> putInPlace;
+    /// Files written aside that could not be put in place. The journal stays for them, and the next write tries again.
+    std::vector<std::filesystem::path> stuck;
     /// Lines that name no file directly in one of the folders, and were left alone.
     std::vector<std::string> refused;
 };
 /// At the start: puts in place the files that a journal lists and that were written aside, and removes it. Only a file
 /// directly in one of `folders` is trusted, given by its name from the journal's folder. Nothing if there is none.
+/// Then removes the saves' own asides that no journal lists, which a kill left: those directly in `folders` of a file
+/// whose name ends in ".sav", ".old" or ".xml", and the journal's own. Nothing else there is touched.
 std::optional<Unfinished> finishWrites(const std::filesystem::path& journal,
                                        const std::vector<std::filesystem::path>& folders);
 
@@ -60,5 +83,7 @@ enum class Change { Write, Rename, Remove };
 /// For trials that stop the game in the middle of its saving: `watcher` hears of each change just before it is made,
 /// and may end the process there. None by default; an empty one stops the watching.
 void watchChanges(std::function<void(Change, const std::filesystem::path&)> watcher);
+/// The same for each folder that is synced, just before it is.
+void watchSyncs(std::function<void(const std::filesystem::path& folder)> watcher);
 
 }

@@ -4,6 +4,7 @@
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
 #include "shell/save/batch.h"
+#include "shell/save/news.h"
 
 #include <algorithm>
 
@@ -128,8 +129,13 @@ void Archive::flush()
         // In a batch the file is only held: the entries stay until it reaches the disk, and go out again if it fails.
         if (!storage::isHoldingWrites())
             held_.clear();
+    } catch (const storage::Error& error) {
+        Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: error = {}", error.what());
+        tell(News::SaveFailed, 0, (error.file().empty() ? path() : error.file()).string());
+        spoilBatch();
     } catch (const std::exception& error) {
         Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: error = {}", error.what());
+        spoilBatch();
     }
 }
 
@@ -164,32 +170,6 @@ void Archive::settle()
 std::filesystem::path journal()
 {
     return host::dataFolder() / "SAVES.journal";
-}
-
-Batch::Batch() : exceptionsAtStart_(std::uncaught_exceptions())
-{
-    storage::holdWrites();
-    Game_GlobalVar::saveFile.hold();
-}
-
-Batch::~Batch()
-{
-    using Game_GlobalVar::saveFile;
-    if (std::uncaught_exceptions() > exceptionsAtStart_) {
-        saveFile.discard();
-        storage::discardWrites();
-    }
-    saveFile.release();
-
-    try {
-        storage::releaseWrites(journal());
-        if (!storage::isHoldingWrites()) {
-            saveFile.settle();
-            Game_GlobalVar::saveSettingsFile.settle();
-        }
-    } catch (const std::exception& error) {
-        Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: error = {}", error.what());
-    }
 }
 
 }

@@ -7,7 +7,9 @@ namespace save {
 ///
 /// While one lives, what they write is held in memory, where loads, checks and backups see it. The files reach the
 /// disk when the outermost batch ends, the career archive written once. A step that ends in an exception writes
-/// nothing.
+/// nothing, and neither does the step around it: a batch that ends in an exception inside another, even one that is
+/// caught there, leaves the outermost batch nothing to write, as does a save inside it that fails. A failure to write
+/// is logged, and the player is told.
 class Batch {
 public:
     Batch();
@@ -18,5 +20,8 @@ public:
 private:
     int exceptionsAtStart_;
 };
+
+/// For a save that fails while a batch is open, before its file is held: the outermost batch then writes nothing.
+void spoilBatch();
 
 }

@@ -188,6 +188,7 @@ void Soccer::ClearFiles(bool keepImportSaveOnRestart)
         if (hasFile)
             Debug_Log::Out(3, "Soccer.ClearFiles: delete save file at path = {}", saveFile.path().string());
         deleteFile(saveFile.backupPath(), "Soccer.ClearFiles: delete save file backup");
+        storage::syncFolder(saveFile.backupPath().parent_path());
         if (std::error_code error; hasFile && !storage::remove(saveFile.path(), error))
             Debug_Log::Out(4, RED, "Soccer.ClearFiles: delete save file, error = {}", error.message());
     }
