@@ -15,6 +15,8 @@ constexpr float headlineHeight = 92;
 const Placing headline{Place().inset(theme::margin, 0).top(headlineHeight, belowTopBar),
                        Place().width(688).top(headlineHeight, belowTopBar)};
 const Placing footnote{Place().inset(theme::margin, 0).bottom(96, 280), Place().width(688).bottom(96, 192)};
+/// The plain notice may have three lines to say, as when it names a folder.
+const Placing tallFootnote{Place().inset(theme::margin, 0).bottom(124, 280), Place().width(688).bottom(124, 192)};
 /// On a notice: beside its badge.
 const Place wording = Place().inset(theme::margin, 4).cutLeft(72);
 
@@ -68,7 +70,7 @@ void careerNotices(Object& canvas)
     label(achievement, "Lumatype_Text_03", wording.cutTop(38), sentence.sized(22));
     makesWayForMenus(achievement, canvas);
 
-    ui::Image& plain = notice(canvas, "Message_NoClear", footnote, g_ScreenSide::BOTTOM, "info", theme::sky);
+    ui::Image& plain = notice(canvas, "Message_NoClear", tallFootnote, g_ScreenSide::BOTTOM, "info", theme::sky);
     label(plain, "Lumatype_Text", wording, sentence);
 
     const std::string_view rewardIcon = Game_GlobalVar::gameZenithMode ? "local_drink" : "monetization_on";
