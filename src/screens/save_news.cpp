@@ -3,8 +3,11 @@
 #include "engine/core/clocks.h"
 #include "engine/text/font.h"
 #include "engine/text/unicode.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "menus/widgets/fade.h"
 #include "menus/widgets/move.h"
+#include "screens/gui_manager.h"
 #include "screens/notices.h"
 #include "screens/visibility.h"
 #include "shell/game_state.h"
@@ -135,7 +138,9 @@ void showSaveNews()
     // the week of the career is not known.
     using enum Football::Game_State;
     const bool isStarted = Soccer::isChoosingClub() || Soccer::isChoosingNation() || Soccer::State > START;
-    if (!isStarted || isUp || waiting.empty())
+    // Nor while the screen is faded out, as it is while the hub first comes into view.
+    const bool isFaded = gui_Screen_Fade && isShown(gui_Screen_Fade->image);
+    if (!isStarted || isFaded || isUp || waiting.empty())
         return;
     show(std::move(waiting.front()));
     waiting.pop_front();
