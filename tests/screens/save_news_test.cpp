@@ -1,5 +1,7 @@
 #include "driver/hands.h"
 #include "driver/staging.h"
+#include "engine/core/objects/stage.h"
+#include "engine/ui/box.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "menus/widgets/move.h"
@@ -139,6 +141,26 @@ TEST_F(SaveNews, NamesTheSavesFolderWhenTheTellerDidNot)
     EXPECT_THAT(saveNewsText({News::SaveFailed}), HasSubstr("save to " + folder + "."));
     EXPECT_THAT(saveNewsText({News::CareerFileStuck}), HasSubstr(Game_GlobalVar::saveFile.path().string()));
     EXPECT_THAT(saveNewsText({News::CareerUnreadable}), Not(HasSubstr("{0}")));
+}
+
+bool overlap(const Rect& a, const Rect& b)
+{
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+// A career begun anew is told at the team choice, whose choices stand where the notice lies on the hub.
+TEST(SaveNewsAtTheTeamChoice, LeavesTheChoicesClearEitherWayUp)
+{
+    driver::staging::openChoice(3);
+    save::tell(News::CareerBegunAnew);
+    for (const Size& size : {Size{720, 1280}, Size{1280, 720}}) {
+        driver::resize(size);
+        driver::wait(2.5f);
+        ASSERT_THAT(notice(), HasSubstr("lost")) << size.x;
+        const Rect news = ui::areaOf(Message_NoClear->object()).bounds();
+        for (const std::string_view button : {"Button_QuickStart", "Button_ChooseTeam"})
+            EXPECT_FALSE(overlap(news, ui::areaOf(*stage::find(button)).bounds())) << button << " " << size.x;
+    }
 }
 
 }

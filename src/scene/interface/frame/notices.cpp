@@ -1,4 +1,5 @@
 #include "menus/widgets/followers.h"
+#include "menus/widgets/stand_aside.h"
 #include "scene/interface/screens.h"
 #include "shell/globals/global_vars.h"
 
@@ -72,6 +73,12 @@ void careerNotices(Object& canvas)
 
     ui::Image& plain = notice(canvas, "Message_NoClear", tallFootnote, g_ScreenSide::BOTTOM, "info", theme::sky);
     label(plain, "Lumatype_Text", wording, sentence);
+    // While the team of a new career is chosen, its choices lie where the notice would, and the bottom bar's room is
+    // free; turned, the notice has the whole width there, and needs no more than two lines.
+    GUIStandAside& aside = plain.object().add<GUIStandAside>();
+    aside.crowded = {canvas.child("Screen_ChooseTeamEarth"), canvas.child("Screen_ChooseTeam")};
+    aside.portrait = Place().inset(theme::margin, 0).bottom(124, 12);
+    aside.landscape = Place().inset(theme::margin, 0).bottom(92, 6);
 
     const std::string_view rewardIcon = Game_GlobalVar::gameZenithMode ? "local_drink" : "monetization_on";
     ui::Image& reward =
