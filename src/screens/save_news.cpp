@@ -13,6 +13,7 @@
 #include "shell/game_state.h"
 #include "shell/save/archive.h"
 #include "shell/save/save_data.h"
+#include "shell/save/save_settings.h"
 #include "shell/texts/strings.h"
 #include "squad/team.h"
 
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <deque>
 #include <optional>
+#include <utility>
 
 namespace GUI_Manager {
 
@@ -71,6 +73,7 @@ std::string format(std::string_view key, const auto& value)
 struct OnShow {
     save::Tidings tidings;
     std::string text;
+    g_Localization language = g_Localization::NONE;
     float readUntil = 0; ///< On the fixed-step clock: from then on it may slide out.
 };
 
@@ -79,6 +82,7 @@ std::optional<OnShow> onShow;
 
 void show(save::Tidings tidings)
 {
+    tidings.week = weekOf(tidings);
     std::string text = saveNewsText(tidings);
     const float stay = readingTime(text);
     // A folder's name is shown as it is written, even one that looks like markup.
@@ -86,7 +90,8 @@ void show(save::Tidings tidings)
     Message_NoClear_Text->text = text;
     Message_NoClear_Move->Move(true, 0, slideTime);
     Message_NoClear_Move->WaitThenExit(stay);
-    onShow = OnShow{std::move(tidings), std::move(text), clocks::now() + slideTime + stay};
+    onShow = OnShow{std::move(tidings), std::move(text), Soccer::saveSettings.setting_Language,
+                    clocks::now() + slideTime + stay};
 }
 
 }
@@ -126,8 +131,12 @@ void showSaveNews()
 
     const bool isUp = isShown(Message_NoClear_Move);
     if (onShow) {
-        if (isUp && Message_NoClear_Text->text == onShow->text)
+        if (isUp && Message_NoClear_Text->text == onShow->text) {
+            // Reworded when the player picks another language while it is up.
+            if (std::exchange(onShow->language, Soccer::saveSettings.setting_Language) != onShow->language)
+                Message_NoClear_Text->text = onShow->text = saveNewsText(onShow->tidings);
             return;
+        }
         // Another notice took the panel, or the start hid it, before the news could be read.
         if (clocks::now() < onShow->readUntil)
             waiting.push_front(std::move(onShow->tidings));

@@ -57,6 +57,9 @@ TEST_F(SaveNews, IsShownOnceInThePlayersLanguageLongEnoughToBeReadAndHoldsNothin
     EXPECT_EQ(notice(), "Игре не удалось сохранить данные в /home/player/saves. Сыгранное после последнего сохранения "
                         "может быть потеряно.");
     EXPECT_FALSE(Game_GlobalVar::gamePaused);
+    Soccer::saveSettings.setting_Language = g_Localization::GREEK;
+    driver::step();
+    EXPECT_THAT(notice(), testing::StartsWith("Το παιχνίδι δεν μπόρεσε να αποθηκεύσει στο /home/player/saves."));
     // Across a change of screen too.
     drive({"tap Button_Bottom_Squad", "until screen SQUAD"});
     EXPECT_THAT(notice(), HasSubstr("/home/player/saves"));
