@@ -15,6 +15,7 @@
 #include "screens/hud/scoreboard.h"
 #include "screens/notices.h"
 #include "screens/registry/binding.h"
+#include "screens/save_news.h"
 #include "screens/visibility.h"
 #include "shell/globals/global_colors.h"
 #include "shell/globals/global_vars.h"
@@ -84,6 +85,7 @@ void Controller::update()
     step::saveChangedSquad();
     highlightButtons();
     Achievement_Manager::showAchievementsInQueue();
+    showSaveNews();
     updatePowerBar_Kick();
     setActive(Debug_Canvas, Game_GlobalVar::debug && Game_GlobalVar::debugInfo);
 }

@@ -5,6 +5,7 @@
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
 #include "shell/save/export.h"
+#include "shell/save/news.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/startup/bootstrap.h"
@@ -61,6 +62,7 @@ void openCareer()
     const Soundness backup = soundnessOfBackup(saveFile, save::inspectCareer);
     if (backup < file) {
         restoreBackup(saveFile, hasFile ? "corrupt save game!!!" : "no save game!");
+        save::tell(save::News::CareerFromBackup);
     } else if (file == Soundness::Unloadable) {
         keepWhatLoads("corrupt save game!!!");
     } else if (hasFile || storage::exists(saveFile.backupPath())) {

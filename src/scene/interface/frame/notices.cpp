@@ -1,4 +1,5 @@
 #include "menus/widgets/followers.h"
+#include "menus/widgets/stand_aside.h"
 #include "scene/interface/screens.h"
 #include "shell/globals/global_vars.h"
 
@@ -15,6 +16,8 @@ constexpr float headlineHeight = 92;
 const Placing headline{Place().inset(theme::margin, 0).top(headlineHeight, belowTopBar),
                        Place().width(688).top(headlineHeight, belowTopBar)};
 const Placing footnote{Place().inset(theme::margin, 0).bottom(96, 280), Place().width(688).bottom(96, 192)};
+/// The plain notice may have three lines to say, as when it names a folder.
+const Placing tallFootnote{Place().inset(theme::margin, 0).bottom(124, 280), Place().width(688).bottom(124, 192)};
 /// On a notice: beside its badge.
 const Place wording = Place().inset(theme::margin, 4).cutLeft(72);
 
@@ -68,8 +71,14 @@ void careerNotices(Object& canvas)
     label(achievement, "Lumatype_Text_03", wording.cutTop(38), sentence.sized(22));
     makesWayForMenus(achievement, canvas);
 
-    ui::Image& plain = notice(canvas, "Message_NoClear", footnote, g_ScreenSide::BOTTOM, "info", theme::sky);
+    ui::Image& plain = notice(canvas, "Message_NoClear", tallFootnote, g_ScreenSide::BOTTOM, "info", theme::sky);
     label(plain, "Lumatype_Text", wording, sentence);
+    // While the team of a new career is chosen, its choices lie where the notice would, and the bottom bar's room is
+    // free; turned, the notice has the whole width there, and needs no more than two lines.
+    GUIStandAside& aside = plain.object().add<GUIStandAside>();
+    aside.crowded = {canvas.child("Screen_ChooseTeamEarth"), canvas.child("Screen_ChooseTeam")};
+    aside.portrait = Place().inset(theme::margin, 0).bottom(124, 12);
+    aside.landscape = Place().inset(theme::margin, 0).bottom(92, 6);
 
     const std::string_view rewardIcon = Game_GlobalVar::gameZenithMode ? "local_drink" : "monetization_on";
     ui::Image& reward =
