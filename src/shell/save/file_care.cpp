@@ -45,7 +45,7 @@ Access accessTo(const std::filesystem::path& file, std::string* bytes)
             *bytes = std::move(read);
         return Access::Readable;
     } catch (const storage::Error& refusal) {
-        Debug_Log::Out(5, Debug_Log::RED, "Save.accessTo: the file cannot be read and is left as it is! error = {}",
+        Debug_Log::Out(4, Debug_Log::RED, "Save.accessTo: the file cannot be read and is left as it is! error = {}",
                        refusal.what());
         return Access::Unreadable;
     }
@@ -59,7 +59,7 @@ bool isUnreadable(const std::filesystem::path& file)
 void markCareerStuck(const std::filesystem::path& where)
 {
     if (!isStuck)
-        Debug_Log::Out(5, Debug_Log::RED, "Soccer.OnBegin: the save game cannot be replaced, left as it is: {}",
+        Debug_Log::Out(5, Debug_Log::RED, "Save.markCareerStuck: the save game cannot be replaced, left as it is: {}",
                        where.string());
     isStuck = true;
     tell(News::CareerFileStuck, 0, where.string());
