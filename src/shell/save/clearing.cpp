@@ -13,7 +13,7 @@ using Game_GlobalVar::saveSettingsFile;
 
 namespace {
 
-/// Whether nothing is left there. One that cannot be read may hold what the player would keep, and stays.
+/// Whether no file of ours is left there. One that cannot be read may hold what the player would keep, and stays.
 bool deleteFile(const std::filesystem::path& file, std::string_view announcement)
 {
     const save::Access access = save::accessTo(file);
