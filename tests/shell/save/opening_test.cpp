@@ -194,6 +194,7 @@ TEST_F(Opening, ASaveThatCannotBeReadIsNeverDeletedNorWrittenOver)
 TEST_F(Opening, SavesOfAnotherUserAreLeftAsTheyAre)
 {
     // As the player finds them: the folders are theirs, the files belong to another user and only it may read them.
+    // The test has a process of its own, which may give up being root for good.
     saveWeek(2);
     Soccer::BackupSave();
     Soccer::BackupSaveSettings();
