@@ -306,8 +306,8 @@ TEST_F(Saves, StartUpTurnsToASoundBackupAndElseBeginsAnew)
     save::openArchives();
     EXPECT_TRUE(Save_Data::Read());
 
-    damage(saveFile.path());
-    storage::write(saveFile.backupPath(), "not an archive");
+    storage::write(saveFile.path(), "not an archive");
+    storage::write(saveFile.backupPath(), "not an archive either");
     save::openArchives();
     EXPECT_FALSE(Save_Data::Read());
     EXPECT_FALSE(fs::exists(saveFile.path()) || fs::exists(saveFile.backupPath()));

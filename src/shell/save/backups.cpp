@@ -4,10 +4,15 @@
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
+#include "shell/save/career_records.h"
+#include "shell/save/file_care.h"
+#include "shell/save/news.h"
 #include "shell/save/record.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <span>
 
 using Debug_Log::ORANGE;
 using Debug_Log::RED;
@@ -18,87 +23,172 @@ using Game_GlobalVar::saveSettingsFile;
 namespace {
 
 constexpr int entriesWhileChoosing = 6;
-constexpr int entriesOfLeagueCareer = 9;
-constexpr int entriesOfTournament = 10;
+
+/// Entries are found by name in either case.
+bool isNamed(std::string_view name, const save::Record& record)
+{
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(name, record.saveFile(), {}, lower, lower);
+}
 
 struct Inspection {
-    int entries = 0; ///< As far as it got, the one that could not be read out included.
-    std::vector<std::string> names;
-    bool hasFailed = false;
-    bool hasUnloadableRecord = false;
+    bool isUnreadable = false;
+    /// The file is no archive under this password.
+    bool isDamaged = false;
+    /// Records whose entry is there, and those of them that cannot be read out or do not load.
+    std::vector<const save::Record*> present;
+    std::vector<const save::Record*> unloadable;
 
-    /// Entries are found by name in either case.
-    bool contains(std::string_view name) const
+    bool has(const save::Record& record) const { return std::ranges::find(present, &record) != present.end(); }
+    bool loads(const save::Record& record) const
     {
-        const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-        return std::ranges::any_of(
-            names, [&](const std::string& each) { return std::ranges::equal(each, name, {}, lower, lower); });
+        return has(record) && std::ranges::find(unloadable, &record) == unloadable.end();
     }
 };
 
-Inspection inspect(const save::Archive& archive, const std::filesystem::path& path, std::string_view operation)
+/// Looks at the entries of these records only: one that no record owns decides nothing. Each that cannot be read
+/// out, or does not load, counts against its own record alone.
+Inspection inspect(const save::Archive& archive, const std::filesystem::path& path, std::string_view operation,
+                   std::span<const save::Record* const> records)
 {
     Inspection found;
-    if (!storage::exists(path))
+    const save::Access access = save::accessTo(path);
+    if (access == save::Access::Unreadable) {
+        found.isUnreadable = true;
+        return found;
+    }
+    if (access != save::Access::Readable)
         return found;
 
+    std::vector<std::string> names;
+    std::optional<storage::ZipReader> reader;
     try {
-        const storage::ZipReader reader = archive.open(path);
-        for (const std::string& name : reader.names()) {
-            ++found.entries;
-            found.names.push_back(name);
-            Debug_Log::Out(2, "Game_GlobalFunc.{}: Attempting to extract: {}", operation, name);
-            const std::string content = reader.extract(name);
+        reader.emplace(archive.open(path));
+        names = reader->names();
+    } catch (const storage::Error& error) {
+        Debug_Log::Out(5, RED, "Game_GlobalFunc.{}: Zip is corrupted! error = {}, path = {}", operation, error.what(),
+                       path.string());
+        found.isDamaged = true;
+        return found;
+    }
+
+    for (const std::string& name : names) {
+        const auto owner =
+            std::ranges::find_if(records, [&](const save::Record* each) { return isNamed(name, *each); });
+        if (owner == records.end() || found.has(**owner))
+            continue;
+        found.present.push_back(*owner);
+        Debug_Log::Out(2, "Game_GlobalFunc.{}: Attempting to extract: {}", operation, name);
+        try {
+            const std::string content = reader->extract(name);
             // A record that does not load would be lost at the next start, and its backup with it.
             try {
                 archive.checkEntry(name, content);
             } catch (const std::exception& error) {
                 Debug_Log::Out(5, RED, "Game_GlobalFunc.{}: {} does not load! error = {}, path = {}", operation, name,
                                error.what(), path.string());
-                found.hasUnloadableRecord = true;
+                found.unloadable.push_back(*owner);
             }
+        } catch (const storage::Error& error) {
+            Debug_Log::Out(5, RED, "Game_GlobalFunc.{}: Zip is corrupted! error = {}, path = {}", operation,
+                           error.what(), path.string());
+            found.unloadable.push_back(*owner);
         }
-    } catch (const storage::Error& error) {
-        Debug_Log::Out(5, RED, "Game_GlobalFunc.{}: Zip is corrupted! error = {}, path = {}", operation, error.what(),
-                       path.string());
-        found.hasFailed = true;
     }
     return found;
 }
 
-save::Soundness soundnessOf(Inspection found)
+/// The records that the career's archive must hold in this mode.
+std::vector<const save::CareerRecord*> neededRecords()
 {
-    if (found.hasFailed)
-        return save::Soundness::Damaged;
-    return found.hasUnloadableRecord ? save::Soundness::Unloadable : save::Soundness::Sound;
+    std::vector<const save::CareerRecord*> needed;
+    for (const save::CareerRecord& each : save::careerRecords) {
+        if (gameZenithMode || !each.isTournamentOnly)
+            needed.push_back(&each);
+    }
+    return needed;
 }
 
-save::Soundness careerSoundness(Inspection found)
+save::Soundness careerSoundness(const Inspection& found)
 {
-    const int needed = gameZenithMode ? entriesOfTournament : entriesOfLeagueCareer;
-    if (found.entries >= needed)
-        return soundnessOf(found);
+    if (found.isUnreadable)
+        return save::Soundness::Unreadable;
 
-    const std::string_view kind = gameZenithMode ? "Tournament Zip" : "Zip";
-    // A new career's archive lacks the squad and the league until the career starts; the league career's also lacks
-    // the career record, which is saved only once the club has been chosen.
-    const bool isChoosing = (Soccer::isChoosingClub() && found.entries < entriesOfLeagueCareer) ||
-                            (gameZenithMode && Soccer::isChoosingNation());
-    if (isChoosing && found.entries >= entriesWhileChoosing && !found.hasFailed) {
-        if (found.hasUnloadableRecord)
-            return save::Soundness::Unloadable;
-        Debug_Log::Out(4, ORANGE, "Game_GlobalFunc.ValidateZip: {} file is good as not in game yet, found = {}", kind,
-                       found.entries);
-        return save::Soundness::Sound;
+    const std::vector<const save::CareerRecord*> needed = neededRecords();
+    const int count = static_cast<int>(found.present.size());
+    const bool lacksNeeded = std::ranges::any_of(
+        needed, [&](const save::CareerRecord* each) { return !each->isLesser && !found.has(each->record); });
+    if (found.isDamaged || lacksNeeded) {
+        const std::string_view kind = gameZenithMode ? "Tournament Zip" : "Zip";
+        // A new career's archive lacks the squad and the league until the career starts; the league career's also
+        // lacks the career record, which is saved only once the club has been chosen.
+        const auto ofLeagueCareer =
+            std::ranges::count(save::careerRecords, false, &save::CareerRecord::isTournamentOnly);
+        const bool isChoosing =
+            (Soccer::isChoosingClub() && count < ofLeagueCareer) || (gameZenithMode && Soccer::isChoosingNation());
+        if (!found.isDamaged && isChoosing && count >= entriesWhileChoosing) {
+            if (!found.unloadable.empty())
+                return save::Soundness::Unloadable;
+            Debug_Log::Out(4, ORANGE, "Game_GlobalFunc.ValidateZip: {} file is good as not in game yet, found = {}",
+                           kind, count);
+            return save::Soundness::Sound;
+        }
+        if (!found.isDamaged)
+            Debug_Log::Out(5, RED,
+                           "Game_GlobalFunc.ValidateZip: {} is corrupted! Should be at least {} files, found only = {}",
+                           kind, needed.size(), count);
+        return save::Soundness::Damaged;
     }
-    Debug_Log::Out(5, RED, "Game_GlobalFunc.ValidateZip: {} is corrupted! Should be at least {} files, found only = {}",
-                   kind, needed, found.entries);
-    return save::Soundness::Damaged;
+
+    save::Soundness soundness = save::Soundness::Sound;
+    for (const save::CareerRecord* each : needed) {
+        if (found.loads(each->record))
+            continue;
+        if (!found.has(each->record))
+            Debug_Log::Out(5, RED, "Game_GlobalFunc.ValidateZip: {} is missing", each->record.saveFile());
+        soundness = std::max(soundness, each->isLesser ? save::Soundness::Playable : save::Soundness::Unloadable);
+    }
+    return soundness;
+}
+
+std::vector<const save::Record*> recordsOfCareer()
+{
+    std::vector<const save::Record*> records;
+    for (const save::CareerRecord& each : save::careerRecords)
+        records.push_back(&each.record);
+    return records;
+}
+
+/// Whether the archive's file may be backed up or written anew: not one that the system will not let be read, nor the
+/// career's while it cannot be replaced. `bytes` receives what is there.
+bool mayTouch(const save::Archive& archive, std::string_view operation, std::string& bytes)
+{
+    if (&archive == &saveFile && save::isCareerStuck()) {
+        Debug_Log::Out(4, ORANGE, "Soccer.{}: the save game cannot be replaced, left as it is", operation);
+        return false;
+    }
+    return save::accessTo(archive.path(), &bytes) != save::Access::Unreadable;
 }
 
 void backUp(save::Archive& archive, std::string_view operation)
 {
     archive.flush();
+    std::string bytes;
+    if (!mayTouch(archive, operation, bytes))
+        return;
+    if (&archive == &saveFile && save::isRefused(bytes)) {
+        Debug_Log::Out(4, ORANGE, "Soccer.{}: the save game was refused, the backup is kept", operation);
+        return;
+    }
+    // A backup that cannot be read may hold more than the archive does: it is not for us to write over it.
+    const save::Access backup = save::accessTo(archive.backupPath());
+    if (backup == save::Access::Unreadable || backup == save::Access::NotAFile) {
+        Debug_Log::Out(4, RED, "Soccer.{}: the backup cannot be replaced, left as it is: {}", operation,
+                       archive.backupPath().string());
+        if (&archive == &saveFile)
+            save::tell(save::News::CareerFileStuck, 0, archive.backupPath().string());
+        return;
+    }
     Debug_Log::Out(3, "Soccer.{}: making backup: {}", operation, archive.backupPath().string());
     try {
         storage::copy(archive.path(), archive.backupPath());
@@ -113,23 +203,7 @@ namespace save {
 
 Soundness inspectCareer(const std::filesystem::path& path)
 {
-    Inspection inspected = inspect(saveFile, path, "ValidateZip");
-    // An entry whose name has been damaged reads out whole, but its record would be made anew, or end the career.
-    std::vector<const save::Record*> records = {&save::career,    &save::changes,  &save::squad,
-                                                &save::league,    &save::fixtures, &save::transfers,
-                                                &save::positions, &save::tactics,  &save::history};
-    if (gameZenithMode)
-        records.push_back(&save::tournament);
-    if (!inspected.hasFailed && inspected.entries >= std::ssize(records)) {
-        for (const save::Record* record : records) {
-            if (inspected.contains(record->saveFile()))
-                continue;
-            Debug_Log::Out(5, RED, "Game_GlobalFunc.ValidateZip: {} is missing, path = {}", record->saveFile(),
-                           path.string());
-            inspected.hasUnloadableRecord = true;
-        }
-    }
-    const Soundness found = careerSoundness(inspected);
+    const Soundness found = careerSoundness(inspect(saveFile, path, "ValidateZip", recordsOfCareer()));
     if (found == Soundness::Sound)
         Debug_Log::Out(3, "Game_GlobalFunc.ValidateZip: zip file is good: {}", path.string());
     return found;
@@ -137,22 +211,24 @@ Soundness inspectCareer(const std::filesystem::path& path)
 
 Soundness inspectSettings(const std::filesystem::path& path)
 {
-    const Inspection found = inspect(saveSettingsFile, path, "ValidateZipSettings");
-    if (found.entries == 0) {
-        Debug_Log::Out(
-            5, RED, "Game_GlobalFunc.ValidateZipSettings: Zip is corrupted! Should be at least 1 file, found only = 0");
+    const save::Record* const records[] = {&save::settings};
+    const Inspection found = inspect(saveSettingsFile, path, "ValidateZipSettings", records);
+    if (found.isUnreadable)
+        return Soundness::Unreadable;
+    if (found.isDamaged)
         return Soundness::Damaged;
-    }
     // An entry whose name has been damaged reads out whole, but the settings would load as new from such an archive.
-    if (!found.hasFailed && !found.contains(save::settings.saveFile())) {
-        Debug_Log::Out(5, RED, "Game_GlobalFunc.ValidateZipSettings: Zip is corrupted! {} is missing, path = {}",
-                       save::settings.saveFile(), path.string());
+    if (!found.has(save::settings)) {
+        Debug_Log::Out(5, RED,
+                       "Game_GlobalFunc.ValidateZipSettings: Zip is corrupted! Should be at least 1 file, found only = "
+                       "0, path = {}",
+                       path.string());
         return Soundness::Damaged;
     }
-    const Soundness soundness = soundnessOf(found);
-    if (soundness == Soundness::Sound)
-        Debug_Log::Out(3, "Game_GlobalFunc.ValidateZipSettings: zip file is good: {}", path.string());
-    return soundness;
+    if (!found.loads(save::settings))
+        return Soundness::Unloadable;
+    Debug_Log::Out(3, "Game_GlobalFunc.ValidateZipSettings: zip file is good: {}", path.string());
+    return Soundness::Sound;
 }
 
 }
@@ -183,12 +259,14 @@ bool ValidateZipSettings(const std::filesystem::path& path)
 
 void ReSaveAll()
 {
-    saveFile.rebuild();
+    if (std::string bytes; mayTouch(saveFile, "ReSaveAll", bytes))
+        saveFile.rebuild();
 }
 
 void ReSaveAllSettings()
 {
-    saveSettingsFile.rebuild();
+    if (std::string bytes; mayTouch(saveSettingsFile, "ReSaveAllSettings", bytes))
+        saveSettingsFile.rebuild();
 }
 
 }

@@ -6,13 +6,18 @@
 
 namespace save {
 
-/// What a look into an archive found, from best to worst.
+/// What a look into an archive found, from best to worst. Only the records' own entries count.
 enum class Soundness {
     Sound,
-    /// Every entry can be read out, and there are enough, but one or more does not load as its record.
+    /// The records that a career cannot be played without load; one or more of the others does not, or is missing,
+    /// and the start makes it anew.
+    Playable,
+    /// Every record that a career needs is there, but one or more does not load, or cannot be read out.
     Unloadable,
-    /// Missing, too short, or with an entry that cannot be read out.
+    /// Missing, not an archive, or without a record that it needs.
     Damaged,
+    /// There, but the system does not let it be read: it may well be sound, and is left as it is.
+    Unreadable,
 };
 
 /// Each logs what it found, as the checks below do.

@@ -9,6 +9,7 @@ namespace {
 
 std::vector<save::News> told;
 std::vector<save::Tidings> untaken;
+std::vector<save::Tidings> history;
 
 }
 
@@ -19,6 +20,7 @@ void save::tell(News news, int week, std::string where)
     told.push_back(news);
     Debug_Log::Out(4, Debug_Log::ORANGE, "Save.tell: the player is told {}, week = {}, where = {}",
                    static_cast<int>(news), week, where);
+    history.push_back({news, week, where});
     untaken.push_back({news, week, std::move(where)});
 }
 
@@ -27,8 +29,14 @@ std::vector<save::Tidings> save::takeNews()
     return std::exchange(untaken, {});
 }
 
+const std::vector<save::Tidings>& save::toldThisRun()
+{
+    return history;
+}
+
 void save::forgetNews()
 {
     told.clear();
+    history.clear();
     untaken.clear();
 }

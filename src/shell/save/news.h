@@ -27,6 +27,8 @@ struct Tidings {
 void tell(News news, int week = 0, std::string where = {});
 /// What has been told and not yet taken, oldest first; taking it empties the queue.
 std::vector<Tidings> takeNews();
+/// Everything told in this run, oldest first, whether or not it has been taken.
+const std::vector<Tidings>& toldThisRun();
 /// Forgets what was told, as a new run of the game would.
 void forgetNews();
 

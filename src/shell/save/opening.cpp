@@ -5,137 +5,134 @@
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
 #include "shell/save/export.h"
+#include "shell/save/file_care.h"
 #include "shell/save/news.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/startup/bootstrap.h"
 
-#include <utility>
-
 using Debug_Log::RED;
 using Game_GlobalVar::saveFile;
 using Game_GlobalVar::saveSettingsFile;
+using save::Access;
+using save::Soundness;
 
 namespace {
 
-/// A sound career archive is not copied over its backup before the start has accepted its records: one that the start
-/// refuses would otherwise take the last good career with it.
-bool isCareerOnTrial = false;
+namespace fs = std::filesystem;
 
-void restoreBackup(const save::Archive& archive, std::string_view trouble, std::string_view operation = "OnBegin")
-{
-    Debug_Log::Out(5, RED, "Soccer.{}: {} replacing with backup: {}", operation, trouble,
-                   archive.backupPath().string());
-    try {
-        storage::copy(archive.backupPath(), archive.path());
-    } catch (const storage::Error& error) {
-        Debug_Log::Out(5, RED, "Soccer.{}: error = {}", operation, error.what());
-        // A full disk has no room for a copy, but lets the backup take the damaged file's place.
-        std::error_code ignored;
-        storage::rename(archive.backupPath(), archive.path(), ignored);
-    }
-}
-
-using save::Soundness;
-
-Soundness soundnessOfBackup(const save::Archive& archive, Soundness (*inspect)(const std::filesystem::path&))
-{
-    return storage::exists(archive.backupPath()) ? inspect(archive.backupPath()) : Soundness::Damaged;
-}
-
-/// An archive whose every entry can be read out, but with a record that does not load, is still worth more than no
-/// career at all: its other records load, and the bootstrap remakes or gives up on that one as on a missing one.
+/// An archive whose every record a career needs is there, but with a record that does not load, is still worth more
+/// than no career at all: its other records load, and the bootstrap remakes or gives up on that one as on a missing
+/// one.
 void keepWhatLoads(std::string_view trouble)
 {
     Debug_Log::Out(5, RED, "Soccer.OnBegin: {} no sound backup, loading what can be loaded!", trouble);
 }
 
+bool isPartlyLoadable(Soundness found)
+{
+    return found == Soundness::Playable || found == Soundness::Unloadable;
+}
+
+/// A career that has begun has its squad: an archive without one was left by a choice of a new career that was never
+/// finished, and its loss is no news.
+bool heldBegunCareer(const fs::path& archive)
+{
+    if (!storage::exists(archive))
+        return false;
+    try {
+        return saveFile.open(archive).contains(save::squad.saveFile());
+    } catch (const storage::Error&) {
+        return true;
+    }
+}
+
 void openCareer()
 {
     saveFile.flush();
-    const bool hasFile = storage::exists(saveFile.path());
-    const Soundness file = hasFile ? save::inspectCareer(saveFile.path()) : Soundness::Damaged;
-    isCareerOnTrial = file == Soundness::Sound;
-    if (isCareerOnTrial)
+    // Once the file is known to be one that cannot be replaced, a new look finds nothing that could be done about it.
+    if (save::isCareerStuck())
         return;
 
-    const Soundness backup = soundnessOfBackup(saveFile, save::inspectCareer);
-    if (backup < file) {
-        restoreBackup(saveFile, hasFile ? "corrupt save game!!!" : "no save game!");
-        save::tell(save::News::CareerFromBackup);
-    } else if (file == Soundness::Unloadable) {
+    const fs::path file = saveFile.path();
+    const fs::path backupFile = saveFile.backupPath();
+    const Access access = save::accessTo(file);
+    if (access == Access::NotAFile)
+        return save::markCareerStuck(file);
+    if (access == Access::Unreadable)
+        return save::tell(save::News::CareerUnreadable, 0, file.string());
+
+    const Soundness found = access == Access::Absent ? Soundness::Damaged : save::inspectCareer(file);
+    save::putCareerOnTrial(found == Soundness::Sound);
+    if (found == Soundness::Sound)
+        return;
+
+    const Access backupAccess = save::accessTo(backupFile);
+    if (backupAccess == Access::Unreadable) {
+        // It may hold the career: nothing is cleared, and no new career is begun over it.
+        save::tell(save::News::CareerUnreadable, 0, backupFile.string());
+        if (isPartlyLoadable(found))
+            keepWhatLoads("corrupt save game!!!");
+        return;
+    }
+    const Soundness backup = backupAccess == Access::Readable ? save::inspectCareer(backupFile) : Soundness::Damaged;
+    if (backup < found) {
+        const int week = save::weekOfCareerIn(backupFile);
+        if (save::putBackupInPlace(file, backupFile,
+                                   access == Access::Absent ? "no save game!" : "corrupt save game!!!", "OnBegin"))
+            save::tell(save::News::CareerFromBackup, week);
+        else
+            save::markCareerStuck(file);
+    } else if (isPartlyLoadable(found)) {
         keepWhatLoads("corrupt save game!!!");
-    } else if (hasFile || storage::exists(saveFile.backupPath())) {
+    } else if (access == Access::Readable || backupAccess == Access::Readable) {
         Debug_Log::Out(5, RED, "Soccer.OnBegin: corrupt save game!!! no backup, starting new game!");
+        const bool wasCareer = heldBegunCareer(file) || heldBegunCareer(backupFile);
         Soccer::ClearFiles(false);
+        if (wasCareer && !save::isCareerStuck())
+            save::tell(save::News::CareerBegunAnew);
     }
 }
 
 void openSettings()
 {
     saveSettingsFile.flush();
-    if (!storage::exists(saveSettingsFile.path()))
+    const fs::path file = saveSettingsFile.path();
+    const fs::path backupFile = saveSettingsFile.backupPath();
+    // The settings of a file that cannot be read are not ours to judge: they stay, and this run uses the defaults.
+    if (save::accessTo(file) != Access::Readable)
         return;
 
-    const Soundness file = save::inspectSettings(saveSettingsFile.path());
-    if (file == Soundness::Sound)
+    const Soundness found = save::inspectSettings(file);
+    if (found == Soundness::Sound)
         return Soccer::BackupSaveSettings();
 
-    if (soundnessOfBackup(saveSettingsFile, save::inspectSettings) < file) {
-        restoreBackup(saveSettingsFile, "corrupt save settings!!!");
-    } else if (file == Soundness::Unloadable) {
+    const Access backupAccess = save::accessTo(backupFile);
+    if (backupAccess == Access::Unreadable)
+        return;
+    const Soundness backup = backupAccess == Access::Readable ? save::inspectSettings(backupFile) : Soundness::Damaged;
+    if (backup < found) {
+        if (save::putBackupInPlace(file, backupFile, "corrupt save settings!!!", "OnBegin"))
+            save::tell(save::News::SettingsFromBackup);
+    } else if (isPartlyLoadable(found)) {
         keepWhatLoads("corrupt save settings!!!");
+        save::tell(save::News::SettingsBegunAnew);
     } else {
         Debug_Log::Out(5, RED, "Soccer.OnBegin: corrupt save settings!!! no backup, create new save settings!");
         Soccer::ClearSettings();
+        save::tell(save::News::SettingsBegunAnew);
     }
 }
 
-bool isSameFile(const std::filesystem::path& one, const std::filesystem::path& other)
-{
-    try {
-        return storage::read(one) == storage::read(other);
-    } catch (const storage::Error&) {
-        return false;
-    }
-}
-
-bool holdsCareerOfThisGame(const std::filesystem::path& file)
-{
-    try {
-        return xml::fromText<Save_Data>(saveFile.open(file).extract(save::career.saveFile())).matchesGame();
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-void makeFolder(const std::filesystem::path& folder, std::string_view kind)
+void makeFolder(const fs::path& folder, std::string_view kind)
 {
     std::error_code error;
-    if (std::filesystem::is_directory(folder, error))
+    if (fs::is_directory(folder, error))
         return;
 
     Debug_Log::Out(3, "Soccer.OnBegin: Creating {} folder subdirectory: {}", kind, folder.string());
-    if (!std::filesystem::create_directories(folder, error))
+    if (!fs::create_directories(folder, error))
         Debug_Log::Out(4, RED, "Soccer.OnBegin: Creating subdirectory error! =  {}", error.message());
-}
-
-void deleteFile(const std::filesystem::path& file, std::string_view announcement)
-{
-    if (!storage::exists(file))
-        return;
-
-    Debug_Log::Out(3, "{} at path = {}", announcement, file.string());
-    if (std::error_code error; !storage::remove(file, error))
-        Debug_Log::Out(4, RED, "{}, error = {}", announcement, error.message());
-}
-
-void clearRecord(save::Record& record, std::string_view announcement)
-{
-    deleteFile(record.path(), announcement);
-    deleteFile(record.path_backup(), announcement);
-    record.usingBackup = false;
-    record.corruptBackup = false;
 }
 
 }
@@ -148,58 +145,63 @@ void save::openArchives()
                        unfinished->putInPlace.size());
         for (const std::string& line : unfinished->refused)
             Debug_Log::Out(5, RED, "Soccer.OnBegin: the save journal names no save file, left alone: {}", line);
+        // The last save is still waiting there, and every later one tries it again; until then it is not kept.
+        if (!unfinished->stuck.empty())
+            save::tell(save::News::SaveFailed, 0, unfinished->stuck.front().string());
     }
     openCareer();
     makeFolder(keepFolder(), "keep");
     openSettings();
 
-    const std::filesystem::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
     Debug_Log::Out(3, Debug_Log::GREEN, "Soccer.OnBegin: Game_GlobalVar.download_path = {}", downloads.string());
     makeFolder(downloads, "download");
 }
 
 void save::backUpAcceptedCareer()
 {
-    if (std::exchange(isCareerOnTrial, false) && Game_GlobalFunc::ValidateZip())
+    if (takeCareerOffTrial() && Game_GlobalFunc::ValidateZip())
         Soccer::BackupSave();
 }
 
-bool save::turnToCareerBackup(std::string_view operation, std::string_view trouble, std::string_view reason)
+bool save::mayContinueCareer()
 {
-    isCareerOnTrial = false;
-    const std::filesystem::path backup = saveFile.backupPath();
-    // A backup that is the very archive refused, as after a restore or a turn already taken, has nothing more to give.
-    if (!storage::exists(backup) || isSameFile(backup, saveFile.path()))
-        return false;
-    if (inspectCareer(backup) != Soundness::Sound || !holdsCareerOfThisGame(backup))
-        return false;
-
-    if (!reason.empty())
-        Debug_Log::Out(reason, 4, nullptr, RED);
-    restoreBackup(saveFile, trouble, operation);
-    return true;
+    return !isCareerStuck();
 }
 
-void Soccer::ClearFiles(bool keepImportSaveOnRestart)
+bool save::holdsCareerRecord()
 {
-    using namespace save;
-    saveFile.discard();
-    if (!keepImportSaveOnRestart) {
-        // The backup is older: were it left alone by a kill, the next start would bring back a career that had ended.
-        const bool hasFile = storage::exists(saveFile.path());
-        if (hasFile)
-            Debug_Log::Out(3, "Soccer.ClearFiles: delete save file at path = {}", saveFile.path().string());
-        deleteFile(saveFile.backupPath(), "Soccer.ClearFiles: delete save file backup");
-        storage::syncFolder(saveFile.backupPath().parent_path());
-        if (std::error_code error; hasFile && !storage::remove(saveFile.path(), error))
-            Debug_Log::Out(4, RED, "Soccer.ClearFiles: delete save file, error = {}", error.message());
+    try {
+        return saveFile.contains(career.saveFile());
+    } catch (const storage::Error&) {
+        return false;
     }
-    for (Record* record : {&career, &changes, &squad, &league, &fixtures, &transfers, &positions, &tactics, &history})
-        clearRecord(*record, "Soccer.ClearFiles: delete save game file");
 }
 
-void Soccer::ClearSettings()
+bool save::putBackupInPlace(const fs::path& archive, const fs::path& backup, std::string_view trouble,
+                            std::string_view operation)
 {
-    saveSettingsFile.discard();
-    clearRecord(save::settings, "Soccer.ClearSettings: delete save settings");
+    Debug_Log::Out(5, RED, "Soccer.{}: {} replacing with backup: {}", operation, trouble, backup.string());
+    try {
+        storage::copy(backup, archive);
+        return true;
+    } catch (const storage::Error& error) {
+        Debug_Log::Out(5, RED, "Soccer.{}: error = {}", operation, error.what());
+    }
+    // A full disk has no room for a copy, but lets the backup take the damaged file's place.
+    std::error_code error;
+    if (storage::rename(backup, archive, error))
+        return true;
+    Debug_Log::Out(5, RED, "Soccer.{}: the backup cannot take the file's place! error = {}", operation,
+                   error.message());
+    return false;
+}
+
+int save::weekOfCareerIn(const fs::path& archive)
+{
+    try {
+        return xml::fromText<Save_Data>(saveFile.open(archive).extract(career.saveFile())).weekNum;
+    } catch (const std::exception&) {
+        return 0;
+    }
 }

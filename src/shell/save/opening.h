@@ -1,19 +1,34 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 namespace save {
 
 /// At start-up: restores each archive from a sound backup if it is not sound, or else clears it away, and backs up a
 /// sound settings archive. A sound career archive is backed up only once the start has accepted its records. A missing
-/// settings archive is simply begun anew. Also makes the keep and download folders.
+/// settings archive is simply begun anew. A file that cannot be read, or replaced, is left as it is, and the player is
+/// told. Also makes the keep and download folders.
 void openArchives();
 
 /// The start has accepted the career that `openArchives` found sound: now it may replace its backup.
 void backUpAcceptedCareer();
-/// The start cannot go on with the career in the archive. When the backup is sound, holds a career of this game and is
-/// not what was refused, logs the reason and the trouble and puts the backup in the archive's place; otherwise changes
-/// nothing and returns false.
+/// False once the career's file has been found, in this run, to be one that cannot be replaced: what stands there is
+/// not continued, so that the start cannot turn in a circle.
+bool mayContinueCareer();
+/// Whether the career archive has a career record, whether or not it loads.
+bool holdsCareerRecord();
+
+/// The start cannot go on with the career in the archive. When the backup can be played, holds a career of this game
+/// and is no archive refused in this run, logs the reason and the trouble, puts the backup in
+/// the archive's place and returns true. Otherwise it changes no file and returns false, having told the player that
+/// the career has begun anew, or why its files are left as they are.
 bool turnToCareerBackup(std::string_view operation, std::string_view trouble, std::string_view reason = {});
+
+/// Puts the archive's backup in its place, even on a full disk. False, logged, when the system does not let it.
+bool putBackupInPlace(const std::filesystem::path& archive, const std::filesystem::path& backup,
+                      std::string_view trouble, std::string_view operation);
+/// The week of the career that an archive holds; 0 when it cannot be read.
+int weekOfCareerIn(const std::filesystem::path& archive);
 
 }

@@ -144,9 +144,12 @@ void OnBeginEnd()
     bars_Off();
     Game_GlobalFunc::GameState(g_GameState::NONE);
 
-    loadSave = Save_Data::Read();
-    // A career record that loads but is not of this game, as after damage, leaves a backup that may still be.
-    if (!loadSave && save::turnToCareerBackup("OnBeginEnd", "save game does not match!!!"))
+    // What stands in the place of a career's file that cannot be replaced is not continued: were it refused again, the
+    // start would turn in a circle.
+    loadSave = save::mayContinueCareer() && Save_Data::Read();
+    // A career record that is not of this game, as after damage, leaves a backup that may still be.
+    if (!loadSave && save::mayContinueCareer() && save::holdsCareerRecord() &&
+        save::turnToCareerBackup("OnBeginEnd", "save game does not match!!!"))
         return Restart({}, true);
     if (loadSave) {
         post(Game_State::START);

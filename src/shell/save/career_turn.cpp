@@ -1,0 +1,70 @@
+// The turn to the career's backup when the start, or the game later, cannot go on with the career in the archive.
+
+#include "shell/debug_log.h"
+#include "shell/save/archive.h"
+#include "shell/save/backups.h"
+#include "shell/save/file_care.h"
+#include "shell/save/news.h"
+#include "shell/save/opening.h"
+#include "shell/save/record.h"
+#include "shell/save/save_data.h"
+
+using Game_GlobalVar::saveFile;
+
+namespace {
+
+bool holdsCareerOfThisGame(const std::filesystem::path& file)
+{
+    try {
+        return xml::fromText<Save_Data>(saveFile.open(file).extract(save::career.saveFile())).matchesGame();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// Whether the start can play it: a lesser record that does not load is made anew.
+bool isPlayable(const std::filesystem::path& file)
+{
+    const save::Soundness found = save::inspectCareer(file);
+    return found == save::Soundness::Sound || found == save::Soundness::Playable;
+}
+
+bool begunAnew()
+{
+    save::tell(save::News::CareerBegunAnew);
+    return false;
+}
+
+}
+
+bool save::turnToCareerBackup(std::string_view operation, std::string_view trouble, std::string_view reason)
+{
+    takeCareerOffTrial();
+    noteCareerRefused(saveFile.path());
+    // What cannot be replaced has been told already, and is left as it is.
+    if (isCareerStuck())
+        return false;
+
+    const std::filesystem::path backupFile = saveFile.backupPath();
+    std::string backup;
+    switch (accessTo(backupFile, &backup)) {
+    case Access::Unreadable: tell(News::CareerUnreadable, 0, backupFile.string()); return false;
+    case Access::Readable: break;
+    default: return begunAnew();
+    }
+    // A backup that is an archive refused in this run, as after a restore or a turn already taken, has nothing more to
+    // give.
+    if (isRefused(backup) || !isPlayable(backupFile) || !holdsCareerOfThisGame(backupFile))
+        return begunAnew();
+
+    const int week = weekOfCareerIn(backupFile);
+    if (!putBackupInPlace(saveFile.path(), backupFile, trouble, operation)) {
+        markCareerStuck(saveFile.path());
+        return false;
+    }
+    // Only now: otherwise the caller gives the reason, as it abandons the career.
+    if (!reason.empty())
+        Debug_Log::Out(reason, 4, nullptr, Debug_Log::RED);
+    tell(News::CareerFromBackup, week);
+    return true;
+}

@@ -1,0 +1,81 @@
+// Clearing away the files of a career that has ended, or of settings that cannot be kept.
+
+#include "shell/debug_log.h"
+#include "shell/save/archive.h"
+#include "shell/save/career_records.h"
+#include "shell/save/file_care.h"
+#include "shell/save/record.h"
+#include "shell/startup/bootstrap.h"
+
+using Debug_Log::RED;
+using Game_GlobalVar::saveFile;
+using Game_GlobalVar::saveSettingsFile;
+
+namespace {
+
+/// Whether no file of ours is left there. One that cannot be read may hold what the player would keep, and stays.
+bool deleteFile(const std::filesystem::path& file, std::string_view announcement)
+{
+    const save::Access access = save::accessTo(file);
+    if (access == save::Access::Absent || access == save::Access::NotAFile)
+        return true;
+    if (access == save::Access::Unreadable) {
+        Debug_Log::Out(4, RED, "{}, left as it cannot be read: {}", announcement, file.string());
+        return false;
+    }
+
+    Debug_Log::Out(3, "{} at path = {}", announcement, file.string());
+    std::error_code error;
+    if (storage::remove(file, error))
+        return true;
+    Debug_Log::Out(4, RED, "{}, error = {}", announcement, error.message());
+    return false;
+}
+
+void clearRecord(save::Record& record, std::string_view announcement)
+{
+    deleteFile(record.path(), announcement);
+    deleteFile(record.path_backup(), announcement);
+    record.usingBackup = false;
+    record.corruptBackup = false;
+}
+
+void clearArchive()
+{
+    if (save::isCareerStuck()) {
+        Debug_Log::Out(4, RED, "Soccer.ClearFiles: the save game cannot be replaced, left as it is: {}",
+                       saveFile.path().string());
+        return;
+    }
+    // A file that cannot be read keeps its companion: the backup of one is all that may be left of the career.
+    for (const std::filesystem::path& file : {saveFile.path(), saveFile.backupPath()}) {
+        if (save::isUnreadable(file))
+            return save::markCareerStuck(file);
+    }
+    // The backup goes first: were it left alone by a kill, the next start would bring back a career that had ended.
+    // For the same reason the archive stays while the backup does.
+    if (!deleteFile(saveFile.backupPath(), "Soccer.ClearFiles: delete save file backup"))
+        return save::markCareerStuck(saveFile.backupPath());
+    storage::syncFolder(saveFile.backupPath().parent_path());
+    if (!deleteFile(saveFile.path(), "Soccer.ClearFiles: delete save file"))
+        save::markCareerStuck(saveFile.path());
+}
+
+}
+
+void Soccer::ClearFiles(bool keepImportSaveOnRestart)
+{
+    saveFile.discard();
+    if (!keepImportSaveOnRestart)
+        clearArchive();
+    for (const save::CareerRecord& each : save::careerRecords) {
+        if (&each.record != &save::tournament)
+            clearRecord(each.record, "Soccer.ClearFiles: delete save game file");
+    }
+}
+
+void Soccer::ClearSettings()
+{
+    saveSettingsFile.discard();
+    clearRecord(save::settings, "Soccer.ClearSettings: delete save settings");
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// What the game has learnt in this run about the files of its saves that it must leave as they are: those that the
+// system will not let it read, replace or delete. A file that cannot be read is not a damaged one: it may hold a sound
+// career, so nothing deletes it or writes over it.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace save {
+
+/// How a file's place on the disk stands.
+enum class Access {
+    Absent,
+    Readable,
+    /// An ordinary file whose bytes the system does not give: not ours to judge.
+    Unreadable,
+    /// A folder, or anything else that is not an ordinary file.
+    NotAFile,
+};
+
+/// Reads the file to find out. `bytes`, when given, receives what it read.
+Access accessTo(const std::filesystem::path& file, std::string* bytes = nullptr);
+/// Whether the file is there and cannot be read, so that it must be left alone.
+bool isUnreadable(const std::filesystem::path& file);
+
+/// The career's file cannot be replaced in this run: the start neither continues what stands there nor deletes its
+/// backup, and no backup or rebuild is made from it. Tells the player, once.
+void markCareerStuck(const std::filesystem::path& where);
+bool isCareerStuck();
+
+/// The start refused the career that the archive holds now: in this run it is never copied over the backup, nor put
+/// back in the archive's place from there. So one archive is turned from once at most.
+void noteCareerRefused(const std::filesystem::path& archive);
+bool isRefused(std::string_view archive);
+
+/// A sound career archive is not copied over its backup before the start has accepted its records: one that the start
+/// refuses would otherwise take the last good career with it.
+void putCareerOnTrial(bool isOnTrial);
+/// Whether it was on trial.
+bool takeCareerOffTrial();
+
+/// Forgets all of it, as a new run of the game would.
+void forgetFileCare();
+
+}

@@ -1,0 +1,140 @@
+#include "driver/commands.h"
+#include "driver/hands.h"
+#include "driver/monkey.h"
+#include "driver/staging.h"
+#include "engine/core/objects/stage.h"
+#include "engine/storage/xml.h"
+#include "match/match.h"
+#include "shell/game_state.h"
+#include "shell/globals/global_vars.h"
+#include "shell/save/archive.h"
+#include "shell/save/backups.h"
+#include "shell/save/file_care.h"
+#include "shell/save/news.h"
+#include "shell/save/save_data.h"
+#include "shell/startup/bootstrap.h"
+#include "squad/member.h"
+#include "squad/team.h"
+#include "support/log_capture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using Football::Game_State;
+using Game_GlobalVar::saveFile;
+using save::News;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string noSquad = xml::toText(std::vector<MemberPtr>{});
+
+/// The whole game, on the practice hub of a tournament career in its second week, backed up after its first match.
+class Bootstrap : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        driver::staging::openHub(1);
+        driver::staging::kickOff();
+        Soccer::matchCurrent->score_teamPlayer = 1;
+        Soccer::post(Game_State::MATCH_OVER_INIT);
+        driver::goHome();
+        ASSERT_EQ(Save_Data::Load().weekNum, 2);
+        save::forgetNews();
+    }
+
+    /// Runs the bootstrap again over the saves as they are, and says whether the career went on. Either way the game
+    /// must come to rest, having started again once at most, for a turn to the backup or a career begun anew.
+    bool reopen()
+    {
+        const auto starts = [this] { return log.count("new game state = BEGIN<"); };
+        const int startsBefore = starts();
+        Soccer::Restart("", true);
+        driver::waitUntil([] { return Soccer::State == Game_State::PRACTICE || Soccer::isChoosingNation(); }, 5);
+        const int startsToRest = starts();
+        driver::wait(2);
+        EXPECT_EQ(starts(), startsToRest) << "the start turns in a circle";
+        EXPECT_LE(startsToRest - startsBefore, 2);
+        return Soccer::State == Game_State::PRACTICE;
+    }
+
+    static bool wasTold(News news, const fs::path& where)
+    {
+        // The screens take the news as soon as they run.
+        const std::vector<save::Tidings>& told = save::toldThisRun();
+        return std::ranges::any_of(
+            told, [&](const save::Tidings& each) { return each.news == news && each.where == where.string(); });
+    }
+
+    LogCapture log;
+};
+
+TEST_F(Bootstrap, AFolderInTheArchivesPlaceLeadsToTheChoiceAndSparesTheBackup)
+{
+    const std::string backup = storage::read(saveFile.backupPath());
+    fs::remove(saveFile.path());
+    storage::write(saveFile.path() / "the player's.txt", "kept");
+
+    EXPECT_FALSE(reopen());
+    EXPECT_TRUE(Soccer::isChoosingNation());
+    EXPECT_TRUE(wasTold(News::CareerFileStuck, saveFile.path()));
+
+    // A new career there cannot be saved; its end must not take the old one's backup with it.
+    driver::perform({"", {"tap", "Button_QuickStart"}});
+    driver::staging::runTo(Game_State::PRACTICE);
+    Soccer::backUpSoundArchives();
+    Soccer::Restart("Soccer.EndFinalsZN: Won tournament! - RESTARTING", false);
+    driver::wait(1);
+    EXPECT_EQ(storage::read(saveFile.backupPath()), backup);
+}
+
+TEST_F(Bootstrap, ARefusedArchiveThatCannotBeReplacedIsRefusedOnce)
+{
+    // The start refuses a career without a squad, and cannot put anything in its place.
+    saveFile.write("SQUAD.xml", noSquad);
+    const std::string archive = saveFile.path().string();
+    if (std::system(("chattr +i '" + archive + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "needs chattr, and the right to use it";
+    struct Unlock {
+        std::string archive;
+        ~Unlock() { std::system(("chattr -i '" + archive + "'").c_str()); }
+    } unlock{archive};
+    const std::string backup = storage::read(saveFile.backupPath());
+
+    for (const bool hasBackup : {true, false}) {
+        SCOPED_TRACE(hasBackup ? "with a backup" : "without a backup");
+        save::forgetFileCare();
+        save::forgetNews();
+        if (!hasBackup)
+            fs::remove(saveFile.backupPath());
+        const LogCapture refusals;
+
+        EXPECT_FALSE(reopen());
+        EXPECT_EQ(refusals.count("squad load error! - RESTARTING"), 1);
+        EXPECT_TRUE(wasTold(News::CareerFileStuck, saveFile.path()));
+        if (hasBackup) {
+            // After a match too, the refused archive never takes the backup's place.
+            Soccer::backUpSoundArchives();
+            EXPECT_EQ(storage::read(saveFile.backupPath()), backup);
+        }
+    }
+}
+
+TEST_F(Bootstrap, ARefusedCareerTurnsToABackupWhoseLesserRecordIsRemade)
+{
+    const std::string tactics = saveFile.read("TACTICS.xml");
+    saveFile.write("TACTICS.xml", "<broken");
+    Soccer::BackupSave();
+    saveFile.write("TACTICS.xml", tactics);
+    saveFile.write("SQUAD.xml", noSquad);
+
+    ASSERT_TRUE(reopen());
+    EXPECT_EQ(Soccer::saveData.weekNum, 2);
+    EXPECT_FALSE(Soccer::teamPlayer->squad.empty());
+    EXPECT_EQ(log.count("Soccer.OnStart: tactics load error! Recreating file!"), 1);
+    const std::vector<save::Tidings>& told = save::toldThisRun();
+    EXPECT_THAT(told, testing::Contains(testing::AllOf(testing::Field(&save::Tidings::news, News::CareerFromBackup),
+                                                       testing::Field(&save::Tidings::week, 2))));
+}
+
+}
