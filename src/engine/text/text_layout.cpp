@@ -4,7 +4,9 @@
 #include "engine/text/typeface.h"
 #include "engine/text/unicode.h"
 
+#include <algorithm>
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -24,6 +26,9 @@ struct Shaped {
     Emphasis emphasis;
     char32_t character;
     bool mayStartLine;
+    std::size_t index = 0;           ///< Of the character that it stands for.
+    std::uint8_t level = 0;          ///< Odd from right to left.
+    std::uint8_t paragraphLevel = 0; ///< That of its paragraph, which blanks at the end of a line take.
 
     bool isBlank() const { return character == U' ' || character == U'\t' || character == U'\n'; }
     float penAfter(float pen) const
@@ -54,6 +59,8 @@ std::size_t firstSuitableFace(const Font& font, std::u32string_view characters)
     return std::ranges::any_of(characters, isMissingLetter) ? 1 : 0;
 }
 
+// An accent or a joiner stays in the typeface of its letter where it can, since only that one knows where it goes. A
+// character that none of the font's typefaces has is drawn by any installed one that has it.
 std::vector<const Typeface*> chooseFaces(const Font& font, std::u32string_view characters)
 {
     const std::size_t first = firstSuitableFace(font, characters);
@@ -61,8 +68,17 @@ std::vector<const Typeface*> chooseFaces(const Font& font, std::u32string_view c
     std::vector<const Typeface*> chosen;
     for (const char32_t character : characters) {
         const Typeface* face = usual;
+        if (!chosen.empty() && unicode::extendsPrevious(character) &&
+            (chosen.back()->has(character) || unicode::isIgnorable(character))) {
+            chosen.push_back(chosen.back());
+            continue;
+        }
         for (std::size_t i = first + 1; character > U' ' && !face->has(character) && i < font.faces.size(); ++i)
             face = &Typeface::named(font.faces[i]);
+        if (character > U' ' && !face->has(character) && !unicode::isIgnorable(character)) {
+            if (const Typeface* standIn = Typeface::covering(character, font.faces))
+                face = standIn;
+        }
         chosen.push_back(face);
     }
     return chosen;
@@ -79,19 +95,29 @@ std::vector<Shaped> shape(std::string_view text, const Font& font, bool hasMarku
     }
     const std::vector<const Typeface*> faces = chooseFaces(font, characters);
     const std::vector<bool> lineStarts = unicode::lineStarts(characters);
+    const unicode::Directions directions = unicode::directions(characters);
 
+    // Glyphs are kept in the order of reading, so that lines break as they read; `place` puts them in the order of the
+    // screen. A run is of one typeface and one direction.
     std::vector<Shaped> shaped;
     for (std::size_t first = 0, end = 0; first < characters.size(); first = end) {
-        while (end < characters.size() && faces[end] == faces[first])
+        while (end < characters.size() && faces[end] == faces[first] &&
+               directions.levels[end] == directions.levels[first])
             ++end;
+        const bool isRightToLeft = directions.levels[first] % 2 == 1;
+        std::vector<Typeface::Glyph> glyphs =
+            faces[first]->shape(std::u32string_view(characters).substr(first, end - first), isRightToLeft);
+        if (isRightToLeft)
+            std::ranges::reverse(glyphs);
         std::size_t previous = characters.size();
-        for (Typeface::Glyph glyph : faces[first]->shape(std::u32string_view(characters).substr(first, end - first))) {
+        for (Typeface::Glyph glyph : glyphs) {
             const std::size_t at = first + glyph.cluster;
             if (characters[at] == U'\n')
                 glyph.advance = 0;
             if (emphases[at].isBold && glyph.advance > 0)
                 glyph.advance += boldWidening;
-            shaped.push_back({faces[first], glyph, emphases[at], characters[at], lineStarts[at] && at != previous});
+            shaped.push_back({faces[first], glyph, emphases[at], characters[at], lineStarts[at] && at != previous, at,
+                              directions.levels[at], directions.paragraphLevels[at]});
             previous = at;
         }
     }
@@ -182,13 +208,49 @@ bool cutToRoom(std::vector<Shaped>& shaped, Setting& setting, const TextStyle& s
         float pen = 0;
         while (last + 1 < line.end && shaped[last].penAfter(pen) + ellipsis.glyph.advance <= widest)
             pen = shaped[last++].penAfter(pen);
+        const Shaped cut = shaped[last];
         shaped[last] = ellipsis;
+        shaped[last].index = cut.index;
+        shaped[last].level = cut.level;
+        shaped[last].paragraphLevel = cut.paragraphLevel;
         line = {line.first, last + 1, pen + ellipsis.glyph.advance};
         isCut = true;
     }
     setting.extent.x = std::min(setting.extent.x, room.x);
     return isCut;
 }
+
+/// A line's glyphs in the order of the screen, from left to right, and the levels that they run at there: blanks at
+/// the end of the line, and those before a tab, run the way of their paragraph, so that in a right-to-left one they
+/// stand at its left.
+struct ScreenOrder {
+    std::vector<std::size_t> order;
+    std::vector<std::uint8_t> levels; ///< In the order of reading, from the line's first glyph; empty when all are 0.
+
+    ScreenOrder(const std::vector<Shaped>& shaped, const Line& line) : order(line.end - line.first)
+    {
+        std::iota(order.begin(), order.end(), line.first);
+        const auto first = shaped.begin() + static_cast<std::ptrdiff_t>(line.first);
+        if (std::all_of(first, first + static_cast<std::ptrdiff_t>(order.size()),
+                        [](auto& item) { return item.level == 0; }))
+            return;
+
+        bool isBeforeBreak = true;
+        for (std::size_t i = line.end; i-- > line.first;) {
+            isBeforeBreak = (isBeforeBreak && shaped[i].isBlank()) || shaped[i].character == U'\t';
+            levels.push_back(isBeforeBreak ? shaped[i].paragraphLevel : shaped[i].level);
+        }
+        std::ranges::reverse(levels);
+        const std::vector<int> visual = unicode::visualOrder(levels);
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = line.first + static_cast<std::size_t>(visual[i]);
+    }
+
+    bool isRightToLeft(std::size_t index, const Line& line) const
+    {
+        return !levels.empty() && levels[index - line.first] % 2 == 1;
+    }
+};
 
 void place(const std::vector<Shaped>& shaped, const Setting& setting, const TextStyle& style, Vec2 room,
            TextLayout& layout)
@@ -198,17 +260,43 @@ void place(const std::vector<Shaped>& shaped, const Setting& setting, const Text
     const float top = room.y - (room.y - setting.extent.y) * shareAbove;
     float baseline = top - setting.size * (1 + capitalHeight) / 2;
     for (const Line& line : setting.lines) {
-        const Vec2 origin{(room.x - line.width * setting.size) * shareToTheLeft, baseline};
+        const ScreenOrder screen(shaped, line);
+        const std::vector<std::size_t>& order = screen.order;
+        std::vector<float> pens(order.size());
         float pen = 0;
-        for (std::size_t i = line.first; i < line.end; ++i) {
-            const Shaped& item = shaped[i];
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            pens[i] = pen;
+            pen = shaped[order[i]].penAfter(pen);
+        }
+
+        // The line's width leaves out the blanks at its end, so the glyphs begin at its left edge wherever they stand.
+        std::size_t blanksFrom = line.end;
+        while (blanksFrom > line.first && shaped[blanksFrom - 1].isBlank())
+            --blanksFrom;
+        const auto firstDrawn = std::ranges::find_if(order, [&](std::size_t i) { return i < blanksFrom; });
+        const float leftEdge = firstDrawn == order.end() ? 0 : pens[firstDrawn - order.begin()];
+        const Vec2 origin{(room.x - line.width * setting.size) * shareToTheLeft - leftEdge * setting.size, baseline};
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const Shaped& item = shaped[order[i]];
             if (!item.isBlank()) {
-                const Vec2 at = origin + (Vec2(pen, 0) + item.glyph.offset) * setting.size;
+                const Vec2 at = origin + (Vec2(pens[i], 0) + item.glyph.offset) * setting.size;
                 layout.glyphs.push_back({item.face, item.glyph.id, at, item.emphasis});
             }
-            pen = item.penAfter(pen);
         }
-        layout.end = origin + Vec2(pen * setting.size, 0);
+
+        // The next character would follow the last one read: at its right, or at its left if it runs right to left.
+        float caret = pen;
+        if (!screen.levels.empty()) {
+            const std::size_t last = shaped[line.end - 1].index;
+            const bool isRightToLeft = screen.isRightToLeft(line.end - 1, line);
+            caret = isRightToLeft ? unlimited : -unlimited;
+            for (std::size_t i = 0; i < order.size(); ++i) {
+                if (shaped[order[i]].index == last)
+                    caret =
+                        isRightToLeft ? std::min(caret, pens[i]) : std::max(caret, shaped[order[i]].penAfter(pens[i]));
+            }
+        }
+        layout.end = origin + Vec2(caret * setting.size, 0);
         baseline -= setting.size * style.lineSpacing;
     }
 }
