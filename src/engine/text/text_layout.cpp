@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numeric>
 
 namespace {
 
@@ -222,34 +221,40 @@ bool cutToRoom(std::vector<Shaped>& shaped, Setting& setting, const TextStyle& s
 
 /// A line's glyphs in the order of the screen, from left to right, and the levels that they run at there: blanks at
 /// the end of the line, and those before a tab, run the way of their paragraph, so that in a right-to-left one they
-/// stand at its left.
-struct ScreenOrder {
-    std::vector<std::size_t> order;
-    std::vector<std::uint8_t> levels; ///< In the order of reading, from the line's first glyph; empty when all are 0.
-
-    ScreenOrder(const std::vector<Shaped>& shaped, const Line& line) : order(line.end - line.first)
+/// stand at its left. A line all from left to right, as most are, is left in the order of reading.
+class ScreenOrder {
+public:
+    ScreenOrder(const std::vector<Shaped>& shaped, const Line& line) : first_(line.first), count_(line.end - line.first)
     {
-        std::iota(order.begin(), order.end(), line.first);
-        const auto first = shaped.begin() + static_cast<std::ptrdiff_t>(line.first);
-        if (std::all_of(first, first + static_cast<std::ptrdiff_t>(order.size()),
-                        [](auto& item) { return item.level == 0; }))
+        const auto begin = shaped.begin() + static_cast<std::ptrdiff_t>(line.first);
+        if (std::all_of(begin, begin + static_cast<std::ptrdiff_t>(count_), [](auto& item) { return item.level == 0; }))
             return;
 
         bool isBeforeBreak = true;
-        for (std::size_t i = line.end; i-- > line.first;) {
-            isBeforeBreak = (isBeforeBreak && shaped[i].isBlank()) || shaped[i].character == U'\t';
-            levels.push_back(isBeforeBreak ? shaped[i].paragraphLevel : shaped[i].level);
+        levels_.resize(count_);
+        for (std::size_t i = count_; i-- > 0;) {
+            const Shaped& item = shaped[first_ + i];
+            isBeforeBreak = (isBeforeBreak && item.isBlank()) || item.character == U'\t';
+            levels_[i] = isBeforeBreak ? item.paragraphLevel : item.level;
         }
-        std::ranges::reverse(levels);
-        const std::vector<int> visual = unicode::visualOrder(levels);
-        for (std::size_t i = 0; i < order.size(); ++i)
-            order[i] = line.first + static_cast<std::size_t>(visual[i]);
+        order_ = unicode::visualOrder(levels_);
+        isRightToLeft_ = shaped[line.first].paragraphLevel % 2 == 1;
     }
 
-    bool isRightToLeft(std::size_t index, const Line& line) const
+    std::size_t size() const { return count_; }
+    /// The glyph at that place from the left.
+    std::size_t operator[](std::size_t place) const
     {
-        return !levels.empty() && levels[index - line.first] % 2 == 1;
+        return first_ + (order_.empty() ? place : static_cast<std::size_t>(order_[place]));
     }
+    bool runsRightToLeft(std::size_t glyph) const { return !levels_.empty() && levels_[glyph - first_] % 2 == 1; }
+    bool isRightToLeft() const { return isRightToLeft_; }
+
+private:
+    std::size_t first_, count_;
+    std::vector<std::uint8_t> levels_;
+    std::vector<int> order_;
+    bool isRightToLeft_ = false;
 };
 
 void place(const std::vector<Shaped>& shaped, const Setting& setting, const TextStyle& style, Vec2 room,
@@ -260,43 +265,37 @@ void place(const std::vector<Shaped>& shaped, const Setting& setting, const Text
     const float top = room.y - (room.y - setting.extent.y) * shareAbove;
     float baseline = top - setting.size * (1 + capitalHeight) / 2;
     for (const Line& line : setting.lines) {
-        const ScreenOrder screen(shaped, line);
-        const std::vector<std::size_t>& order = screen.order;
-        std::vector<float> pens(order.size());
-        float pen = 0;
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            pens[i] = pen;
-            pen = shaped[order[i]].penAfter(pen);
-        }
+        const ScreenOrder order(shaped, line);
 
-        // The line's width leaves out the blanks at its end, so the glyphs begin at its left edge wherever they stand.
-        std::size_t blanksFrom = line.end;
-        while (blanksFrom > line.first && shaped[blanksFrom - 1].isBlank())
-            --blanksFrom;
-        const auto firstDrawn = std::ranges::find_if(order, [&](std::size_t i) { return i < blanksFrom; });
-        const float leftEdge = firstDrawn == order.end() ? 0 : pens[firstDrawn - order.begin()];
-        const Vec2 origin{(room.x - line.width * setting.size) * shareToTheLeft - leftEdge * setting.size, baseline};
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            const Shaped& item = shaped[order[i]];
-            if (!item.isBlank()) {
-                const Vec2 at = origin + (Vec2(pens[i], 0) + item.glyph.offset) * setting.size;
-                layout.glyphs.push_back({item.face, item.glyph.id, at, item.emphasis});
-            }
+        // The line's width leaves out the blanks at its end, which in a right-to-left paragraph stand at its left.
+        float leftEdge = 0;
+        if (order.isRightToLeft()) {
+            std::size_t blanksFrom = line.end;
+            while (blanksFrom > line.first && shaped[blanksFrom - 1].isBlank())
+                --blanksFrom;
+            for (std::size_t i = 0; i < order.size() && order[i] >= blanksFrom; ++i)
+                leftEdge = shaped[order[i]].penAfter(leftEdge);
         }
 
         // The next character would follow the last one read: at its right, or at its left if it runs right to left.
-        float caret = pen;
-        if (!screen.levels.empty()) {
-            const std::size_t last = shaped[line.end - 1].index;
-            const bool isRightToLeft = screen.isRightToLeft(line.end - 1, line);
-            caret = isRightToLeft ? unlimited : -unlimited;
-            for (std::size_t i = 0; i < order.size(); ++i) {
-                if (shaped[order[i]].index == last)
-                    caret =
-                        isRightToLeft ? std::min(caret, pens[i]) : std::max(caret, shaped[order[i]].penAfter(pens[i]));
+        const std::size_t lastRead = line.end > line.first ? shaped[line.end - 1].index : 0;
+        const bool caretAtLeft = line.end > line.first && order.runsRightToLeft(line.end - 1);
+        float caret = caretAtLeft ? unlimited : 0;
+
+        const Vec2 origin{(room.x - line.width * setting.size) * shareToTheLeft - leftEdge * setting.size, baseline};
+        float pen = 0;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const Shaped& item = shaped[order[i]];
+            if (!item.isBlank()) {
+                const Vec2 at = origin + (Vec2(pen, 0) + item.glyph.offset) * setting.size;
+                layout.glyphs.push_back({item.face, item.glyph.id, at, item.emphasis});
             }
+            const float before = pen;
+            pen = item.penAfter(pen);
+            if (item.index == lastRead)
+                caret = caretAtLeft ? std::min(caret, before) : std::max(caret, pen);
         }
-        layout.end = origin + Vec2(caret * setting.size, 0);
+        layout.end = origin + Vec2((order.size() > 0 ? caret : pen) * setting.size, 0);
         baseline -= setting.size * style.lineSpacing;
     }
 }

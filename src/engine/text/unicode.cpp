@@ -117,6 +117,9 @@ Directions directions(std::u32string_view codePoints)
 {
     Directions found{std::vector<std::uint8_t>(codePoints.size()), std::vector<std::uint8_t>(codePoints.size())};
     const auto turnsRight = [](char32_t codePoint) {
+        constexpr char32_t firstRightToLeft = 0x590;
+        if (codePoint < firstRightToLeft)
+            return false;
         const UCharDirection direction = u_charDirection(static_cast<UChar32>(codePoint));
         return direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC ||
                direction == U_RIGHT_TO_LEFT_EMBEDDING || direction == U_RIGHT_TO_LEFT_OVERRIDE ||
@@ -155,6 +158,9 @@ std::vector<int> visualOrder(std::span<const std::uint8_t> levels)
 
 bool extendsPrevious(char32_t codePoint)
 {
+    constexpr char32_t firstMark = 0x300;
+    if (codePoint < firstMark)
+        return false;
     const auto kind = u_getIntPropertyValue(static_cast<UChar32>(codePoint), UCHAR_GRAPHEME_CLUSTER_BREAK);
     return kind == U_GCB_EXTEND || kind == U_GCB_ZWJ || kind == U_GCB_SPACING_MARK;
 }
