@@ -113,11 +113,15 @@ TEST(Scripts, AlignmentIsTheLabelsAndTheCaretFollowsTheLastCharacterRead)
         ASSERT_FALSE(glyphs.empty());
         const float left = (room - layout.extent.x) * static_cast<float>(entry.align) / 2;
         EXPECT_NEAR(glyphs.front().pen.x, left, 0.01f);
-        if (entry.caretAtLeft)
-            EXPECT_LE(layout.end.x, glyphs.front().pen.x + 0.01f);
-        else
-            EXPECT_GT(layout.end.x, glyphs.back().pen.x);
-        EXPECT_GE(layout.end.x, left - 0.01f - (entry.text.ends_with(' ') ? layout.size : 0));
+        // Beside the glyphs, and past a blank at the end.
+        const float reach = layout.size * (entry.text.ends_with(' ') ? 1.0f : 0.5f);
+        if (entry.caretAtLeft) {
+            EXPECT_LT(layout.end.x, glyphs.front().pen.x);
+            EXPECT_GT(layout.end.x, glyphs.front().pen.x - reach);
+        } else {
+            EXPECT_GE(layout.end.x, left + layout.extent.x - 0.01f);
+            EXPECT_LT(layout.end.x, left + layout.extent.x + reach);
+        }
     }
 }
 

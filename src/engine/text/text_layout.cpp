@@ -17,6 +17,7 @@ constexpr float shrinkStep = 0.96f;
 constexpr float breakLabelBelow = 0.7f; // The share of its size under which a label tries several lines.
 constexpr float breakWordBelow = 0.5f;  // The same for a label without blanks, such as a name in Japanese.
 constexpr float unlimited = std::numeric_limits<float>::infinity();
+constexpr float caretRoom = 6; // Units of the room: the gap that a caret leaves after a letter, its width, and a gap.
 
 /// A glyph before it has a place. Lengths are in ems.
 struct Shaped {
@@ -295,7 +296,7 @@ void place(const std::vector<Shaped>& shaped, const Setting& setting, const Text
             if (item.index == lastRead)
                 caret = caretAtLeft ? std::min(caret, before) : std::max(caret, pen);
         }
-        layout.end = origin + Vec2((order.size() > 0 ? caret : pen) * setting.size, 0);
+        layout.end = origin + Vec2((order.size() > 0 ? caret : pen) * setting.size - (caretAtLeft ? caretRoom : 0), 0);
         baseline -= setting.size * style.lineSpacing;
     }
 }
