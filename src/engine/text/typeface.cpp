@@ -155,7 +155,7 @@ const Typeface* Typeface::covering(char32_t character, const std::vector<std::st
             if (mayStandIn(candidates.sorted->fonts[i]))
                 candidates.usable.push_back(candidates.sorted->fonts[i]);
         }
-        std::ranges::stable_partition(candidates.usable, [&](const FcPattern* font) {
+        std::stable_partition(candidates.usable.begin(), candidates.usable.end(), [&](const FcPattern* font) {
             return std::ranges::any_of(families, [&](auto& family) { return familyOf(font).starts_with(family); });
         });
     }
