@@ -22,11 +22,10 @@ constexpr float caretRoom = 6; // Units of the room: the gap that a caret leaves
 /// A glyph before it has a place. Lengths are in ems.
 struct Shaped {
     const Typeface* face;
-    Typeface::Glyph glyph;
+    Typeface::Glyph glyph; ///< Its cluster counts from the text's first character.
     Emphasis emphasis;
     char32_t character;
     bool mayStartLine;
-    std::size_t index = 0;           ///< Of the character that it stands for.
     std::uint8_t level = 0;          ///< Odd from right to left.
     std::uint8_t paragraphLevel = 0; ///< That of its paragraph, which blanks at the end of a line take.
 
@@ -73,9 +72,12 @@ std::vector<const Typeface*> chooseFaces(const Font& font, std::u32string_view c
             chosen.push_back(chosen.back());
             continue;
         }
-        for (std::size_t i = first + 1; character > U' ' && !face->has(character) && i < font.faces.size(); ++i)
+        bool isFound = character <= U' ' || face->has(character);
+        for (std::size_t i = first + 1; !isFound && i < font.faces.size(); ++i) {
             face = &Typeface::named(font.faces[i]);
-        if (character > U' ' && !face->has(character) && !unicode::isIgnorable(character)) {
+            isFound = face->has(character);
+        }
+        if (!isFound && !unicode::isIgnorable(character)) {
             if (const Typeface* standIn = Typeface::covering(character, font.faces))
                 face = standIn;
         }
@@ -102,9 +104,9 @@ std::vector<Shaped> shape(std::string_view text, const Font& font, bool hasMarku
     std::vector<Shaped> shaped;
     for (std::size_t first = 0, end = 0; first < characters.size(); first = end) {
         while (end < characters.size() && faces[end] == faces[first] &&
-               directions.levels[end] == directions.levels[first])
+               directions.levelOf(end) == directions.levelOf(first))
             ++end;
-        const bool isRightToLeft = directions.levels[first] % 2 == 1;
+        const bool isRightToLeft = directions.levelOf(first) % 2 == 1;
         std::vector<Typeface::Glyph> glyphs =
             faces[first]->shape(std::u32string_view(characters).substr(first, end - first), isRightToLeft);
         if (isRightToLeft)
@@ -116,8 +118,9 @@ std::vector<Shaped> shape(std::string_view text, const Font& font, bool hasMarku
                 glyph.advance = 0;
             if (emphases[at].isBold && glyph.advance > 0)
                 glyph.advance += boldWidening;
-            shaped.push_back({faces[first], glyph, emphases[at], characters[at], lineStarts[at] && at != previous, at,
-                              directions.levels[at], directions.paragraphLevels[at]});
+            glyph.cluster = at;
+            shaped.push_back({faces[first], glyph, emphases[at], characters[at], lineStarts[at] && at != previous,
+                              directions.levelOf(at), directions.paragraphLevelOf(at)});
             previous = at;
         }
     }
@@ -210,7 +213,7 @@ bool cutToRoom(std::vector<Shaped>& shaped, Setting& setting, const TextStyle& s
             pen = shaped[last++].penAfter(pen);
         const Shaped cut = shaped[last];
         shaped[last] = ellipsis;
-        shaped[last].index = cut.index;
+        shaped[last].glyph.cluster = cut.glyph.cluster;
         shaped[last].level = cut.level;
         shaped[last].paragraphLevel = cut.paragraphLevel;
         line = {line.first, last + 1, pen + ellipsis.glyph.advance};
@@ -279,7 +282,7 @@ void place(const std::vector<Shaped>& shaped, const Setting& setting, const Text
         }
 
         // The next character would follow the last one read: at its right, or at its left if it runs right to left.
-        const std::size_t lastRead = line.end > line.first ? shaped[line.end - 1].index : 0;
+        const std::size_t lastRead = line.end > line.first ? shaped[line.end - 1].glyph.cluster : 0;
         const bool caretAtLeft = line.end > line.first && order.runsRightToLeft(line.end - 1);
         float caret = caretAtLeft ? unlimited : 0;
 
@@ -293,7 +296,7 @@ void place(const std::vector<Shaped>& shaped, const Setting& setting, const Text
             }
             const float before = pen;
             pen = item.penAfter(pen);
-            if (item.index == lastRead)
+            if (item.glyph.cluster == lastRead)
                 caret = caretAtLeft ? std::min(caret, before) : std::max(caret, pen);
         }
         layout.end = origin + Vec2((order.size() > 0 ? caret : pen) * setting.size - (caretAtLeft ? caretRoom : 0), 0);

@@ -115,7 +115,7 @@ std::vector<bool> lineStarts(std::u32string_view codePoints)
 
 Directions directions(std::u32string_view codePoints)
 {
-    Directions found{std::vector<std::uint8_t>(codePoints.size()), std::vector<std::uint8_t>(codePoints.size())};
+    Directions found;
     const auto turnsRight = [](char32_t codePoint) {
         constexpr char32_t firstRightToLeft = 0x590;
         if (codePoint < firstRightToLeft)
@@ -129,6 +129,8 @@ Directions directions(std::u32string_view codePoints)
     if (std::ranges::none_of(codePoints, turnsRight))
         return found;
 
+    found.levels.resize(codePoints.size());
+    found.paragraphLevels.resize(codePoints.size());
     const icu::UnicodeString source = fromCodePoints(codePoints);
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UBiDi, void (*)(UBiDi*)> bidi(ubidi_open(), &ubidi_close);

@@ -32,8 +32,11 @@ std::vector<bool> lineStarts(std::u32string_view codePoints);
 /// Which way each code point runs: an even level left to right, an odd one right to left. Each paragraph, up to a line
 /// break, takes the direction of its first letter, so that a Hebrew name with a number stays a Hebrew name.
 struct Directions {
-    std::vector<std::uint8_t> levels;
+    std::vector<std::uint8_t> levels;          ///< Empty when all are 0, as in text without right-to-left letters.
     std::vector<std::uint8_t> paragraphLevels; ///< The level of the paragraph that each code point belongs to.
+
+    std::uint8_t levelOf(std::size_t i) const { return levels.empty() ? 0 : levels[i]; }
+    std::uint8_t paragraphLevelOf(std::size_t i) const { return paragraphLevels.empty() ? 0 : paragraphLevels[i]; }
 };
 Directions directions(std::u32string_view codePoints);
 
