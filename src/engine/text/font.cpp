@@ -4,6 +4,7 @@
 #include "engine/system/assets.h"
 #include "engine/text/text_layout.h"
 #include "engine/text/typeface.h"
+#include "engine/text/unicode.h"
 
 #include <set>
 
@@ -64,7 +65,9 @@ void fonts::checkAll()
     std::ranges::for_each(patterns, Typeface::require);
 }
 
-bool fonts::anyDraws(char32_t)
+bool fonts::anyDraws(char32_t character)
 {
-    return true;
+    constexpr char32_t nonJoiner = 0x200C, joiner = 0x200D;
+    return unicode::isPrintable(character) &&
+           (character == nonJoiner || character == joiner || Typeface::anyHas(character));
 }

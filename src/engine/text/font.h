@@ -26,8 +26,9 @@ namespace fonts {
 const Font* find(std::string_view resourceName);
 /// The built-in font: the first of the list.
 const Font* standard();
-/// Whether any installed typeface of the fonts can draw the character, so that a name that holds it is not drawn as
-/// an empty box.
+/// Whether an installed typeface draws the character, or it is a joiner that shapes the letters beside it, so that a
+/// name that holds it is not drawn as an empty box. A control, private or unassigned code point never is. Each font
+/// falls back to any installed typeface that has a character its own ones lack, so this holds for all of them.
 bool anyDraws(char32_t character);
 /// Throws `StartupError` when one of their typefaces, or that of the icons, is not installed.
 void checkAll();

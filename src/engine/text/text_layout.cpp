@@ -4,6 +4,7 @@
 #include "engine/text/typeface.h"
 #include "engine/text/unicode.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -16,14 +17,17 @@ constexpr float shrinkStep = 0.96f;
 constexpr float breakLabelBelow = 0.7f; // The share of its size under which a label tries several lines.
 constexpr float breakWordBelow = 0.5f;  // The same for a label without blanks, such as a name in Japanese.
 constexpr float unlimited = std::numeric_limits<float>::infinity();
+constexpr float caretRoom = 6; // Units of the room: the gap that a caret leaves after a letter, its width, and a gap.
 
 /// A glyph before it has a place. Lengths are in ems.
 struct Shaped {
     const Typeface* face;
-    Typeface::Glyph glyph;
+    Typeface::Glyph glyph; ///< Its cluster counts from the text's first character.
     Emphasis emphasis;
     char32_t character;
     bool mayStartLine;
+    std::uint8_t level = 0;          ///< Odd from right to left.
+    std::uint8_t paragraphLevel = 0; ///< That of its paragraph, which blanks at the end of a line take.
 
     bool isBlank() const { return character == U' ' || character == U'\t' || character == U'\n'; }
     float penAfter(float pen) const
@@ -54,6 +58,8 @@ std::size_t firstSuitableFace(const Font& font, std::u32string_view characters)
     return std::ranges::any_of(characters, isMissingLetter) ? 1 : 0;
 }
 
+// An accent or a joiner stays in the typeface of its letter where it can, since only that one knows where it goes. A
+// character that none of the font's typefaces has is drawn by any installed one that has it.
 std::vector<const Typeface*> chooseFaces(const Font& font, std::u32string_view characters)
 {
     const std::size_t first = firstSuitableFace(font, characters);
@@ -61,8 +67,20 @@ std::vector<const Typeface*> chooseFaces(const Font& font, std::u32string_view c
     std::vector<const Typeface*> chosen;
     for (const char32_t character : characters) {
         const Typeface* face = usual;
-        for (std::size_t i = first + 1; character > U' ' && !face->has(character) && i < font.faces.size(); ++i)
+        if (!chosen.empty() && unicode::extendsPrevious(character) &&
+            (chosen.back()->has(character) || unicode::isIgnorable(character))) {
+            chosen.push_back(chosen.back());
+            continue;
+        }
+        bool isFound = character <= U' ' || face->has(character);
+        for (std::size_t i = first + 1; !isFound && i < font.faces.size(); ++i) {
             face = &Typeface::named(font.faces[i]);
+            isFound = face->has(character);
+        }
+        if (!isFound && !unicode::isIgnorable(character)) {
+            if (const Typeface* standIn = Typeface::covering(character, font.faces))
+                face = standIn;
+        }
         chosen.push_back(face);
     }
     return chosen;
@@ -79,19 +97,30 @@ std::vector<Shaped> shape(std::string_view text, const Font& font, bool hasMarku
     }
     const std::vector<const Typeface*> faces = chooseFaces(font, characters);
     const std::vector<bool> lineStarts = unicode::lineStarts(characters);
+    const unicode::Directions directions = unicode::directions(characters);
 
+    // Glyphs are kept in the order of reading, so that lines break as they read; `place` puts them in the order of the
+    // screen. A run is of one typeface and one direction.
     std::vector<Shaped> shaped;
     for (std::size_t first = 0, end = 0; first < characters.size(); first = end) {
-        while (end < characters.size() && faces[end] == faces[first])
+        while (end < characters.size() && faces[end] == faces[first] &&
+               directions.levelOf(end) == directions.levelOf(first))
             ++end;
+        const bool isRightToLeft = directions.levelOf(first) % 2 == 1;
+        std::vector<Typeface::Glyph> glyphs =
+            faces[first]->shape(std::u32string_view(characters).substr(first, end - first), isRightToLeft);
+        if (isRightToLeft)
+            std::ranges::reverse(glyphs);
         std::size_t previous = characters.size();
-        for (Typeface::Glyph glyph : faces[first]->shape(std::u32string_view(characters).substr(first, end - first))) {
+        for (Typeface::Glyph glyph : glyphs) {
             const std::size_t at = first + glyph.cluster;
             if (characters[at] == U'\n')
                 glyph.advance = 0;
             if (emphases[at].isBold && glyph.advance > 0)
                 glyph.advance += boldWidening;
-            shaped.push_back({faces[first], glyph, emphases[at], characters[at], lineStarts[at] && at != previous});
+            glyph.cluster = at;
+            shaped.push_back({faces[first], glyph, emphases[at], characters[at], lineStarts[at] && at != previous,
+                              directions.levelOf(at), directions.paragraphLevelOf(at)});
             previous = at;
         }
     }
@@ -182,13 +211,55 @@ bool cutToRoom(std::vector<Shaped>& shaped, Setting& setting, const TextStyle& s
         float pen = 0;
         while (last + 1 < line.end && shaped[last].penAfter(pen) + ellipsis.glyph.advance <= widest)
             pen = shaped[last++].penAfter(pen);
+        const Shaped cut = shaped[last];
         shaped[last] = ellipsis;
+        shaped[last].glyph.cluster = cut.glyph.cluster;
+        shaped[last].level = cut.level;
+        shaped[last].paragraphLevel = cut.paragraphLevel;
         line = {line.first, last + 1, pen + ellipsis.glyph.advance};
         isCut = true;
     }
     setting.extent.x = std::min(setting.extent.x, room.x);
     return isCut;
 }
+
+/// A line's glyphs in the order of the screen, from left to right, and the levels that they run at there: blanks at
+/// the end of the line, and those before a tab, run the way of their paragraph, so that in a right-to-left one they
+/// stand at its left. A line all from left to right, as most are, is left in the order of reading.
+class ScreenOrder {
+public:
+    ScreenOrder(const std::vector<Shaped>& shaped, const Line& line) : first_(line.first), count_(line.end - line.first)
+    {
+        const auto begin = shaped.begin() + static_cast<std::ptrdiff_t>(line.first);
+        if (std::all_of(begin, begin + static_cast<std::ptrdiff_t>(count_), [](auto& item) { return item.level == 0; }))
+            return;
+
+        bool isBeforeBreak = true;
+        levels_.resize(count_);
+        for (std::size_t i = count_; i-- > 0;) {
+            const Shaped& item = shaped[first_ + i];
+            isBeforeBreak = (isBeforeBreak && item.isBlank()) || item.character == U'\t';
+            levels_[i] = isBeforeBreak ? item.paragraphLevel : item.level;
+        }
+        order_ = unicode::visualOrder(levels_);
+        isRightToLeft_ = shaped[line.first].paragraphLevel % 2 == 1;
+    }
+
+    std::size_t size() const { return count_; }
+    /// The glyph at that place from the left.
+    std::size_t operator[](std::size_t place) const
+    {
+        return first_ + (order_.empty() ? place : static_cast<std::size_t>(order_[place]));
+    }
+    bool runsRightToLeft(std::size_t glyph) const { return !levels_.empty() && levels_[glyph - first_] % 2 == 1; }
+    bool isRightToLeft() const { return isRightToLeft_; }
+
+private:
+    std::size_t first_, count_;
+    std::vector<std::uint8_t> levels_;
+    std::vector<int> order_;
+    bool isRightToLeft_ = false;
+};
 
 void place(const std::vector<Shaped>& shaped, const Setting& setting, const TextStyle& style, Vec2 room,
            TextLayout& layout)
@@ -198,17 +269,37 @@ void place(const std::vector<Shaped>& shaped, const Setting& setting, const Text
     const float top = room.y - (room.y - setting.extent.y) * shareAbove;
     float baseline = top - setting.size * (1 + capitalHeight) / 2;
     for (const Line& line : setting.lines) {
-        const Vec2 origin{(room.x - line.width * setting.size) * shareToTheLeft, baseline};
+        const ScreenOrder order(shaped, line);
+
+        // The line's width leaves out the blanks at its end, which in a right-to-left paragraph stand at its left.
+        float leftEdge = 0;
+        if (order.isRightToLeft()) {
+            std::size_t blanksFrom = line.end;
+            while (blanksFrom > line.first && shaped[blanksFrom - 1].isBlank())
+                --blanksFrom;
+            for (std::size_t i = 0; i < order.size() && order[i] >= blanksFrom; ++i)
+                leftEdge = shaped[order[i]].penAfter(leftEdge);
+        }
+
+        // The next character would follow the last one read: at its right, or at its left if it runs right to left.
+        const std::size_t lastRead = line.end > line.first ? shaped[line.end - 1].glyph.cluster : 0;
+        const bool caretAtLeft = line.end > line.first && order.runsRightToLeft(line.end - 1);
+        float caret = caretAtLeft ? unlimited : 0;
+
+        const Vec2 origin{(room.x - line.width * setting.size) * shareToTheLeft - leftEdge * setting.size, baseline};
         float pen = 0;
-        for (std::size_t i = line.first; i < line.end; ++i) {
-            const Shaped& item = shaped[i];
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const Shaped& item = shaped[order[i]];
             if (!item.isBlank()) {
                 const Vec2 at = origin + (Vec2(pen, 0) + item.glyph.offset) * setting.size;
                 layout.glyphs.push_back({item.face, item.glyph.id, at, item.emphasis});
             }
+            const float before = pen;
             pen = item.penAfter(pen);
+            if (item.glyph.cluster == lastRead)
+                caret = caretAtLeft ? std::min(caret, before) : std::max(caret, pen);
         }
-        layout.end = origin + Vec2(pen * setting.size, 0);
+        layout.end = origin + Vec2((order.size() > 0 ? caret : pen) * setting.size - (caretAtLeft ? caretRoom : 0), 0);
         baseline -= setting.size * style.lineSpacing;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,18 +33,24 @@ public:
     static const Typeface& named(std::string_view pattern);
     /// Throws `StartupError` unless the pattern's own family is installed; `named` would take a stand-in for it.
     static void require(std::string_view pattern);
+    /// The installed typeface that has the character in outline, for a text in those: a relative of one of their
+    /// families first, and the closest to the last. Null when none has; the interface's icons never stand in.
+    static const Typeface* covering(char32_t character, const std::vector<std::string>& patterns);
+    /// Whether `covering` finds a typeface for the character, whatever the pattern; quick enough for each key typed.
+    static bool anyHas(char32_t character);
 
     ~Typeface();
 
     bool has(char32_t character) const;
-    /// The glyphs of a run of one script, with ligatures, kerning and placed accents.
-    std::vector<Glyph> shape(std::u32string_view characters) const;
+    /// The glyphs of a run of one script and direction, with ligatures, kerning, joined letters and placed accents, in
+    /// the order they stand in on the screen from left to right: a run from right to left comes out last glyph first.
+    std::vector<Glyph> shape(std::u32string_view characters, bool isRightToLeft = false) const;
     Picture draw(unsigned glyphId, int pixelsPerEm) const;
 
 private:
     struct Handles;
 
-    explicit Typeface(const std::string& pattern);
+    Typeface(const std::string& path, int index);
 
     std::unique_ptr<Handles> handles_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +28,27 @@ std::vector<std::string> characters(std::string_view text);
 
 /// For each code point, whether a line may begin with it.
 std::vector<bool> lineStarts(std::u32string_view codePoints);
+
+/// Which way each code point runs: an even level left to right, an odd one right to left. Each paragraph, up to a line
+/// break, takes the direction of its first letter, so that a Hebrew name with a number stays a Hebrew name.
+struct Directions {
+    std::vector<std::uint8_t> levels;          ///< Empty when all are 0, as in text without right-to-left letters.
+    std::vector<std::uint8_t> paragraphLevels; ///< The level of the paragraph that each code point belongs to.
+
+    std::uint8_t levelOf(std::size_t i) const { return levels.empty() ? 0 : levels[i]; }
+    std::uint8_t paragraphLevelOf(std::size_t i) const { return paragraphLevels.empty() ? 0 : paragraphLevels[i]; }
+};
+Directions directions(std::u32string_view codePoints);
+
+/// The order, left to right on the screen, of things of those levels that stand in the order of reading: their indices.
+std::vector<int> visualOrder(std::span<const std::uint8_t> levels);
+
+/// Whether the code point belongs to the character before it, as an accent, a vowel sign or a joiner does.
+bool extendsPrevious(char32_t codePoint);
+/// Whether it draws nothing of its own but may change how its neighbours are drawn, as a joiner does.
+bool isIgnorable(char32_t codePoint);
+/// Whether it has a meaning to show: not a control, a private or unassigned code point, nor half of a UTF-16 pair.
+/// Marks of layout are refused too, but for the joiners that some languages spell their names with.
+bool isPrintable(char32_t codePoint);
 
 }

@@ -1,0 +1,153 @@
+#include "engine/text/font.h"
+#include "engine/text/text_layout.h"
+#include "engine/text/unicode.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::Each;
+using testing::Field;
+using testing::Ne;
+
+const Font& font(const char* name)
+{
+    return *fonts::find(name);
+}
+
+TextLayout layOut(std::string_view text, const Font& in, TextAlign align = TextAlign::Left, Vec2 room = {1000, 100})
+{
+    return layOutText(text, {.font = &in, .align = align}, room);
+}
+
+/// The glyphs of the text from left to right on the screen.
+std::vector<PlacedGlyph> leftToRight(TextLayout layout)
+{
+    std::ranges::stable_sort(layout.glyphs, {}, [](const PlacedGlyph& glyph) { return glyph.pen.x; });
+    return layout.glyphs;
+}
+
+unsigned glyphOf(std::string_view text, const Font& in)
+{
+    return layOut(text, in).glyphs.at(0).id;
+}
+
+TEST(Scripts, NamesInEveryScriptAreDrawnAndRightToLeftOnesRunThatWay)
+{
+    const struct {
+        std::string_view name, firstRead, lastRead; ///< The glyphs read first and last, each shaped on its own.
+        bool isRightToLeft;
+    } names[] = {
+        {"שלום כהן", "ש", "ן", true},   {"Ali Öztürk", "A", "k", false}, {"राहुल शर्मा", "", "", false},
+        {"ნიკა ბერიძე", "", "", false}, // No font of the list has Georgian; an installed one stands in.
+        {"አበበ ቢቂላ", "", "", false},     {"தமிழ்", "", "", false},
+    };
+    for (const char* fontName : {"Arial.ttf", "Fonts/BebasNeue SDF", "Fonts/college"}) {
+        const Font& lettering = font(fontName);
+        for (const auto& entry : names) {
+            SCOPED_TRACE(fmt::format("{} {}", fontName, entry.name));
+            const std::vector<PlacedGlyph> glyphs = leftToRight(layOut(entry.name, lettering));
+            ASSERT_FALSE(glyphs.empty());
+            EXPECT_THAT(glyphs, Each(Field(&PlacedGlyph::id, Ne(0u))));
+            if (entry.firstRead.empty())
+                continue;
+            const unsigned first = glyphOf(entry.firstRead, lettering), last = glyphOf(entry.lastRead, lettering);
+            EXPECT_EQ(glyphs.front().id, entry.isRightToLeft ? last : first);
+            EXPECT_EQ(glyphs.back().id, entry.isRightToLeft ? first : last);
+        }
+    }
+}
+
+TEST(Scripts, ArabicLettersJoinAndNumbersKeepTheirOrderBesideThem)
+{
+    for (const char* fontName : {"Arial.ttf", "Fonts/BebasNeue SDF"}) {
+        SCOPED_TRACE(fontName);
+        const Font& lettering = font(fontName);
+        // A meem that begins a word has a form of its own, which a meem alone lacks.
+        const unsigned initialMeem = leftToRight(layOut("مح", lettering)).back().id;
+        EXPECT_NE(initialMeem, glyphOf("م", lettering));
+
+        const std::vector<PlacedGlyph> name = leftToRight(layOut("محمد", lettering));
+        EXPECT_THAT(name, Each(Field(&PlacedGlyph::id, Ne(0u))));
+        EXPECT_EQ(name.back().id, initialMeem);
+
+        // A joiner keeps the letter before it joined, as at the start of a word.
+        EXPECT_EQ(leftToRight(layOut("ه\u200D", lettering)).back().id, leftToRight(layOut("هه", lettering)).back().id);
+        EXPECT_NE(leftToRight(layOut("ه\u200D", lettering)).back().id, glyphOf("ه", lettering));
+
+        // Read from the right: the name, then its number, whose digits run left to right.
+        const unsigned one = glyphOf("1", lettering), zero = glyphOf("0", lettering);
+        for (const std::string_view text : {"محمد 10", "Ali محمد 10"}) {
+            SCOPED_TRACE(text);
+            const std::vector<PlacedGlyph> glyphs = leftToRight(layOut(text, lettering));
+            const auto at = [&](unsigned id) {
+                return std::ranges::find(glyphs, id, &PlacedGlyph::id) - glyphs.begin();
+            };
+            const auto meem = std::ranges::find(glyphs, initialMeem, &PlacedGlyph::id) - glyphs.begin();
+            EXPECT_LT(at(one), at(zero));
+            EXPECT_LT(at(zero), meem);
+            // The caret stands after the number, where the next digit would.
+            const TextLayout layout = layOut(text, lettering);
+            EXPECT_GT(layout.end.x, glyphs[at(zero)].pen.x);
+            EXPECT_LT(layout.end.x, glyphs[meem].pen.x);
+        }
+    }
+}
+
+TEST(Scripts, AlignmentIsTheLabelsAndTheCaretFollowsTheLastCharacterRead)
+{
+    const Font& lettering = font("Arial.ttf");
+    const float room = 400;
+    const struct {
+        std::string_view text;
+        TextAlign align;
+        bool caretAtLeft; ///< Of the glyphs, else at their right.
+    } cases[] = {
+        {"שלום", TextAlign::Left, true},   {"שלום", TextAlign::Right, true}, {"שלום ", TextAlign::Right, true},
+        {"שלום", TextAlign::Centre, true}, {"محمد ", TextAlign::Left, true}, {"Ali", TextAlign::Right, false},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", entry.text, static_cast<int>(entry.align)));
+        const TextLayout layout = layOut(entry.text, lettering, entry.align, {room, 100});
+        const std::vector<PlacedGlyph> glyphs = leftToRight(layout);
+        ASSERT_FALSE(glyphs.empty());
+        const float left = (room - layout.extent.x) * static_cast<float>(entry.align) / 2;
+        EXPECT_NEAR(glyphs.front().pen.x, left, 0.01f);
+        // Beside the glyphs, and past a blank at the end.
+        const float reach = layout.size * (entry.text.ends_with(' ') ? 1.0f : 0.5f);
+        if (entry.caretAtLeft) {
+            EXPECT_LT(layout.end.x, glyphs.front().pen.x);
+            EXPECT_GT(layout.end.x, glyphs.front().pen.x - reach);
+        } else {
+            EXPECT_GE(layout.end.x, left + layout.extent.x - 0.01f);
+            EXPECT_LT(layout.end.x, left + layout.extent.x + reach);
+        }
+    }
+}
+
+TEST(Scripts, ARightToLeftTextTooLongForItsRoomEndsInAnEllipsisAtItsLeft)
+{
+    const Font& lettering = font("Arial.ttf");
+    const TextLayout layout = layOut("שלום עליכם חברים יקרים מאוד", lettering, TextAlign::Left, {60, 14});
+    ASSERT_TRUE(layout.isCut);
+    const std::vector<PlacedGlyph> glyphs = leftToRight(layout);
+    EXPECT_EQ(glyphs.front().id, glyphOf("…", lettering));
+    EXPECT_EQ(glyphs.back().id, glyphOf("ש", lettering));
+}
+
+TEST(Scripts, TypingTakesOnlyWhatSomeFontDraws)
+{
+    for (const char32_t character : {U'a', U'ж', U'م', U'ש', U'क', U'ก', U'語', U'ნ', U' ', U'\u200C', U'\u200D'})
+        EXPECT_TRUE(fonts::anyDraws(character)) << static_cast<unsigned>(character);
+    // Controls, marks of layout, and private or unassigned code points, even one that the icons have.
+    for (const char32_t character : {U'\t', U'\n', U'\u202E', U'\uE87D', U'\U000F0000', U'\u0378', U'\U0001F1EB'})
+        EXPECT_FALSE(fonts::anyDraws(character)) << static_cast<unsigned>(character);
+
+    // An emoji is taken exactly when an installed font has it in outline, and then it is drawn.
+    for (const std::string_view emoji : {"😀", "⚽", "❤"}) {
+        const TextLayout layout = layOut(emoji, font("Arial.ttf"));
+        EXPECT_EQ(fonts::anyDraws(unicode::decode(emoji).front()), layout.glyphs.at(0).id != 0) << emoji;
+    }
+}
+
+}
