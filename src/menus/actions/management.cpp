@@ -104,10 +104,9 @@ void renameClub(Team& club, const std::string& typed)
 /// Takes what was typed in the row's open field for the club that the row shows, then closes the field.
 void commitClubEdit(Row_Table_Script& row)
 {
-    const std::string typed =
-        typing::cleaned(std::exchange(row.editClubName->text, {}), Save_EditClubName::longestName);
+    const std::string typed = std::exchange(row.editClubName->text, {});
     if (!actOnCode(typed) && row.rowNumber >= 1 && row.rowNumber <= std::ssize(leagueTable))
-        renameClub(*leagueTable[row.rowNumber - 1], typed);
+        renameClub(*leagueTable[row.rowNumber - 1], typing::cleaned(typed, Save_EditClubName::longestName));
     closeClubEdit(row);
 }
 
