@@ -3,6 +3,7 @@
 #include "squad/member.h"
 
 #include "engine/core/maths.h"
+#include "engine/text/typed_text.h"
 #include "shell/game_state.h"
 #include "shell/save/save_data.h"
 #include "shell/texts/strings.h"
@@ -39,8 +40,10 @@ bool isCustomaryNumber(Football::Position position, int number)
 
 std::string Member::getName() const
 {
-    if (!nameFirstUserEdit.empty())
-        return nameSurnameUserEdit.empty() ? nameFirstUserEdit : nameFirstUserEdit + " " + nameSurnameUserEdit;
+    if (!nameFirstUserEdit.empty() || !nameSurnameUserEdit.empty()) {
+        const std::string first = getNameFirst(), surname = getNameSurname();
+        return first.empty() || surname.empty() ? first + surname : first + " " + surname;
+    }
     if (!nameNicknameID.empty())
         return getNameFirst();
 
@@ -64,6 +67,17 @@ std::string Member::getNameSurname() const
     if (!nameFirstUserEdit.empty() || !nameNicknameID.empty() || nameSurnameID.empty())
         return {};
     return Strings_Name::getString(nameSurnameID);
+}
+
+void Member::setNameEdits(std::string_view first, std::string_view surname)
+{
+    nameFirstUserEdit = typing::cleaned(first, longestNameEdit);
+    nameSurnameUserEdit = typing::cleaned(surname, longestNameEdit);
+}
+
+void Member::afterReading()
+{
+    setNameEdits(nameFirstUserEdit, nameSurnameUserEdit);
 }
 
 std::string Member::squadStatus(const Member& member)

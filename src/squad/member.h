@@ -146,12 +146,20 @@ struct Member {
 
     // ---- Names, role and fitness
 
+    /// The most characters of a name typed on the card, first name or surname.
+    static constexpr std::size_t longestNameEdit = 16;
+
+    /// First name and surname, each the user's where he typed one: what the card shows is what the shirts show.
     std::string getName() const;
     std::string getNameFirst() const;
     /// Empty for a member who is known by one word.
     std::string getNameSurname() const;
     /// "First team", "in squad" or "reserves", in the user's language.
     static std::string squadStatus(const Member& member);
+    /// Takes the names typed on the card as the fields hold them; a name of blanks is none, so the given one is back.
+    void setNameEdits(std::string_view first, std::string_view surname);
+    /// Holds names read from a file or a peer to the rules of typing.
+    void afterReading();
     /// Neither in the saved first eleven nor on the bench.
     bool isReservePlayer() const;
     /// The member of the user's squad with that id, or null.

@@ -50,7 +50,7 @@ TEST(Text, ShrinksThenWrapsAndIsCutOnlyAsALastResort)
 TEST(Text, MarkupIsObeyedAndAnythingElseIsShown)
 {
     EXPECT_EQ(withoutMarkup("a <b><color=red>b</color></b> <c> 1 < 2</color>"), "a b <c> 1 < 2");
-    const TextLayout layout = layOutText("<color=#ff0000>a<i>b</i></color>\nc\xff", {}, {500, 500});
+    const TextLayout layout = layOutText("<color=#ff0000>a<i>b</i></color>\nc\xff", {.hasMarkup = true}, {500, 500});
     ASSERT_EQ(layout.glyphs.size(), 4u);
     EXPECT_EQ(layout.glyphs[1].emphasis.color, colors::red);
     EXPECT_TRUE(layout.glyphs[1].emphasis.isItalic);

@@ -100,12 +100,12 @@ TEST_F(Members, EveryAbilityHasItsTexts)
     EXPECT_EQ(ability(Special::VERSATILE, 1).getAbilityBonusAsPercentage(), "");
 }
 
-TEST_F(Members, AnEditedSurnameShowsOnlyWithAnEditedFirstName)
+TEST_F(Members, AnEditedSurnameShowsAfterHisGivenFirstName)
 {
     Member& man = member(0);
-    const std::string given = man.getName();
     man.nameSurnameUserEdit = "Stone";
-    EXPECT_EQ(man.getName(), given);
+    EXPECT_EQ(man.getName(), man.getNameFirst() + " Stone");
+    EXPECT_EQ(man.getNameSurname(), "Stone");
     man.nameFirstUserEdit = "Al";
     EXPECT_EQ(man.getName(), "Al Stone");
     man.nameSurnameUserEdit.clear();

@@ -26,6 +26,7 @@ constexpr Kind kinds[] = {
     {"monkey", static_cast<int>(10 * 3600 / soak::monkeySeconds), soak::monkeyTrial},
     {"kills", 0, soak::killTrial},
     {"damage", 1000, soak::damageTrial},
+    {"typing", 152, soak::typingTrial}, // Each hostile text in each name field, held either way up.
 };
 
 /// The value of a numeric option, which must be at least `least`.

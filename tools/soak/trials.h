@@ -47,6 +47,10 @@ void killTrial(std::uint64_t seed, const std::filesystem::path& scratch, const s
 /// choice is a failure, whatever the damage; so is a record of the career made anew, unless hostile values were given
 /// to one, and a lesson that the settings' backup had learnt and the game has forgotten.
 void damageTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
+/// Types a hostile text into one of the name fields, turning the device half way, as the seed chooses; what is shown,
+/// what is saved (read by a standard XML parser) and what comes back after a relaunch must be the name as a field
+/// takes it.
+void typingTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 
 /// Copies one of the snapshots, chosen by the seed, into `scratch`.
 const Snapshot& restore(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& all);

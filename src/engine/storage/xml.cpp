@@ -28,6 +28,34 @@ Number numberIn(Element element, std::string_view kind)
     return number;
 }
 
+bool isXmlCharacter(UChar32 character)
+{
+    return character == 0x9 || character == 0xA || character == 0xD || (character >= 0x20 && character < 0xD800) ||
+           (character >= 0xE000 && character <= 0xFFFD) || (character >= 0x10000 && character <= 0x10FFFF);
+}
+
+/// The text as an XML 1.0 document may hold it: a character that the standard forbids is left out, even as a
+/// reference, and bytes that are not UTF-8 become replacement characters. Every parser then reads the file.
+std::string asXmlText(const std::string& text)
+{
+    const bool isPlain = std::ranges::all_of(text, [](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return (code >= 0x20 && code < 0x7F) || code == '\t' || code == '\n' || code == '\r';
+    });
+    if (isPlain)
+        return text;
+
+    const icu::UnicodeString source = icu::UnicodeString::fromUTF8(text);
+    icu::UnicodeString kept;
+    for (int i = 0; i < source.length(); i = source.moveIndex32(i, 1)) {
+        if (const UChar32 character = source.char32At(i); isXmlCharacter(character))
+            kept.append(character);
+    }
+    std::string written;
+    kept.toUTF8String(written);
+    return written;
+}
+
 struct StringWriter : pugi::xml_writer {
     std::string text;
 
@@ -82,7 +110,7 @@ void Element::set(float value) const
 void Element::set(const std::string& value) const
 {
     if (!value.empty())
-        pugi::xml_node(node_).text().set(value.c_str());
+        pugi::xml_node(node_).text().set(asXmlText(value).c_str());
 }
 
 void Element::set(DateTime value) const

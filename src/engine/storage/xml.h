@@ -5,7 +5,10 @@
 //   - a `std::vector` or `std::array` of those, with an element for each item, named after the item's type;
 //   - a `std::optional`, `std::shared_ptr` or `std::unique_ptr` of any of them.
 // An empty optional or pointer is left out, and so is an empty `std::string` field. On reading, a missing element
-// leaves what the constructor gave, an unknown one is ignored, and a list never gets a null item.
+// leaves what the constructor gave, an unknown one is ignored, and a list never gets a null item. A record with a
+// member `afterReading()` has it called once its fields are read, to hold what it read to the rules of its fields.
+//
+// Whatever a text field holds, the document written is XML 1.0: a character that the standard forbids is left out.
 
 #include "engine/core/color.h"
 #include "engine/core/date_time.h"
@@ -166,6 +169,8 @@ void read(Element element, T& value)
     } else if constexpr (requires { T::xmlName; }) {
         FieldReader reader{element};
         value.xmlFields(reader);
+        if constexpr (requires { value.afterReading(); })
+            value.afterReading();
     } else {
         element.get(value);
     }

@@ -20,7 +20,9 @@ struct TextStyle {
     TextLevel level = TextLevel::Middle;
     TextFit fit = TextFit::Shrink;
     float lineSpacing = 1.22f; ///< Ems from one baseline to the next.
-    bool hasMarkup = true;     ///< Whether `<b>`, `<i>` and `<color>` are obeyed.
+    /// Whether `<b>`, `<i>` and `<color>` are obeyed. Only for wording that is all the game's own: a name, anything
+    /// typed, or that came from a file or a peer, is shown as it is written.
+    bool hasMarkup = false;
 
     bool operator==(const TextStyle&) const = default;
 };

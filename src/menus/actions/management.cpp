@@ -3,6 +3,7 @@
 #include "career/economy.h"
 #include "career/leagues/league.h"
 #include "career/transfers.h"
+#include "engine/text/typed_text.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
@@ -100,6 +101,15 @@ void renameClub(Team& club, const std::string& typed)
     Soccer::currentLeague->Save();
 }
 
+/// Takes what was typed in the row's open field for the club that the row shows, then closes the field.
+void commitClubEdit(Row_Table_Script& row)
+{
+    const std::string typed = std::exchange(row.editClubName->text, {});
+    if (!actOnCode(typed) && row.rowNumber >= 1 && row.rowNumber <= std::ssize(leagueTable))
+        renameClub(*leagueTable[row.rowNumber - 1], typing::cleaned(typed, Save_EditClubName::longestName));
+    closeClubEdit(row);
+}
+
 }
 
 void OnClick_Squad()
@@ -154,8 +164,7 @@ void OnClick_Player_Name()
     Clicked();
     const bool wasOpen = isShown(gui_Screen_Player_FirstName);
     if (wasOpen && Soccer::selectedPlayer && !actOnCode(gui_Screen_Player_FirstName->text)) {
-        Soccer::selectedPlayer->nameFirstUserEdit = gui_Screen_Player_FirstName->text;
-        Soccer::selectedPlayer->nameSurnameUserEdit = gui_Screen_Player_Surname->text;
+        Soccer::selectedPlayer->setNameEdits(gui_Screen_Player_FirstName->text, gui_Screen_Player_Surname->text);
         saveNameOf(Soccer::selectedPlayer);
     }
     showPlayerNameEdit(!wasOpen);
@@ -278,21 +287,29 @@ void OnClick_Table_Name(Row_Table_Script& row)
     if (row.rowNumber < 1 || row.rowNumber > std::ssize(leagueTable))
         return;
 
-    Team& club = *leagueTable[row.rowNumber - 1];
     if (isShown(row.editClubName)) {
-        const std::string typed = std::exchange(row.editClubName->text, {});
-        if (!actOnCode(typed))
-            renameClub(club, typed);
-        closeClubEdit(row);
+        commitClubEdit(row);
         screen_Table();
         return;
     }
 
-    for (const auto& other : gui_Screen_TableRow)
-        if (other)
-            closeClubEdit(*other);
-    show(row.editClubName, row.editClubName_FinishEdit);
-    row.editClubName->text = club.name == club.name_default ? "" : club.name;
+    // A name typed for another club is taken, as leaving any field keeps what was typed in it.
+    const TeamPtr club = leagueTable[row.rowNumber - 1];
+    bool isRenamed = false;
+    for (const auto& other : gui_Screen_TableRow) {
+        if (other && isShown(other->editClubName)) {
+            commitClubEdit(*other);
+            isRenamed = true;
+        }
+    }
+    if (isRenamed)
+        screen_Table();
+    const auto place = std::ranges::find(leagueTable, club);
+    if (place == leagueTable.end())
+        return;
+    Row_Table_Script& opened = *gui_Screen_TableRow.at(place - leagueTable.begin() + 1);
+    show(opened.editClubName, opened.editClubName_FinishEdit);
+    opened.editClubName->text = club->name == club->name_default ? "" : club->name;
 }
 
 }

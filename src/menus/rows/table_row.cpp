@@ -21,8 +21,10 @@ void Row_Table_Script::show(const Team& team)
                              team.goalDifference, team.points})
         (*column++)->text = std::to_string(figure);
 
-    // The row may now stand for another club than the one whose name was being typed.
-    GUI_Manager::hide(editClubName, editClubName_FinishEdit);
+    // The row may now stand for another club than the one whose name was being typed; a turn of the screen
+    // redraws the table without changing it.
+    if (std::exchange(shownTeam_, team.team) != team.team)
+        GUI_Manager::hide(editClubName, editClubName_FinishEdit);
     present(team.team == Soccer::saveData.playerTeam);
 }
 

@@ -4,6 +4,7 @@
 #include "squad/fwd.h"
 
 #include <array>
+#include <string>
 
 /// One team of the table; its `rowNumber` is the team's place. In the league career a tap renames the club.
 class Row_Table_Script : public Row_Team {
@@ -15,8 +16,11 @@ public:
     Ref<ui::InputField> editClubName;
     Ref<ui::Image> editClubName_FinishEdit;
 
-    /// Fills the row and presents it.
+    /// Fills the row and presents it. A name being typed stays, as long as the row still shows the same club.
     void show(const Team& team);
 
     void onCreate() override;
+
+private:
+    std::string shownTeam_;
 };

@@ -179,6 +179,13 @@ ui::Text& label(Parent parent, std::string name, const Placing& placing, const t
     return result;
 }
 
+ui::Text& markedLabel(Parent parent, std::string name, const Placing& placing, const theme::Type& type)
+{
+    ui::Text& text = label(parent, std::move(name), placing, type);
+    text.style.hasMarkup = true;
+    return text;
+}
+
 ui::Text& keyedLabel(Parent parent, std::string name, const Placing& placing, const theme::Type& type,
                      std::string_view key, std::string_view tournamentKey)
 {

@@ -87,8 +87,12 @@ Place dialogButton(int index, int count);
 
 // Texts and pictures.
 
+/// Shows its text as it is written, tags and all: what it shows may be a name.
 ui::Text& label(Parent parent, std::string name, const Placing& placing, const theme::Type& type = theme::body,
                 std::string text = {});
+/// A label for the game's own wording, which stresses words with `<b>`, `<i>` and `<color>`: the lessons and the
+/// credits. Never put a name in it.
+ui::Text& markedLabel(Parent parent, std::string name, const Placing& placing, const theme::Type& type);
 /// A label that follows the language. In the tournament it takes `tournamentKey`, if there is one.
 ui::Text& keyedLabel(Parent parent, std::string name, const Placing& placing, const theme::Type& type,
                      std::string_view key, std::string_view tournamentKey = {});

@@ -101,7 +101,7 @@ void authorCredits(Object& canvas)
     window.catchesTouches = true;
     window.object().add<ui::Mask>();
     ui::Image& content = group(window, "Content", Place().inset(40, 0));
-    label(content, "Lumatype_Text", {}, theme::body.sized(30).flowing());
+    markedLabel(content, "Lumatype_Text", {}, theme::body.sized(30).flowing());
 
     ui::ScrollView& view = window.object().add<ui::ScrollView>();
     view.viewport = window.box();

@@ -28,6 +28,9 @@
 namespace GUI_Manager {
 namespace {
 
+/// The member whose names are open for typing, if any.
+MemberPtr nameEditOf;
+
 std::string money(int amount)
 {
     return Game_GlobalFunc::convertToCurrency(amount, false, false);
@@ -139,6 +142,7 @@ void showPlayerNameEdit(bool isOpen)
     setActive(gui_Screen_Player_Name_Text, !isOpen);
     setActive(gui_Screen_Player_Club_Text, !isOpen);
 
+    nameEditOf = isOpen ? Soccer::selectedPlayer : nullptr;
     if (const MemberPtr& member = Soccer::selectedPlayer) {
         gui_Screen_Player_FirstName->text = member->nameFirstUserEdit;
         gui_Screen_Player_Surname->text = member->nameSurnameUserEdit;
@@ -148,12 +152,16 @@ void showPlayerNameEdit(bool isOpen)
 
 void screen_Player()
 {
+    // A turn of the screen redraws the card: the names being typed stay, with the rest of the typing.
+    const bool isTyping = isShown(gui_Screen_Player) && isShown(gui_Screen_Player_FirstName) &&
+                          Soccer::selectedPlayer && Soccer::selectedPlayer == nameEditOf;
     Game_GlobalFunc::GameState(g_GameState::PLAYER);
     show(gui_Background, gui_Screen_Player);
     Screen_RenderTexture::CheckRenderTexture();
     strikePose(*PlayerRig_RenderTexture);
     showLeagueFacts(!Game_GlobalVar::gameZenithMode || Game_GlobalVar::debug);
-    showPlayerNameEdit(false);
+    if (!isTyping)
+        showPlayerNameEdit(false);
     if (!Soccer::selectedPlayer)
         return;
 

@@ -1,6 +1,7 @@
 #include "shell/save/club_names.h"
 
 #include "career/leagues/league.h"
+#include "engine/text/typed_text.h"
 #include "shell/save/record.h"
 #include "squad/team.h"
 
@@ -19,15 +20,20 @@ std::vector<Save_EditClubName> Save_EditClubName::Load()
 void Save_EditClubName::use_EditClubName()
 {
     for (const Save_EditClubName& edit : edit_ClubNameList) {
-        if (const TeamPtr club = Team::findTeam(edit.team))
+        if (const TeamPtr club = Team::findTeam(edit.team); club && !edit.nameEdit.empty())
             club->name = edit.nameEdit;
     }
+}
+
+void Save_EditClubName::afterReading()
+{
+    nameEdit = typing::cleaned(nameEdit, longestName);
 }
 
 void Save_EditClubName::add_EditClubName(const std::string& teamID, const std::string& nameEdit)
 {
     remove_EditClubName(teamID, false);
-    edit_ClubNameList.push_back({teamID, nameEdit});
+    edit_ClubNameList.push_back({teamID, typing::cleaned(nameEdit, longestName)});
     Save();
 }
 

@@ -4,6 +4,8 @@
 #include "engine/core/objects/object.h"
 #include "engine/input/input.h"
 #include "engine/system/screen.h"
+#include "engine/text/font.h"
+#include "engine/text/typed_text.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/graphics/text.h"
 
@@ -82,8 +84,9 @@ void InputField::type(std::string_view typed)
         return;
     std::u32string characters = unicode::decode(text);
     for (const char32_t character : unicode::decode(typed)) {
-        const bool isControl = character < U' ' || (character >= 0x7F && character < 0xA0);
-        if (!isControl && (characterLimit == 0 || characters.size() < characterLimit))
+        // What no font draws would show as an empty box, and what a file may not hold would be lost on saving.
+        const bool isTaken = typing::isAllowed(character) && fonts::anyDraws(character);
+        if (isTaken && (characterLimit == 0 || characters.size() < characterLimit))
             characters += character;
     }
     text = unicode::encode(characters);

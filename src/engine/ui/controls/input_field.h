@@ -12,7 +12,8 @@ class Text;
 class InputField : public Control {
 public:
     std::string text;
-    /// The most characters that can be typed; 0 is no limit.
+    /// The most characters that can be typed; 0 is no limit. Whatever `typing::isAllowed` refuses, and what no
+    /// installed font draws, cannot be typed at all.
     std::size_t characterLimit = 0;
     /// It takes the keyboard whenever it appears.
     bool focusesOnShow = false;

@@ -154,14 +154,14 @@ void authorTutorialPanels(Object& canvas)
     overlays(canvas);
 
     const Placing inner{Place().inset(28, 16).cutTop(20), Place().inset(28, 12).cutLeft(20)};
-    label(lessonCard(canvas, "Screen_Tutorial_Text"), "Lumatype_Text", inner, theme::paragraph.sized(33));
+    markedLabel(lessonCard(canvas, "Screen_Tutorial_Text"), "Lumatype_Text", inner, theme::paragraph.sized(33));
     starsCard(canvas, inner);
 
     ui::Image& onPitch = patch(canvas, "Screen_Tutorial_NoBkg_Text",
                                {Place().inset(32, 0).top(232, 200), Place().width(960).top(144, 96)},
                                theme::deepSlate.withAlpha(0.88f), 20);
     slides(onPitch, g_ScreenSide::TOP);
-    label(onPitch, "Lumatype_Text", Place().inset(24, 12), theme::paragraph);
+    markedLabel(onPitch, "Lumatype_Text", Place().inset(24, 12), theme::paragraph);
     powerBar(canvas, "GUIBar_Power_SwipeKickTutorial",
              {Place().width(280).top(28, 444), Place().width(280).top(28, 248)});
 }

@@ -1,0 +1,270 @@
+#include "soak/trials.h"
+
+#include "career/leagues/league.h"
+#include "career/transfers.h"
+#include "driver/eyes.h"
+#include "driver/hands.h"
+#include "driver/staging.h"
+#include "engine/core/objects/stage.h"
+#include "engine/text/font.h"
+#include "engine/text/typed_text.h"
+#include "engine/text/unicode.h"
+#include "engine/ui/graphics/text.h"
+#include "menus/rows/table_row.h"
+#include "screens/all_screens.h"
+#include "shell/globals/global_vars.h"
+#include "shell/save/archive.h"
+#include "shell/save/club_names.h"
+#include "shell/save/record.h"
+#include "shell/save/save_data.h"
+#include "squad/member.h"
+#include "squad/team.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace soak {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What players, damaged keyboards and pasted text put into a name.
+const std::string hostileTexts[] = {
+    "<color=#00000000>Ghost",
+    "<color=white>Qx",
+    "<b><i>Bold</i></b>",
+    "   ",
+    "\u3000\u00a0 \u2003",
+    "  Padded  ",
+    "\xef\xbf\xbe\xef\xbf\xbf",
+    "Ctrl\x01\x07\x1b[31mRed\x7f",
+    "Line\u2028Break\u2029",
+    "&amp;<![CDATA[x]]>&#1;",
+    "\xff\xfe\xc0\x80"
+    "Broken",
+    "\xed\xa0\x80Surrogate",
+    "שלום עולם",
+    "مرحبا بالعالم",
+    "नमस्ते दुनिया",
+    "😀👍🏽👨‍👩‍👧",
+    "Zoë Ñúñez-Łukasz",
+    std::string(200, 'W'),
+    "{}{0}%n%s",
+};
+
+enum class Field { FirstName, Surname, ClubName, MarketFirstName };
+constexpr Field fields[] = {Field::FirstName, Field::Surname, Field::ClubName, Field::MarketFirstName};
+constexpr std::size_t textCount = std::size(hostileTexts);
+
+constexpr Size upright{720, 1280}, turned{1280, 720};
+
+struct Plan {
+    std::string typed;
+    Field field;
+    bool isTurned;
+};
+
+/// Any eight seeds in a row try every field both ways up; the whole count tries every text in each of those.
+Plan planOf(std::uint64_t seed)
+{
+    return {hostileTexts[seed % textCount], fields[seed % std::size(fields)], seed / std::size(fields) % 2 == 1};
+}
+
+std::size_t limitOf(Field field)
+{
+    return field == Field::ClubName ? Save_EditClubName::longestName : Member::longestNameEdit;
+}
+
+/// What the field should keep of the typing, as it is committed.
+std::string expectedName(const Plan& plan)
+{
+    const std::size_t limit = limitOf(plan.field);
+    std::u32string taken;
+    for (const char32_t character : unicode::decode(plan.typed)) {
+        if (typing::isAllowed(character) && fonts::anyDraws(character) && taken.size() < limit)
+            taken += character;
+    }
+    return typing::cleaned(unicode::encode(taken), limit);
+}
+
+void expect(bool holds, const std::string& what)
+{
+    if (!holds)
+        throw driver::Failure(what);
+}
+
+/// Types the text in two halves, with a turn of the device between them.
+void typeAcrossATurn(const Plan& plan)
+{
+    const std::u32string characters = unicode::decode(plan.typed);
+    const std::size_t half = characters.size() / 2;
+    driver::type(unicode::encode(characters.substr(0, half)));
+    driver::wait(0.2f);
+    driver::resize(plan.isTurned ? upright : turned);
+    driver::wait(1);
+    driver::type(unicode::encode(characters.substr(half)));
+    driver::wait(0.2f);
+}
+
+fs::path idFile(const fs::path& scratch)
+{
+    return scratch.parent_path() / (scratch.filename().string() + ".typed");
+}
+
+void openCard(Field field)
+{
+    driver::tap(field == Field::MarketFirstName ? "Button_Bottom_Transfers" : "Button_Bottom_Squad");
+    driver::wait(1);
+    driver::tap("Row_02/Button");
+    expect(driver::waitUntil([] { return Game_GlobalVar::currentGameState == g_GameState::PLAYER; }, 10),
+           "the player card does not open");
+    driver::wait(1);
+}
+
+std::size_t ownRow()
+{
+    const auto own = std::ranges::find(GUI_Manager::leagueTable, Soccer::saveData.playerTeam, &Team::team);
+    expect(own != GUI_Manager::leagueTable.end(), "the user's club is not in the table");
+    return static_cast<std::size_t>(own - GUI_Manager::leagueTable.begin()) + 1;
+}
+
+void openTable()
+{
+    driver::tap("Button_Top_Side");
+    driver::tap("Button_Table");
+    driver::wait(1);
+}
+
+/// Types the name into its field and commits it; returns the id of the member or the club that was renamed.
+std::string typeName(const Plan& plan)
+{
+    if (plan.field == Field::ClubName) {
+        openTable();
+        driver::tap(fmt::format("Row_{:02}", ownRow()));
+        typeAcrossATurn(plan);
+        driver::press(input::Key::Return);
+        driver::wait(1);
+        return Soccer::saveData.playerTeam;
+    }
+    openCard(plan.field);
+    const std::string id = std::to_string(Soccer::selectedPlayer->ID);
+    driver::tap("Button_Player_Name");
+    driver::tap(plan.field == Field::Surname ? "InputField_Surname" : "InputField_FirstName");
+    typeAcrossATurn(plan);
+    driver::tap("Button_Player_Name");
+    driver::wait(1);
+    return id;
+}
+
+MemberPtr memberOf(const Plan& plan, const std::string& id)
+{
+    const auto& members = plan.field == Field::MarketFirstName ? Soccer::transferList : Soccer::teamPlayer->squad;
+    const auto found = std::ranges::find(members, std::stoi(id), [](const MemberPtr& member) { return member->ID; });
+    expect(found != members.end(), "member " + id + " is gone");
+    return *found;
+}
+
+/// What is shown and what is kept in memory must be the name as it was typed.
+void judgeShown(const Plan& plan, const std::string& id, const std::string& wanted)
+{
+    if (plan.field == Field::ClubName) {
+        const TeamPtr club = Team::findTeam(id);
+        expect(club != nullptr, "the club " + id + " is gone");
+        const std::string name = wanted.empty() ? club->name_default : wanted;
+        expect(club->name == name, fmt::format("the club is called \"{}\", not \"{}\"", club->name, name));
+        const Ref<ui::Text> cell = GUI_Manager::gui_Screen_TableRow.at(ownRow())->columns[1];
+        expect(cell->text == name && !cell->style.hasMarkup,
+               fmt::format("the table shows \"{}\" for \"{}\"", cell->text, name));
+        return;
+    }
+    const MemberPtr member = memberOf(plan, id);
+    const std::string& edit = plan.field == Field::Surname ? member->nameSurnameUserEdit : member->nameFirstUserEdit;
+    expect(edit == wanted, fmt::format("the name kept is \"{}\", not \"{}\"", edit, wanted));
+    const std::string name = member->getName();
+    expect(plan.field == Field::Surname ? name.ends_with(wanted) : name.starts_with(wanted),
+           fmt::format("he is called \"{}\" after \"{}\" was typed", name, wanted));
+    expect(!unicode::decode(name).empty() && unicode::decode(name).front() != U' ', "he shows with no name");
+    if (Game_GlobalVar::currentGameState == g_GameState::PLAYER) {
+        const ui::Text& shown = *GUI_Manager::gui_Screen_Player_Name_Text;
+        expect(shown.text == unicode::toUpper(name) && !shown.style.hasMarkup,
+               fmt::format("the card shows \"{}\" for \"{}\"", shown.text, name));
+    }
+}
+
+/// What a standard parser makes of a saved document: empty when it reads it.
+std::string complaintsOf(const std::string& document, const fs::path& scratch)
+{
+    const fs::path file = scratch / "checked.xml";
+    std::ofstream(file, std::ios::binary) << document;
+    FILE* pipe = popen(fmt::format("xmllint --noout '{}' 2>&1", file.string()).c_str(), "r");
+    std::string said;
+    char block[512];
+    for (std::size_t count; pipe && (count = std::fread(block, 1, sizeof block, pipe)) > 0;)
+        said.append(block, count);
+    const int status = pipe ? pclose(pipe) : -1;
+    fs::remove(file);
+    return status == 0 ? "" : fmt::format("xmllint ended with {}: {}", status, said);
+}
+
+void judgeSaved(const fs::path& scratch)
+{
+    for (const save::Record* record : {&save::squad, &save::league, &save::transfers}) {
+        const std::string entry = record->saveFile();
+        if (!Game_GlobalVar::saveFile.contains(entry))
+            continue;
+        const std::string complaints = complaintsOf(Game_GlobalVar::saveFile.read(entry), scratch);
+        expect(complaints.empty(), entry + " is no XML: " + complaints);
+    }
+    if (fs::exists(save::clubNames.path())) {
+        std::ifstream file(save::clubNames.path(), std::ios::binary);
+        const std::string document{std::istreambuf_iterator<char>(file), {}};
+        const std::string complaints = complaintsOf(document, scratch);
+        expect(complaints.empty(), save::clubNames.saveFile() + " is no XML: " + complaints);
+    }
+}
+
+}
+
+void typingTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<Snapshot>&)
+{
+    const Plan plan = planOf(seed);
+    const std::string wanted = expectedName(plan);
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+
+    inNewProcess([&] {
+        resume(scratch, true, seed, plan.isTurned);
+        driver::staging::chooseClub("England", 2);
+        driver::resize(plan.isTurned ? turned : upright);
+        driver::wait(1);
+        const std::string id = typeName(plan);
+        std::ofstream(idFile(scratch)) << id;
+        judgeShown(plan, id, wanted);
+        judgeSaved(scratch);
+        stage::quit();
+    });
+
+    // After a relaunch, in the other orientation: the same name, shown the same way.
+    inNewProcess([&] {
+        resume(scratch, true, seed + 1, !plan.isTurned);
+        std::ifstream file(idFile(scratch));
+        std::string id;
+        file >> id;
+        if (plan.field == Field::ClubName) {
+            openTable();
+        } else {
+            // The lists are in the order of the names, so his row may have moved.
+            openCard(plan.field);
+            Soccer::selectedPlayer = memberOf(plan, id);
+            GUI_Manager::screen_Player();
+            driver::wait(1);
+        }
+        judgeShown(plan, id, wanted);
+        stage::quit();
+    });
+    fs::remove(idFile(scratch));
+}
+
+}
