@@ -31,6 +31,8 @@
 #include "squad/team.h"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 #include <unordered_set>
 
 using Debug_Log::ORANGE;
@@ -357,13 +359,17 @@ std::string_view operationOf(std::string_view reason)
     return start > 0 && end != std::string_view::npos && start < end ? reason.substr(start, end - start) : "OnStart";
 }
 
-int weekInArchive()
+/// Where a saved career stands: its season, week and stage. Empty for a file that holds none.
+using CareerPoint = std::optional<std::tuple<int, int, Football::TournamentState>>;
+
+CareerPoint pointOf(const std::filesystem::path& file)
 {
     try {
-        const auto& archive = Game_GlobalVar::saveFile;
-        return xml::fromText<Save_Data>(archive.open(archive.path()).extract(save::career.saveFile())).weekNum;
+        const auto career =
+            xml::fromText<Save_Data>(Game_GlobalVar::saveFile.open(file).extract(save::career.saveFile()));
+        return std::tuple(career.seasonNum, career.weekNum, career.TournamentState);
     } catch (const std::exception&) {
-        return 0;
+        return std::nullopt;
     }
 }
 
@@ -372,9 +378,17 @@ int weekInArchive()
 void loseCareer(std::string_view reason, std::string_view operation)
 {
     // The backup is given one try, from the beginning and over it, so that nothing of the refused career stays in
-    // memory. Where there is none, or it is what has been refused, the career is lost.
-    if (save::turnToCareerBackup(operation.empty() ? operationOf(reason) : operation, "save game refused!!!", reason)) {
-        save::tell(save::News::CareerFromBackup, weekInArchive());
+    // memory. Where there is none, or it is what has been refused, the career is lost. Play writes to the archive, so
+    // trouble found in play again at the point that was turned to would turn to it for ever: it too loses the career.
+    static CareerPoint lastTurnedToInPlay;
+    const bool isInPlay = operation.empty();
+    const CareerPoint backup = pointOf(Game_GlobalVar::saveFile.backupPath());
+    const bool hasTurnedHere = isInPlay && backup == lastTurnedToInPlay;
+    if (backup && !hasTurnedHere &&
+        save::turnToCareerBackup(isInPlay ? operationOf(reason) : operation, "save game refused!!!", reason)) {
+        if (isInPlay)
+            lastTurnedToInPlay = backup;
+        save::tell(save::News::CareerFromBackup, std::get<1>(*backup));
         return Restart({}, true);
     }
     save::tell(save::News::CareerBegunAnew);
