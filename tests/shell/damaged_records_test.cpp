@@ -1,6 +1,7 @@
 // Records that parse but break what the career relies on, and the lesser records that never end a career.
 
 #include "app/launch.h"
+#include "career/achievements.h"
 #include "career/calendar/fixtures.h"
 #include "career/leagues/league.h"
 #include "career/leagues/promotion.h"
@@ -15,6 +16,7 @@
 #include "shell/save/news.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
+#include "shell/save/save_settings.h"
 #include "shell/startup/bootstrap.h"
 #include "squad/member.h"
 #include "squad/position.h"
@@ -185,10 +187,21 @@ TEST_F(DamagedRecords, CountersAtTheEndOfTheirRangeAreNotBelieved)
     full.timePlayed = 100;
     storage::write(save::analytics.path(), xml::toText(full));
     storage::write(save::analytics.path_backup(), xml::toText(full));
+
+    Achievement_Manager achieved = Soccer::achievements;
+    achieved.achievementList->front().times_completed = INT_MAX;
+    storage::write(save::achievements.path(), xml::toText(achieved));
+
+    Save_Settings titled = Soccer::saveSettings;
+    titled.setting_TournamentsWon = INT_MAX;
+    Game_GlobalVar::saveSettingsFile.write("SAVE_SETTINGS.xml", xml::toText(titled));
+
     ASSERT_TRUE(reopen());
     EXPECT_GE(Soccer::analytics.numberAppStarted, 0);
     EXPECT_LT(Soccer::analytics.numberAppStarted, INT_MAX);
     EXPECT_EQ(log.count("Analytics.Load: warning could not be loaded! = a counter is 2147483647"), 2);
+    EXPECT_EQ(Soccer::achievements.achievementList->front().times_completed, 0);
+    EXPECT_EQ(Soccer::saveSettings.setting_TournamentsWon, 0);
 }
 
 TEST_F(DamagedRecords, ALoadErrorInPlayTurnsOnceToTheBackup)

@@ -100,6 +100,6 @@ save::Archive Game_GlobalVar::saveSettingsFile({
     .checkEntry =
         [](std::string_view name, std::string_view content) {
             if (isNamed(name, save::settings))
-                loadAs<Save_Settings>(content);
+                loadAs<Save_Settings, Save_Settings::check>(content);
         },
 });

@@ -96,6 +96,11 @@ void Save_Data::check(const Save_Data& career)
             fmt::format("the last id is {}", career.squadID));
     require(career.nullID <= -firstID && career.nullID >= -farthestID,
             fmt::format("the last placeholder's id is {}", career.nullID));
+    // The year turns with the season, and the date runs on a week at a time from the season's opening day.
+    require(career.seasonYear == career.startYear + career.seasonNum - 1,
+            fmt::format("season {} is in {}", career.seasonNum, career.seasonYear));
+    require(career.gameDate.year() >= career.seasonYear && career.gameDate.year() <= career.seasonYear + 1,
+            fmt::format("the date is in {}", career.gameDate.year()));
     for (const int count : {career.drinks, career.ads_video, career.ads_interstitial})
         require(count >= 0 && count <= mostCounted, fmt::format("a count is {}", count));
 }

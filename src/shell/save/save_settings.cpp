@@ -19,7 +19,16 @@ void Save_Settings::Save() const
     save::settings.write(saved);
 }
 
+void Save_Settings::check(const Save_Settings& settings)
+{
+    // Records and titles are counted up by one, or are a player's value: none comes near this.
+    constexpr int mostCounted = 1'000'000'000;
+    for (const int count : {settings.setting_Score, settings.setting_Goals, settings.setting_TournamentsWon,
+                            settings.setting_LeaguesWon, settings.setting_ExpensivePlayer})
+        save::require(count >= 0 && count <= mostCounted, fmt::format("a record or title is {}", count));
+}
+
 Save_Settings Save_Settings::Load()
 {
-    return save::settings.read<Save_Settings>();
+    return save::settings.read<Save_Settings>(check);
 }
