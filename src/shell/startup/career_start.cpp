@@ -205,14 +205,25 @@ void createSquad()
     teamPlayer->Save();
 }
 
-/// Every member, but a placeholder, plays for the user's team, and was given an id that the career has reached.
+/// Every member, but a placeholder, plays for the user's team: a squad of the other career, or of another club, is not
+/// this career's.
 bool isSquadOfThisCareer(const std::vector<MemberPtr>& squad)
 {
     return std::ranges::all_of(squad, [](const MemberPtr& member) {
-        if (member->dummy)
-            return member->ID < 0 && member->ID >= saveData.nullID;
-        return (member->team.empty() || member->team == saveData.playerTeam) && member->ID <= saveData.squadID;
+        return member->dummy || member->team.empty() || member->team == saveData.playerTeam;
     });
+}
+
+/// New members and placeholders take the ids next to the last ones given. The career record is not always saved with
+/// the squad and the market that used them, so those counters are brought past every id already given.
+void keepIdsAhead()
+{
+    for (const std::vector<MemberPtr>* members : {&teamPlayer->squad, &transferList}) {
+        for (const MemberPtr& member : *members) {
+            saveData.squadID = std::max(saveData.squadID, std::min(member->ID, Save_Data::farthestID));
+            saveData.nullID = std::min(saveData.nullID, std::max(member->ID, -Save_Data::farthestID));
+        }
+    }
 }
 
 void startSquad()
@@ -318,6 +329,7 @@ void startRecords()
     startSquad();
     startFirstEleven();
     startTransfers();
+    keepIdsAhead();
     startHistory();
     if (loadSave)
         save::backUpAcceptedCareer();
