@@ -21,11 +21,10 @@ void Save_Settings::Save() const
 
 void Save_Settings::check(const Save_Settings& settings)
 {
-    // Records and titles are counted up by one, or are a player's value: none comes near this.
-    constexpr int mostCounted = 1'000'000'000;
-    for (const int count : {settings.setting_Score, settings.setting_Goals, settings.setting_TournamentsWon,
-                            settings.setting_LeaguesWon, settings.setting_ExpensivePlayer})
-        save::require(count >= 0 && count <= mostCounted, fmt::format("a record or title is {}", count));
+    // Titles are counted up by one at a time: none comes near this, and one past it could overflow.
+    constexpr int mostTitles = 1'000'000'000;
+    for (const int count : {settings.setting_TournamentsWon, settings.setting_LeaguesWon})
+        save::require(count >= 0 && count <= mostTitles, fmt::format("a count of titles is {}", count));
 }
 
 Save_Settings Save_Settings::Load()
