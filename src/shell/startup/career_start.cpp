@@ -150,6 +150,9 @@ void startLeague()
         Init_GUI();
     }
     require(currentLeague->find(saveData.playerTeam) != nullptr, loadError);
+    // The career record names the club's league, whose tier sets the matches' difficulty.
+    const bool isNamedLeague = currentLeague->country == saveData.country && currentLeague->league == saveData.league;
+    require(gameZenithMode || isNamedLeague, loadError);
     Save_EditClubName::use_EditClubName();
 }
 
@@ -161,6 +164,9 @@ void startFixtures()
     else
         Fixtures::InitFixtureList(saveData.TournamentState != Football::TournamentState::CUP_GROUP);
     require(!fixtures.fixtureList.empty(), loadError);
+    require(std::ranges::any_of(fixtures.fixtureList,
+                                [](const Fixture& fixture) { return fixture.involves(saveData.playerTeam); }),
+            loadError);
     // The week after the last match is the furthest that a calendar reaches.
     const int lastWeek = std::ranges::max(fixtures.fixtureList, {}, &Fixture::weekNum).weekNum;
     require(saveData.weekNum <= lastWeek + 1, loadError);
