@@ -33,7 +33,12 @@ void squad(const std::vector<MemberPtr>& members)
 
 void market(const std::vector<MemberPtr>& members)
 {
+    // A listing is offered for a few weeks, counted down one a week.
+    constexpr int longestListing = 99;
     requireUniqueIds(members);
+    for (const MemberPtr& member : members)
+        save::require(member->transfer_weeksLeft >= 0 && member->transfer_weeksLeft <= longestListing,
+                      fmt::format("member {} is listed for {} weeks", member->ID, member->transfer_weeksLeft));
 }
 
 void positions(const std::vector<Position>& slots)

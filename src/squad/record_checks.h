@@ -14,7 +14,7 @@ namespace record_check {
 /// None, or at least eleven members, each id once: the first eleven are squad entries 0 to 10, and a member is found
 /// by his id.
 void squad(const std::vector<MemberPtr>& members);
-/// Players offered to the club: each id once.
+/// Players offered to the club: each id once, each listed for a few weeks.
 void market(const std::vector<MemberPtr>& members);
 /// None, or the eleven slots, each naming a different member.
 void positions(const std::vector<Position>& slots);

@@ -5,6 +5,7 @@
 #include "career/calendar/fixtures.h"
 #include "career/leagues/league.h"
 #include "career/leagues/promotion.h"
+#include "career/transfers.h"
 #include "driver/hands.h"
 #include "driver/monkey.h"
 #include "driver/staging.h"
@@ -234,12 +235,37 @@ TEST_F(DamagedRecords, ALoadErrorInPlayTurnsOnceToTheBackup)
 
 }
 
-TEST(DamagedClubMoves, AreToldAgainFromTheSavedLeague)
+namespace {
+
+void openLeagueHub()
 {
     app::configure({.isLeagueCareer = true});
     app::launch();
     drive({"skip-lessons"});
     driver::staging::chooseClub("England", 2);
+}
+
+}
+
+TEST(DamagedMarket, AListingWithoutEndIsRefusedAndTheMarketMadeAnew)
+{
+    openLeagueHub();
+    auto market = Transfers::Load();
+    ASSERT_FALSE(market.empty());
+    market.front()->transfer_weeksLeft = INT_MIN;
+    saveFile.write("TRANSFERS.xml", xml::toText(market));
+    std::filesystem::remove(saveFile.backupPath());
+
+    Soccer::Restart("", true);
+    ASSERT_TRUE(driver::staging::reaches(Game_State::PRACTICE, 5));
+    EXPECT_FALSE(Soccer::transferList.empty());
+    for (const MemberPtr& member : Soccer::transferList)
+        EXPECT_GE(member->transfer_weeksLeft, 0);
+}
+
+TEST(DamagedClubMoves, AreToldAgainFromTheSavedLeague)
+{
+    openLeagueHub();
 
     // A club of the top tier has come down in the place of one that went up.
     const std::shared_ptr<League> top = League::getLeague(s_Country::ENGLAND, 1);
