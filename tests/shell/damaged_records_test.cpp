@@ -26,6 +26,7 @@
 #include "support/drive.h"
 #include "support/log_capture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -222,15 +223,14 @@ TEST_F(DamagedRecords, ALoadErrorInPlayTurnsOnceToTheBackup)
     ASSERT_TRUE(failQualifying());
     EXPECT_EQ(Soccer::saveData.weekNum, 2);
     EXPECT_EQ(log.count("Soccer.EndQualifyingInitZN: save game refused!!! replacing with backup: "), 1);
-    std::vector<save::Tidings> told = save::takeNews();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].news, save::News::CareerFromBackup);
-    EXPECT_EQ(told[0].week, 2);
+    using testing::Field;
+    EXPECT_THAT(save::toldThisRun(),
+                testing::ElementsAre(testing::AllOf(Field(&save::Tidings::news, save::News::CareerFromBackup),
+                                                    Field(&save::Tidings::week, 2))));
 
     EXPECT_FALSE(failQualifying());
-    told = save::takeNews();
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].news, save::News::CareerBegunAnew);
+    EXPECT_EQ(log.count("replacing with backup: "), 1);
+    EXPECT_THAT(save::toldThisRun(), testing::Contains(Field(&save::Tidings::news, save::News::CareerBegunAnew)));
 }
 
 }

@@ -396,20 +396,18 @@ CareerPoint pointOf(const std::filesystem::path& file)
 void loseCareer(std::string_view reason, std::string_view operation)
 {
     // The backup is given one try, from the beginning and over it, so that nothing of the refused career stays in
-    // memory. Where there is none, or it is what has been refused, the career is lost. Play writes to the archive, so
-    // trouble found in play again at the point that was turned to would turn to it for ever: it too loses the career.
+    // memory; the turn tells the player how it went. Play writes to the archive, so trouble found in play again at the
+    // point that was turned to would turn to it for ever: there the career is lost.
     static CareerPoint lastTurnedToInPlay;
     const bool isInPlay = operation.empty();
     const CareerPoint backup = pointOf(Game_GlobalVar::saveFile.backupPath());
-    const bool hasTurnedHere = isInPlay && backup == lastTurnedToInPlay;
-    if (backup && !hasTurnedHere &&
-        save::turnToCareerBackup(isInPlay ? operationOf(reason) : operation, "save game refused!!!", reason)) {
+    if (isInPlay && backup && backup == lastTurnedToInPlay) {
+        save::tell(save::News::CareerBegunAnew);
+    } else if (save::turnToCareerBackup(isInPlay ? operationOf(reason) : operation, "save game refused!!!", reason)) {
         if (isInPlay)
             lastTurnedToInPlay = backup;
-        save::tell(save::News::CareerFromBackup, std::get<1>(*backup));
         return Restart({}, true);
     }
-    save::tell(save::News::CareerBegunAnew);
     Restart(reason);
 }
 
