@@ -291,9 +291,15 @@ namespace {
 /// unreadable as one that is no XML: it is neither loaded nor turned into the backup.
 Achievement_Manager achievementsIn(std::string_view text)
 {
+    // Counts go up by one at a time, so one near the end of its range was never reached: it would overflow.
+    constexpr int mostCounted = 1'000'000'000;
     Achievement_Manager loaded = xml::fromText<Achievement_Manager>(text);
     if (!loaded.achievementList)
         throw xml::Error("it holds no list of achievements");
+    for (const Achievement& each : *loaded.achievementList) {
+        for (const int count : {each.times_completed, each.count_saved})
+            save::require(count >= 0 && count <= mostCounted, fmt::format("an achievement is counted {}", count));
+    }
     return loaded;
 }
 

@@ -1,4 +1,5 @@
 #include "career/transfers.h"
+#include "squad/record_checks.h"
 
 #include "career/achievements.h"
 #include "career/economy.h"
@@ -222,7 +223,7 @@ void Save()
 
 Members Load()
 {
-    Members market = save::transfers.read<Members>();
+    Members market = save::transfers.read<Members>(record_check::market);
     Team::bringLoadedMembersIntoRange(market);
     return market;
 }

@@ -5,6 +5,7 @@
 #include "squad/attributes.h"
 #include "squad/member.h"
 #include "squad/position.h"
+#include "squad/record_checks.h"
 #include "squad/tactic.h"
 #include "squad/team.h"
 
@@ -15,7 +16,7 @@ void Team::Save() const
 
 std::vector<MemberPtr> Team::Load()
 {
-    std::vector<MemberPtr> squad = save::squad.read<std::vector<MemberPtr>>();
+    std::vector<MemberPtr> squad = save::squad.read<std::vector<MemberPtr>>(record_check::squad);
     bringLoadedMembersIntoRange(squad);
     return squad;
 }
@@ -58,11 +59,7 @@ void Position::Save()
 
 std::vector<Position> Position::Load()
 {
-    auto slots = save::positions.read<std::vector<Position>>();
-    if (slots.empty() || slots.size() == Tactic::slots)
-        return slots;
-    Debug_Log::Out(4, Debug_Log::ORANGE, "Position.Load: warning could not be loaded! = it has {} slots", slots.size());
-    return {};
+    return save::positions.read<std::vector<Position>>(record_check::positions);
 }
 
 void Tactic::Save()
@@ -72,10 +69,5 @@ void Tactic::Save()
 
 std::vector<TacticPtr> Tactic::Load()
 {
-    auto list = save::tactics.read<std::vector<TacticPtr>>();
-    if (list.empty() || isCompleteSet(list))
-        return list;
-    Debug_Log::Out(4, Debug_Log::ORANGE,
-                   "Tactic.Load: warning could not be loaded! = a formation is missing or repeated");
-    return {};
+    return save::tactics.read<std::vector<TacticPtr>>(record_check::tactics);
 }

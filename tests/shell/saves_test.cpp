@@ -365,7 +365,10 @@ TEST_F(Saves, OnlyACareerOfThisModeAndYearIsContinued)
     saveData.Save();
     EXPECT_FALSE(Save_Data::Read());
 
-    saveFile.write("SAVE_DATA.xml", "<Save_Data><tournament>true</tournament></Save_Data>");
+    saveFile.write(
+        "SAVE_DATA.xml",
+        "<Save_Data><tournament>true</tournament><weekNum>1</weekNum><seasonNum>1</seasonNum>"
+        "<squadID>100000</squadID><nullID>-100000</nullID><gameDate>2018-08-08T00:00:00</gameDate></Save_Data>");
     EXPECT_TRUE(Save_Data::Read());
     Game_GlobalVar::gameZenithMode = false;
     EXPECT_FALSE(Save_Data::Read());

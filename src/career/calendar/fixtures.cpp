@@ -1,4 +1,5 @@
 #include "career/calendar/fixtures.h"
+#include "career/record_checks.h"
 
 #include "career/leagues/league.h"
 #include "career/tournament/tournament.h"
@@ -159,7 +160,7 @@ Fixtures Fixtures::Load()
 {
     // Goals are added up into tables and aggregates, so those of a damaged save are kept where no sum can overflow.
     constexpr int mostGoals = 999;
-    Fixtures calendar = save::fixtures.read<Fixtures>();
+    Fixtures calendar = save::fixtures.read<Fixtures>(record_check::fixtures);
     for (Fixture& fixture : calendar.fixtureList) {
         for (int* goals :
              {&fixture.goalsScoredHome, &fixture.goalsScoredAway, &fixture.aggregate_Home, &fixture.aggregate_Away})

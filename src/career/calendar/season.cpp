@@ -18,6 +18,7 @@
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
 #include "shell/startup/bootstrap.h"
+#include "shell/startup/career_loss.h"
 #include "squad/member.h"
 #include "squad/team.h"
 
@@ -97,7 +98,7 @@ void EndSeasonInit()
 {
     Debug_Log::Out(3, "Soccer.EndSeasonInit: ================== END SEASON ====================");
     if (!changeSeason())
-        Restart("Soccer.EndSeasonInit: league not found error! - RESTARTING", false);
+        loseCareer("Soccer.EndSeasonInit: league not found error! - RESTARTING");
     endSeason = false;
 }
 

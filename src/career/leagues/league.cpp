@@ -1,4 +1,5 @@
 #include "career/leagues/league.h"
+#include "career/record_checks.h"
 
 #include "career/tournament/tournament.h"
 #include "shell/debug_log.h"
@@ -129,7 +130,7 @@ void League::Save() const
 
 League::Teams League::Load()
 {
-    Teams teams = save::league.read<Teams>();
+    Teams teams = save::league.read<Teams>(record_check::league);
     // From a damaged save: the simulation draws over a range as wide as a team's quality, so that is brought back to
     // 0 to 30, and every match adds to the table, so its counts are kept far from overflowing.
     constexpr int best = static_cast<int>(Football::maxAttributeWhole);

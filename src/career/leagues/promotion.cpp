@@ -1,4 +1,5 @@
 #include "career/leagues/promotion.h"
+#include "career/record_checks.h"
 
 #include "career/leagues/league.h"
 #include "shell/debug_log.h"
@@ -161,5 +162,5 @@ void Save_Changes::Save()
 
 std::vector<Save_Changes> Save_Changes::Load()
 {
-    return save::changes.read<std::vector<Save_Changes>>();
+    return save::changes.read<std::vector<Save_Changes>>(record_check::clubMoves);
 }

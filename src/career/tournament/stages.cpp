@@ -19,6 +19,7 @@
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
 #include "shell/startup/bootstrap.h"
+#include "shell/startup/career_loss.h"
 #include "squad/member.h"
 #include "squad/team.h"
 
@@ -71,7 +72,7 @@ void EndQualifyingInitZN()
     if (settleAndSave(progression::settleQualifying))
         announceStage(Game_State::END_QUALIFYING_ZN);
     else
-        Restart("Soccer.EndQualifyingInitZN: tournament load error! - RESTARTING", false);
+        loseCareer("Soccer.EndQualifyingInitZN: tournament load error! - RESTARTING");
 }
 
 void EndQualifyingZN()
@@ -97,7 +98,7 @@ void EndFinalsInitZN()
     if (settleAndSave(progression::settleFinals))
         announceStage(Game_State::END_FINALS_ZN);
     else
-        Restart("Soccer.EndFinalsInitZN: tournament load error! - RESTARTING", false);
+        loseCareer("Soccer.EndFinalsInitZN: tournament load error! - RESTARTING");
 }
 
 void EndFinalsZN()

@@ -1,4 +1,5 @@
 #include "career/tournament/tournament.h"
+#include "career/record_checks.h"
 
 #include "career/leagues/league.h"
 #include "career/leagues/team_data.h"
@@ -166,5 +167,5 @@ void Tournament::Save()
 
 Tournament Tournament::Load()
 {
-    return save::tournament.read<Tournament>();
+    return save::tournament.read<Tournament>(record_check::tournament);
 }

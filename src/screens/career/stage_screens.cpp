@@ -113,8 +113,9 @@ void openSeasonScreen(const Ref<ui::Image>& screen, GUIMove_Script& button, GUIM
 
 int summerWages()
 {
-    const int weeksLeft = weekAfterYear - saveData.weekNum;
-    const int wage = Team::WeeklyWage();
+    // A season that has run to the end of the year leaves no summer to pay, and no wage bill turns into income.
+    const int weeksLeft = std::max(0, weekAfterYear - saveData.weekNum);
+    const int wage = std::max(0, Team::WeeklyWage());
     const int costs = Game_GlobalFunc::clampMoney(std::int64_t{wage} * weeksLeft);
     Debug_Log::Out(3, "GUI_Manager.screen_Match_EndSeason: tempRemainingWeeks = {}, tempWage = {}, tempCosts = {}",
                    weeksLeft, wage, costs);

@@ -4,6 +4,7 @@
 #include "career/calendar/history.h"
 #include "career/leagues/league.h"
 #include "career/leagues/promotion.h"
+#include "career/record_checks.h"
 #include "career/tournament/tournament.h"
 #include "career/transfers.h"
 #include "shell/save/archive.h"
@@ -12,6 +13,7 @@
 #include "shell/save/save_settings.h"
 #include "squad/member.h"
 #include "squad/position.h"
+#include "squad/record_checks.h"
 #include "squad/tactic.h"
 #include "squad/team.h"
 
@@ -36,11 +38,11 @@ void saveCareerRecords()
     Save_Changes::Save();
 }
 
-/// As each record's load reads it. What the load then brings into range is no concern here.
-template <class T>
+/// As each record's load reads it, held to the same check. What the load then brings into range is no concern here.
+template <class T, void (*check)(const T&) = nullptr>
 void loadAs(std::string_view content)
 {
-    xml::fromText<T>(content);
+    save::parseRecord<T>(content, check);
 }
 
 struct Owner {
@@ -49,16 +51,16 @@ struct Owner {
 };
 
 const Owner careerOwners[] = {
-    {save::career, loadAs<Save_Data>},
-    {save::fixtures, loadAs<Fixtures>},
-    {save::tournament, loadAs<Tournament>},
+    {save::career, loadAs<Save_Data, Save_Data::check>},
+    {save::fixtures, loadAs<Fixtures, record_check::fixtures>},
+    {save::tournament, loadAs<Tournament, record_check::tournament>},
     {save::history, loadAs<std::vector<History>>},
-    {save::league, loadAs<League::Teams>},
-    {save::positions, loadAs<std::vector<Position>>},
-    {save::tactics, loadAs<std::vector<TacticPtr>>},
-    {save::squad, loadAs<std::vector<MemberPtr>>},
-    {save::transfers, loadAs<Transfers::Members>},
-    {save::changes, loadAs<std::vector<Save_Changes>>},
+    {save::league, loadAs<League::Teams, record_check::league>},
+    {save::positions, loadAs<std::vector<Position>, record_check::positions>},
+    {save::tactics, loadAs<std::vector<TacticPtr>, record_check::tactics>},
+    {save::squad, loadAs<std::vector<MemberPtr>, record_check::squad>},
+    {save::transfers, loadAs<Transfers::Members, record_check::market>},
+    {save::changes, loadAs<std::vector<Save_Changes>, record_check::clubMoves>},
 };
 
 /// Entries are found by name in either case.
@@ -98,6 +100,6 @@ save::Archive Game_GlobalVar::saveSettingsFile({
     .checkEntry =
         [](std::string_view name, std::string_view content) {
             if (isNamed(name, save::settings))
-                loadAs<Save_Settings>(content);
+                loadAs<Save_Settings, Save_Settings::check>(content);
         },
 });

@@ -54,7 +54,7 @@ Outcome attemptLoad(Record& record, bool fromBackup, const std::function<void(st
 }
 
 /// A file that does not load, as the last load found or as it is now, must not replace the backup.
-void backUpPlainFile(const Record& record, void (*load)(std::string_view text))
+void backUpPlainFile(const Record& record, const std::function<void(std::string_view)>& load)
 {
     if (record.usingBackup || !storage::exists(record.path()))
         return;
@@ -88,6 +88,12 @@ void loggingFailure(const Record& record, Action action)
     }
 }
 
+}
+
+void require(bool isSound, std::string_view what)
+{
+    if (!isSound)
+        throw Refused(std::string(what));
 }
 
 std::string Record::saveFile() const
@@ -126,13 +132,20 @@ void Record::restoreBackupIfUsed()
     });
 }
 
-void Record::writeText(const std::string& text, std::string_view reason, void (*load)(std::string_view text))
+void Record::writeText(const std::string& text, std::string_view reason,
+                       const std::function<void(std::string_view)>& load)
 {
     Debug_Log::Out(3, "{}.Save: path = {}{}{}", owner, path().string(), reason.empty() ? "" : ", reason = ", reason);
     if (Archive* archive = archiveOf(*this)) {
         if (home == Home::CareerArchive)
             loggingFailure(*this, [this] { noteReplacedEntry(*this); });
-        archive->noteLoadable(saveFile(), text);
+        // Parsed once here, so that a fault in writing a record is found before the archive is judged sound and
+        // backed up. Such an entry is still written: what it replaces is older, and the check will refuse it again.
+        try {
+            archive->checkEntry(saveFile(), text);
+        } catch (const std::exception& error) {
+            Debug_Log::Out(5, RED, "{}.Save: error the record written does not load! = {}", owner, error.what());
+        }
         archive->write(saveFile(), text);
         return;
     }

@@ -4,14 +4,38 @@
 //
 //     void History::Save() { save::history.write(Soccer::historyList); }
 //     std::vector<History> History::Load() { return save::history.read<std::vector<History>>(); }
+//
+// A record whose text parses may still break what the career's steps rely on (a team listed twice, a week the season
+// never has). Its owner then gives a check, which throws `save::Refused`, to both: `read<T>(check)` and the entry's
+// check in the archive (archive_contents.cpp) call the same one, so a refused record is one that does not load.
 
 #include "engine/storage/xml.h"
 #include "shell/save/batch.h"
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 namespace save {
+
+/// Thrown by a record's check: the text parses, but is not a record that this game could have written.
+class Refused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Throws `Refused` with that text unless `isSound`.
+void require(bool isSound, std::string_view what);
+
+/// The record in a text, parsed and then held to its check. Throws unless the text is such a record.
+template <class T>
+T parseRecord(std::string_view text, void (*check)(const T&) = nullptr)
+{
+    T value = xml::fromText<T>(text);
+    if (check)
+        check(value);
+    return value;
+}
 
 /// Where a record is kept.
 enum class Home {
@@ -41,19 +65,20 @@ struct Record {
     /// A load found neither the record nor its backup readable. Loading never clears it.
     bool corruptBackup = false;
 
-    /// Saves the value, a record or a list of them. A failure is logged and leaves what was saved before.
+    /// Saves the value, a record or a list of them. A failure is logged and leaves what was saved before. `check` is
+    /// the one that `read` is given.
     template <class T>
-    void write(const T& value, std::string_view reason = {})
+    void write(const T& value, std::string_view reason = {}, void (*check)(const T&) = nullptr)
     {
-        writeText(xml::toText(value), reason, [](std::string_view text) { xml::fromText<T>(text); });
+        writeText(xml::toText(value), reason, [check](std::string_view text) { parseRecord<T>(text, check); });
     }
 
-    /// The saved value, or else its backup, or else `T{}`. Every failure is logged.
+    /// The saved value, or else its backup, or else `T{}`. Every failure, a refusal by `check` too, is logged.
     template <class T>
-    T read()
+    T read(void (*check)(const T&) = nullptr)
     {
         T value{};
-        readText([&value](std::string_view text) { value = xml::fromText<T>(text); });
+        readText([&value, check](std::string_view text) { value = parseRecord<T>(text, check); });
         return value;
     }
 
@@ -68,8 +93,9 @@ struct Record {
     /// After a load that read the backup file, puts that in the place of the damaged one.
     void restoreBackupIfUsed();
 
-    /// `load` throws unless a text is this record: a plain file that is not does not replace the backup.
-    void writeText(const std::string& text, std::string_view reason, void (*load)(std::string_view text));
+    /// `load` throws unless a text is this record: a plain file that is not does not replace the backup. An archive's
+    /// entry is held to its archive's check once, as it is written.
+    void writeText(const std::string& text, std::string_view reason, const std::function<void(std::string_view)>& load);
     /// Hands `parse` the saved text, and then the backup's if that throws.
     void readText(const std::function<void(std::string_view)>& parse);
 };

@@ -28,8 +28,8 @@ void Save_Data::InitSaveData()
                                  .league = old.league,
                                  .weekNum = 1,
                                  .seasonNum = 1,
-                                 .squadID = 100000,
-                                 .nullID = -100000,
+                                 .squadID = firstID,
+                                 .nullID = -firstID,
                                  .seasonYear = old.startYear,
                                  .startYear = old.startYear,
                                  .gameDate = DateTime(old.startYear, 8, 8),
@@ -52,10 +52,9 @@ void Save_Data::Save() const
 Save_Data Save_Data::Load()
 {
     // New members' ids are counted on from these, and weeks and seasons are counted and subtracted, so those of a
-    // damaged save are kept far from overflowing.
-    constexpr int farthestID = std::numeric_limits<int>::max() / 2;
+    // damaged save are kept far from overflowing. The check refuses them in a career of this game.
     constexpr int farthestWeek = 9'999;
-    Save_Data career = save::career.read<Save_Data>();
+    Save_Data career = save::career.read<Save_Data>(check);
     career.squadID = std::min(career.squadID, farthestID);
     career.nullID = std::max(career.nullID, -farthestID);
     career.weekNum = maths::clamp(career.weekNum, 0, farthestWeek);
@@ -69,7 +68,7 @@ bool Save_Data::Read()
     const std::string backup = save::career.path_backup().string();
     try {
         if (archive.contains(save::career.saveFile()))
-            return xml::fromText<Save_Data>(archive.read(save::career.saveFile())).matchesGame();
+            return save::parseRecord<Save_Data>(archive.read(save::career.saveFile()), check).matchesGame();
         Debug_Log::Out(4, ORANGE, "Save_Data.Load: file missing, trying backup = {}", backup);
     } catch (const std::exception& error) {
         Debug_Log::Out(4, ORANGE, "Save_Data.Read: warning could not be loaded! = {}", error.what());
@@ -80,6 +79,30 @@ bool Save_Data::Read()
     // Only whole archives are backed up, so there is no older record to turn to.
     Debug_Log::Out(4, Debug_Log::GREEN, "Save_Data.Load: no saved data - starting new game!");
     return false;
+}
+
+void Save_Data::check(const Save_Data& career)
+{
+    if (career.tournament != Game_GlobalVar::gameZenithMode || career.startYear != Game_GlobalVar::gameYear)
+        return;
+
+    // Seasons, drinks and videos are only ever counted up, one at a time.
+    constexpr int mostCounted = 1'000'000;
+    using save::require;
+    require(career.weekNum >= 1 && career.weekNum <= weekLimit, fmt::format("the week is {}", career.weekNum));
+    require(career.seasonNum >= 1 && career.seasonNum <= mostCounted,
+            fmt::format("the season is {}", career.seasonNum));
+    require(career.squadID >= firstID && career.squadID <= farthestID,
+            fmt::format("the last id is {}", career.squadID));
+    require(career.nullID <= -firstID && career.nullID >= -farthestID,
+            fmt::format("the last placeholder's id is {}", career.nullID));
+    // The year turns with the season, and the date runs on a week at a time from the season's opening day.
+    require(career.seasonYear == career.startYear + career.seasonNum - 1,
+            fmt::format("season {} is in {}", career.seasonNum, career.seasonYear));
+    require(career.gameDate.year() >= career.seasonYear && career.gameDate.year() <= career.seasonYear + 1,
+            fmt::format("the date is in {}", career.gameDate.year()));
+    for (const int count : {career.drinks, career.ads_video, career.ads_interstitial})
+        require(count >= 0 && count <= mostCounted, fmt::format("a count is {}", count));
 }
 
 bool Save_Data::matchesGame() const

@@ -50,6 +50,12 @@ struct Save_Data {
     /// A line for each change of cash: the amount, the new total and the reason, parted by tabs.
     std::vector<std::string> scoreLog;
 
+    /// No season, stage or bracket runs past this week; after its last match the week is one past it.
+    static constexpr int weekLimit = 53;
+    /// New members' ids count on from `squadID` and placeholders' down from `nullID`, never past these.
+    static constexpr int firstID = 100'000;
+    static constexpr int farthestID = 1'000'000'000;
+
     /// Resets `Soccer::saveData` for a new career and saves it. The build, the team and the tournament's stage stay.
     static void InitSaveData();
     /// Does nothing while a league career's club is being chosen.
@@ -60,6 +66,9 @@ struct Save_Data {
     static bool Read();
     /// Whether this career was begun in the game's mode and year; logs one that was not.
     bool matchesGame() const;
+    /// Throws `save::Refused` for a career of this game whose week, season, ids or counts it could not have reached.
+    /// A record of another mode or year is never continued, and passes.
+    static void check(const Save_Data& career);
 
     XML_RECORD(Save_Data, buildDate, buildNumber, versionNumber, tournament, playerTeam, formation, country, league,
                weekNum, seasonNum, squadID, nullID, seasonYear, startYear, gameDate, practiceType, managerRating, cash,

@@ -62,6 +62,8 @@ struct Save_Settings {
     void Save() const;
     /// The saved record, or the defaults when it cannot be read.
     static Save_Settings Load();
+    /// Throws `save::Refused` for a count of titles that the game could not have reached.
+    static void check(const Save_Settings& settings);
 
     bool operator==(const Save_Settings&) const = default;
 

@@ -16,15 +16,24 @@
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/analytics.h"
+#include "shell/save/archive.h"
 #include "shell/save/backups.h"
 #include "shell/save/club_names.h"
+#include "shell/save/news.h"
 #include "shell/save/opening.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/startup/bootstrap.h"
+#include "shell/startup/career_loss.h"
+#include "squad/member.h"
 #include "squad/position.h"
 #include "squad/tactic.h"
 #include "squad/team.h"
+
+#include <algorithm>
+#include <optional>
+#include <tuple>
+#include <unordered_set>
 
 using Debug_Log::ORANGE;
 using Debug_Log::RED;
@@ -56,13 +65,48 @@ void startCareerRecord()
     require(!save::career.corruptBackup, "Soccer.OnStart: save data load error! - RESTARTING");
 }
 
+/// The moves that bring the user's league, as the data gives it, to the clubs of the saved league. Each club that has
+/// left goes to the league of one that has come, so every league keeps its number of clubs.
+std::vector<Save_Changes> movesOfSavedLeague()
+{
+    const std::shared_ptr<League> own = League::getLeague(saveData.country, saveData.league);
+    if (!own)
+        return {};
+    const League::Teams saved = League::Load();
+    const auto isIn = [](const League::Teams& teams, const TeamPtr& team) {
+        return std::ranges::find(teams, team->team, &Team::team) != teams.end();
+    };
+
+    std::vector<Save_Changes> moves;
+    std::vector<TeamPtr> arrivals;
+    for (const TeamPtr& team : saved) {
+        if (!isIn(own->teams, team)) {
+            arrivals.push_back(team);
+            moves.push_back({own->country, own->league, team->team});
+        }
+    }
+    std::size_t next = 0;
+    for (const TeamPtr& team : own->teams) {
+        if (isIn(saved, team) || next == arrivals.size())
+            continue;
+        if (const std::shared_ptr<League> from = League::findLeague(arrivals[next++]->team, true))
+            moves.push_back({from->country, from->league, team->team});
+    }
+    return moves;
+}
+
 void startClubChanges()
 {
     if (loadSave)
         saveChanges = Save_Changes::Load();
     else
         Save_Changes::Save();
-    require(!save::changes.corruptBackup, "Soccer.OnStart: save changes error! - RESTARTING");
+    // The moves of clubs between leagues can be told again from the saved league, as far as the user's league goes.
+    if (save::changes.corruptBackup) {
+        Debug_Log::Out(4, ORANGE, "Soccer.OnStart: save changes error! Recreating file!");
+        saveChanges = loadSave && !gameZenithMode ? movesOfSavedLeague() : std::vector<Save_Changes>{};
+        Save_Changes::Save();
+    }
 
     if (loadSave && !gameZenithMode) {
         Save_Changes::RemoveUnchanged();
@@ -106,16 +150,26 @@ void startLeague()
         Init_GUI();
     }
     require(currentLeague->find(saveData.playerTeam) != nullptr, loadError);
+    // The career record names the club's league, whose tier sets the matches' difficulty.
+    const bool isNamedLeague = currentLeague->country == saveData.country && currentLeague->league == saveData.league;
+    require(gameZenithMode || isNamedLeague, loadError);
     Save_EditClubName::use_EditClubName();
 }
 
 void startFixtures()
 {
+    constexpr std::string_view loadError = "Fixtures.InitFixtureList: fixtures load error! - RESTARTING";
     if (loadSave)
         fixtures = Fixtures::Load();
     else
         Fixtures::InitFixtureList(saveData.TournamentState != Football::TournamentState::CUP_GROUP);
-    require(!fixtures.fixtureList.empty(), "Fixtures.InitFixtureList: fixtures load error! - RESTARTING");
+    require(!fixtures.fixtureList.empty(), loadError);
+    require(std::ranges::any_of(fixtures.fixtureList,
+                                [](const Fixture& fixture) { return fixture.involves(saveData.playerTeam); }),
+            loadError);
+    // The week after the last match is the furthest that a calendar reaches.
+    const int lastWeek = std::ranges::max(fixtures.fixtureList, {}, &Fixture::weekNum).weekNum;
+    require(saveData.weekNum <= lastWeek + 1, loadError);
 }
 
 void startTeams()
@@ -157,14 +211,46 @@ void createSquad()
     teamPlayer->Save();
 }
 
+/// Every member, but a placeholder, plays for the user's team: a squad of the other career, or of another club, is not
+/// this career's.
+bool isSquadOfThisCareer(const std::vector<MemberPtr>& squad)
+{
+    return std::ranges::all_of(squad, [](const MemberPtr& member) {
+        return member->dummy || member->team.empty() || member->team == saveData.playerTeam;
+    });
+}
+
+/// New members and placeholders take the ids next to the last ones given. The career record is not always saved with
+/// the squad and the market that used them, so those counters are brought past every id already given.
+void keepIdsAhead()
+{
+    for (const std::vector<MemberPtr>* members : {&teamPlayer->squad, &transferList}) {
+        for (const MemberPtr& member : *members) {
+            saveData.squadID = std::max(saveData.squadID, std::min(member->ID, Save_Data::farthestID));
+            saveData.nullID = std::min(saveData.nullID, std::max(member->ID, -Save_Data::farthestID));
+        }
+    }
+}
+
 void startSquad()
 {
+    constexpr std::string_view loadError = "Soccer.OnStart: squad load error! - RESTARTING";
     if (loadSave)
         teamPlayer->squad = Team::Load();
     else
         createSquad();
-    require(!teamPlayer->squad.empty(), "Soccer.OnStart: squad load error! - RESTARTING");
+    require(!teamPlayer->squad.empty(), loadError);
+    require(isSquadOfThisCareer(teamPlayer->squad), loadError);
     League::checkLeague();
+}
+
+/// Every slot names a member of the squad.
+bool isElevenOfSquad(const std::vector<Position>& slots, const std::vector<MemberPtr>& squad)
+{
+    std::unordered_set<int> ids;
+    for (const MemberPtr& member : squad)
+        ids.insert(member->ID);
+    return std::ranges::all_of(slots, [&](const Position& slot) { return ids.contains(slot.memberID); });
 }
 
 void startFirstEleven()
@@ -174,7 +260,7 @@ void startFirstEleven()
     else
         Position::Save();
 
-    if (positionsList.empty()) {
+    if (positionsList.empty() || !isElevenOfSquad(positionsList, teamPlayer->squad)) {
         Debug_Log::Out(4, ORANGE, "Soccer.OnStart: positions load error! Recreating file");
         Position::recreate();
         Position::Save();
@@ -249,6 +335,7 @@ void startRecords()
     startSquad();
     startFirstEleven();
     startTransfers();
+    keepIdsAhead();
     startHistory();
     if (loadSave)
         save::backUpAcceptedCareer();
@@ -280,16 +367,57 @@ bool isStillOpening()
 
 }
 
+namespace {
+
+/// "OnStart" in "Soccer.OnStart: squad load error! - RESTARTING".
+std::string_view operationOf(std::string_view reason)
+{
+    const std::size_t start = reason.find('.') + 1;
+    const std::size_t end = reason.find(':');
+    return start > 0 && end != std::string_view::npos && start < end ? reason.substr(start, end - start) : "OnStart";
+}
+
+/// Where a saved career stands: its season, week and stage. Empty for a file that holds none.
+using CareerPoint = std::optional<std::tuple<int, int, Football::TournamentState>>;
+
+CareerPoint pointOf(const std::filesystem::path& file)
+{
+    try {
+        const auto career =
+            xml::fromText<Save_Data>(Game_GlobalVar::saveFile.open(file).extract(save::career.saveFile()));
+        return std::tuple(career.seasonNum, career.weekNum, career.TournamentState);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}
+
+void loseCareer(std::string_view reason, std::string_view operation)
+{
+    // The backup is given one try, from the beginning and over it, so that nothing of the refused career stays in
+    // memory; the turn tells the player how it went. Play writes to the archive, so trouble found in play again at the
+    // point that was turned to would turn to it for ever: there the career is lost.
+    static CareerPoint lastTurnedToInPlay;
+    const bool isInPlay = operation.empty();
+    const CareerPoint backup = pointOf(Game_GlobalVar::saveFile.backupPath());
+    if (isInPlay && backup && backup == lastTurnedToInPlay) {
+        save::tell(save::News::CareerBegunAnew);
+    } else if (save::turnToCareerBackup(isInPlay ? operationOf(reason) : operation, "save game refused!!!", reason)) {
+        if (isInPlay)
+            lastTurnedToInPlay = backup;
+        return Restart({}, true);
+    }
+    Restart(reason);
+}
+
 void OnStart()
 {
     try {
         startRecords();
     } catch (const CareerLost& lost) {
-        // The backup is given one try, from the beginning and over it, so that nothing of the refused career stays in
-        // memory. Where there is none, or it is what has been refused, the career is lost.
-        if (loadSave && save::turnToCareerBackup("OnStart", "save game refused!!!", lost.reason))
-            return Restart({}, true);
-        return Restart(lost.reason);
+        // A new career that cannot start has lost the player nothing.
+        return loadSave ? loseCareer(lost.reason, "OnStart") : Restart(lost.reason);
     }
 
     startAnalytics();

@@ -1,0 +1,57 @@
+#include "squad/record_checks.h"
+
+#include "shell/save/record.h"
+#include "squad/member.h"
+#include "squad/position.h"
+#include "squad/tactic.h"
+#include "squad/team.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+void requireUniqueIds(const std::vector<MemberPtr>& members)
+{
+    std::unordered_set<int> seen;
+    for (const MemberPtr& member : members)
+        save::require(seen.insert(member->ID).second, fmt::format("member {} is listed twice", member->ID));
+}
+
+}
+
+namespace record_check {
+
+void squad(const std::vector<MemberPtr>& members)
+{
+    save::require(members.empty() || std::ssize(members) >= Team::firstEleven,
+                  fmt::format("a squad of {} cannot field its first eleven", members.size()));
+    requireUniqueIds(members);
+}
+
+void market(const std::vector<MemberPtr>& members)
+{
+    // A listing is offered for a few weeks, counted down one a week.
+    constexpr int longestListing = 99;
+    requireUniqueIds(members);
+    for (const MemberPtr& member : members)
+        save::require(member->transfer_weeksLeft >= 0 && member->transfer_weeksLeft <= longestListing,
+                      fmt::format("member {} is listed for {} weeks", member->ID, member->transfer_weeksLeft));
+}
+
+void positions(const std::vector<Position>& slots)
+{
+    save::require(slots.empty() || std::ssize(slots) == Tactic::slots, fmt::format("it has {} slots", slots.size()));
+    std::unordered_set<int> seen;
+    for (const Position& slot : slots)
+        save::require(seen.insert(slot.memberID).second, fmt::format("member {} has two slots", slot.memberID));
+}
+
+void tactics(const std::vector<TacticPtr>& list)
+{
+    save::require(list.empty() || Tactic::isCompleteSet(list), "a formation is missing or repeated");
+}
+
+}
