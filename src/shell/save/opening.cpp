@@ -99,8 +99,12 @@ void openSettings()
     saveSettingsFile.flush();
     const fs::path file = saveSettingsFile.path();
     const fs::path backupFile = saveSettingsFile.backupPath();
-    // The settings of a file that cannot be read are not ours to judge: they stay, and this run uses the defaults.
-    if (save::accessTo(file) != Access::Readable)
+    // The settings of a file that cannot be read are not ours to judge: they stay, and this run uses the defaults,
+    // which the player hears of, as they would otherwise find their choices gone without a word.
+    const Access access = save::accessTo(file);
+    if (access == Access::Unreadable || access == Access::NotAFile)
+        return save::tell(save::News::CareerUnreadable, 0, file.string());
+    if (access != Access::Readable)
         return;
 
     const Soundness found = save::inspectSettings(file);
@@ -109,11 +113,13 @@ void openSettings()
 
     const Access backupAccess = save::accessTo(backupFile);
     if (backupAccess == Access::Unreadable)
-        return;
+        return save::tell(save::News::CareerUnreadable, 0, backupFile.string());
     const Soundness backup = backupAccess == Access::Readable ? save::inspectSettings(backupFile) : Soundness::Damaged;
     if (backup < found) {
-        if (save::putBackupInPlace(file, backupFile, "corrupt save settings!!!", "OnBegin"))
-            save::tell(save::News::SettingsFromBackup);
+        // Where the backup cannot take the damaged file's place, this run has the defaults.
+        save::tell(save::putBackupInPlace(file, backupFile, "corrupt save settings!!!", "OnBegin")
+                       ? save::News::SettingsFromBackup
+                       : save::News::SettingsBegunAnew);
     } else if (isPartlyLoadable(found)) {
         keepWhatLoads("corrupt save settings!!!");
         save::tell(save::News::SettingsBegunAnew);
