@@ -34,6 +34,18 @@ bool isPartlyLoadable(Soundness found)
     return found == Soundness::Playable || found == Soundness::Unloadable;
 }
 
+/// A damaged archive that holds nothing to load, beside a backup that cannot be read: no save of a new career could
+/// be added to it, so it goes. The backup stays as it is.
+void giveUpDamaged(const fs::path& file)
+{
+    Debug_Log::Out(5, RED, "Soccer.OnBegin: corrupt save game!!! backup cannot be read, delete save file at path = {}",
+                   file.string());
+    if (std::error_code error; !storage::remove(file, error)) {
+        Debug_Log::Out(4, RED, "Soccer.OnBegin: delete save file, error = {}", error.message());
+        save::markCareerStuck(file);
+    }
+}
+
 /// A career that has begun has its squad: an archive without one was left by a choice of a new career that was never
 /// finished, and its loss is no news.
 bool heldBegunCareer(const fs::path& archive)
@@ -73,6 +85,8 @@ void openCareer()
         save::tell(save::News::CareerUnreadable, 0, backupFile.string());
         if (isPartlyLoadable(found))
             keepWhatLoads("corrupt save game!!!");
+        else if (access == Access::Readable)
+            giveUpDamaged(file);
         return;
     }
     const Soundness backup = backupAccess == Access::Readable ? save::inspectCareer(backupFile) : Soundness::Damaged;
