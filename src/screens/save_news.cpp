@@ -130,7 +130,16 @@ void showSaveNews()
         return;
 
     const bool isUp = isShown(Message_NoClear_Move);
+    // The notice lies over the pitch: while the ball is in play it leaves it clear, and waits for play to stop.
+    const bool isInPlay = Soccer::isInMatch() || Soccer::State == Football::Game_State::MP_MATCH_IN_PROGRESS;
     if (onShow) {
+        if (isUp && Message_NoClear_Text->text == onShow->text && isInPlay) {
+            Message_NoClear_Move->Move(false, 0, slideTime);
+            if (clocks::now() < onShow->readUntil)
+                waiting.push_front(std::move(onShow->tidings));
+            onShow.reset();
+            return;
+        }
         if (isUp && Message_NoClear_Text->text == onShow->text) {
             // Reworded when the player picks another language while it is up.
             if (std::exchange(onShow->language, Soccer::saveSettings.setting_Language) != onShow->language)
@@ -149,7 +158,7 @@ void showSaveNews()
     const bool isStarted = Soccer::isChoosingClub() || Soccer::isChoosingNation() || Soccer::State > START;
     // Nor while the screen is faded out, as it is while the hub first comes into view.
     const bool isFaded = gui_Screen_Fade && isShown(gui_Screen_Fade->image);
-    if (!isStarted || isFaded || isUp || waiting.empty())
+    if (!isStarted || isFaded || isUp || isInPlay || waiting.empty())
         return;
     show(std::move(waiting.front()));
     waiting.pop_front();

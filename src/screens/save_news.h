@@ -14,8 +14,8 @@ std::string saveNewsText(const save::Tidings& tidings);
 float readingTime(std::string_view text);
 
 /// Once a frame: shows each piece of news about the saves in turn, from the moment the career has been chosen or
-/// opened, and at once during play. A piece that the notice loses to another, or that is hidden before it has been
-/// read, is shown again. It never holds the game.
+/// opened; in a match, only while the ball is out of play. A piece that the notice loses to another, or that is hidden
+/// before it has been read, is shown again. It never holds the game.
 void showSaveNews();
 
 }

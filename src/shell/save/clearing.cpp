@@ -47,16 +47,17 @@ void clearArchive()
                        saveFile.path().string());
         return;
     }
-    // A file that cannot be read keeps its companion: the backup of one is all that may be left of the career.
-    for (const std::filesystem::path& file : {saveFile.path(), saveFile.backupPath()}) {
-        if (save::isUnreadable(file))
-            return save::markCareerStuck(file);
-    }
+    // A career's file that cannot be read keeps its backup: that may be all that is left of the career.
+    if (save::isUnreadable(saveFile.path()))
+        return save::markCareerStuck(saveFile.path());
     // The backup goes first: were it left alone by a kill, the next start would bring back a career that had ended.
-    // For the same reason the archive stays while the backup does.
-    if (!deleteFile(saveFile.backupPath(), "Soccer.ClearFiles: delete save file backup"))
-        return save::markCareerStuck(saveFile.backupPath());
-    storage::syncFolder(saveFile.backupPath().parent_path());
+    // For the same reason the archive stays while the backup does. A backup that cannot be read is left as it is, and
+    // no start brings it back; the career that has ended goes all the same, or the next start would continue it.
+    if (!save::isUnreadable(saveFile.backupPath())) {
+        if (!deleteFile(saveFile.backupPath(), "Soccer.ClearFiles: delete save file backup"))
+            return save::markCareerStuck(saveFile.backupPath());
+        storage::syncFolder(saveFile.backupPath().parent_path());
+    }
     if (!deleteFile(saveFile.path(), "Soccer.ClearFiles: delete save file"))
         save::markCareerStuck(saveFile.path());
 }

@@ -34,6 +34,18 @@ bool isPartlyLoadable(Soundness found)
     return found == Soundness::Playable || found == Soundness::Unloadable;
 }
 
+/// A damaged archive that holds nothing to load, beside a backup that cannot be read: no save of a new career could
+/// be added to it, so it goes. The backup stays as it is.
+void giveUpDamaged(const fs::path& file)
+{
+    Debug_Log::Out(5, RED, "Soccer.OnBegin: corrupt save game!!! backup cannot be read, delete save file at path = {}",
+                   file.string());
+    if (std::error_code error; !storage::remove(file, error)) {
+        Debug_Log::Out(4, RED, "Soccer.OnBegin: delete save file, error = {}", error.message());
+        save::markCareerStuck(file);
+    }
+}
+
 /// A career that has begun has its squad: an archive without one was left by a choice of a new career that was never
 /// finished, and its loss is no news.
 bool heldBegunCareer(const fs::path& archive)
@@ -73,6 +85,8 @@ void openCareer()
         save::tell(save::News::CareerUnreadable, 0, backupFile.string());
         if (isPartlyLoadable(found))
             keepWhatLoads("corrupt save game!!!");
+        else if (access == Access::Readable)
+            giveUpDamaged(file);
         return;
     }
     const Soundness backup = backupAccess == Access::Readable ? save::inspectCareer(backupFile) : Soundness::Damaged;
@@ -99,8 +113,12 @@ void openSettings()
     saveSettingsFile.flush();
     const fs::path file = saveSettingsFile.path();
     const fs::path backupFile = saveSettingsFile.backupPath();
-    // The settings of a file that cannot be read are not ours to judge: they stay, and this run uses the defaults.
-    if (save::accessTo(file) != Access::Readable)
+    // The settings of a file that cannot be read are not ours to judge: they stay, and this run uses the defaults,
+    // which the player hears of, as they would otherwise find their choices gone without a word.
+    const Access access = save::accessTo(file);
+    if (access == Access::Unreadable || access == Access::NotAFile)
+        return save::tell(save::News::CareerUnreadable, 0, file.string());
+    if (access != Access::Readable)
         return;
 
     const Soundness found = save::inspectSettings(file);
@@ -109,11 +127,13 @@ void openSettings()
 
     const Access backupAccess = save::accessTo(backupFile);
     if (backupAccess == Access::Unreadable)
-        return;
+        return save::tell(save::News::CareerUnreadable, 0, backupFile.string());
     const Soundness backup = backupAccess == Access::Readable ? save::inspectSettings(backupFile) : Soundness::Damaged;
     if (backup < found) {
-        if (save::putBackupInPlace(file, backupFile, "corrupt save settings!!!", "OnBegin"))
-            save::tell(save::News::SettingsFromBackup);
+        // Where the backup cannot take the damaged file's place, this run has the defaults.
+        save::tell(save::putBackupInPlace(file, backupFile, "corrupt save settings!!!", "OnBegin")
+                       ? save::News::SettingsFromBackup
+                       : save::News::SettingsBegunAnew);
     } else if (isPartlyLoadable(found)) {
         keepWhatLoads("corrupt save settings!!!");
         save::tell(save::News::SettingsBegunAnew);

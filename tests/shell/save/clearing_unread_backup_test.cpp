@@ -1,0 +1,44 @@
+#include "career/leagues/league.h"
+#include "engine/storage/files.h"
+#include "shell/game_state.h"
+#include "shell/globals/global_vars.h"
+#include "shell/save/archive.h"
+#include "shell/save/file_care.h"
+#include "shell/save/opening.h"
+#include "shell/save/save_data.h"
+#include "shell/startup/bootstrap.h"
+#include "squad/team.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+using Game_GlobalVar::saveFile;
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(ACareerThatHasEnded, GoesWhenItsBackupCannotBeReadAndTheBackupStays)
+{
+    LogCapture log;
+    Soccer::State = Football::Game_State::PRACTICE;
+    Soccer::currentLeague = std::make_shared<League>();
+    Soccer::teamPlayer = std::make_shared<Team>();
+    Save_Data::InitSaveData();
+    Soccer::saveData.weekNum = 6;
+    Soccer::saveData.Save();
+    const fs::path backup = saveFile.backupPath();
+    storage::write(backup, "the player's");
+    fs::resize_file(backup, storage::largestRead + 1);
+
+    Soccer::ClearFiles(false);
+    EXPECT_FALSE(fs::exists(saveFile.path()));
+    EXPECT_EQ(fs::file_size(backup), storage::largestRead + 1);
+    // The next start neither continues the career that has ended nor is kept from a new one.
+    EXPECT_TRUE(save::mayContinueCareer());
+    save::forgetFileCare();
+    save::openArchives();
+    EXPECT_FALSE(Save_Data::Read());
+    EXPECT_EQ(fs::file_size(backup), storage::largestRead + 1);
+}
+
+}

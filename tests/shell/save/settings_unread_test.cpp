@@ -1,0 +1,94 @@
+#include "engine/storage/files.h"
+#include "shell/globals/global_vars.h"
+#include "shell/save/archive.h"
+#include "shell/save/backups.h"
+#include "shell/save/file_care.h"
+#include "shell/save/news.h"
+#include "shell/save/opening.h"
+#include "shell/save/save_settings.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+using Game_GlobalVar::saveSettingsFile;
+using save::News;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A file that the system will not read: larger than any save of ours may be.
+void makeUnreadable(const fs::path& file)
+{
+    storage::write(file, "the player's");
+    fs::resize_file(file, storage::largestRead + 1);
+}
+
+bool wasTold(News news, const fs::path& where)
+{
+    return std::ranges::any_of(save::toldThisRun(), [&](const save::Tidings& each) {
+        return each.news == news && each.where == where.string();
+    });
+}
+
+TEST(SettingsThatCannotBeRead, AreLeftAsTheyAreAndThePlayerHearsWhere)
+{
+    LogCapture log;
+    Soccer::saveSettings.Save();
+    Soccer::BackupSaveSettings();
+    const fs::path file = saveSettingsFile.path();
+    const fs::path backup = saveSettingsFile.backupPath();
+    const std::string sound = storage::read(file);
+    const struct {
+        const char* whatIsThere;
+        std::function<void()> arrange;
+        fs::path unread;
+    } cases[] = {
+        {"the settings, beside a sound backup", [&] { makeUnreadable(file); }, file},
+        {"a folder in the settings' place", [&] { fs::remove(file), fs::create_directory(file); }, file},
+        {"the backup, beside damaged settings", [&] { storage::write(file, "not an archive"), makeUnreadable(backup); },
+         backup},
+    };
+    for (const auto& [whatIsThere, arrange, unread] : cases) {
+        SCOPED_TRACE(whatIsThere);
+        save::forgetNews();
+        save::forgetFileCare();
+        fs::remove_all(file);
+        storage::write(file, sound);
+        storage::write(backup, sound);
+        arrange();
+        const bool isFolder = fs::is_directory(unread);
+        const std::uintmax_t size = isFolder ? 0 : fs::file_size(unread);
+
+        save::openArchives();
+        EXPECT_TRUE(wasTold(News::CareerUnreadable, unread));
+        EXPECT_EQ(fs::is_directory(unread), isFolder);
+        if (!isFolder) {
+            EXPECT_EQ(fs::file_size(unread), size);
+        }
+    }
+}
+
+TEST(SettingsThatCannotBeRead, ABackupThatCannotTakeTheirPlaceLeavesTheDefaultsAndSaysSo)
+{
+    LogCapture log;
+    Soccer::saveSettings.Save();
+    Soccer::BackupSaveSettings();
+    const std::string file = saveSettingsFile.path().string();
+    storage::write(file, "not an archive");
+    // Damaged settings that neither a copy nor a rename may replace.
+    if (std::system(("chattr +i '" + file + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "needs chattr, and the right to use it";
+    struct Unlock {
+        std::string file;
+        ~Unlock() { std::system(("chattr -i '" + file + "'").c_str()); }
+    } unlock{file};
+
+    save::openArchives();
+    EXPECT_FALSE(wasTold(News::SettingsFromBackup, {}));
+    EXPECT_TRUE(wasTold(News::SettingsBegunAnew, {}));
+}
+
+}
