@@ -140,11 +140,12 @@ TEST(Scripts, TypingTakesOnlyWhatSomeFontDraws)
     for (const char32_t character : {U'a', U'ж', U'م', U'ש', U'क', U'ก', U'語', U'ნ', U' ', U'\u200C', U'\u200D'})
         EXPECT_TRUE(fonts::anyDraws(character)) << static_cast<unsigned>(character);
     // Controls, marks of layout, and private or unassigned code points, even one that the icons have.
-    for (const char32_t character : {U'\t', U'\n', U'\u202E', U'\uE87D', U'\U000F0000', U'\u0378', U'\U0001F1EB'})
+    for (const char32_t character : {U'\t', U'\n', U'\u202E', U'\uE87D', U'\U000F0000', U'\u0378'})
         EXPECT_FALSE(fonts::anyDraws(character)) << static_cast<unsigned>(character);
 
     // An emoji is taken exactly when an installed font has it in outline, and then it is drawn.
-    for (const std::string_view emoji : {"😀", "⚽", "❤"}) {
+    // Whether one has it depends on the machine's fonts, so the test asks only that the two agree.
+    for (const std::string_view emoji : {"😀", "⚽", "❤", "🇫"}) {
         const TextLayout layout = layOut(emoji, font("Arial.ttf"));
         EXPECT_EQ(fonts::anyDraws(unicode::decode(emoji).front()), layout.glyphs.at(0).id != 0) << emoji;
     }

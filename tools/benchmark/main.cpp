@@ -16,7 +16,8 @@ int main(int argc, char** argv)
         return measure(filter);
 
     bool allRan = true;
-    for (const char* family : {"wholeMatch", "drawnFrame", "startUp", "afterMatch", "replaceEntry", "twentyMatches"})
+    for (const char* family :
+         {"wholeMatch", "drawnFrame", "startUp", "afterMatch", "replaceEntry", "twentyMatches", "laidOutText"})
         allRan &= driver::succeeded(driver::spawn([&] { return measure(family); }));
     return allRan ? EXIT_SUCCESS : EXIT_FAILURE;
 }

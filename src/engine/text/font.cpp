@@ -6,6 +6,7 @@
 #include "engine/text/typeface.h"
 #include "engine/text/unicode.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -68,6 +69,14 @@ void fonts::checkAll()
 bool fonts::anyDraws(char32_t character)
 {
     constexpr char32_t nonJoiner = 0x200C, joiner = 0x200D;
-    return unicode::isPrintable(character) &&
-           (character == nonJoiner || character == joiner || Typeface::anyHas(character));
+    if (!unicode::isPrintable(character))
+        return false;
+    if (character == nonJoiner || character == joiner)
+        return true;
+    // The list of installed typefaces answers at once, but it may name a file that no longer reads, and only a
+    // typeface that opens draws: one of the font's own, or the stand-in that its text would take.
+    const std::vector<std::string>& faces = standard()->faces;
+    return Typeface::anyHas(character) &&
+           (std::ranges::any_of(faces, [&](const std::string& face) { return Typeface::named(face).has(character); }) ||
+            Typeface::covering(character, faces) != nullptr);
 }

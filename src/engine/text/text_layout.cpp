@@ -17,7 +17,8 @@ constexpr float shrinkStep = 0.96f;
 constexpr float breakLabelBelow = 0.7f; // The share of its size under which a label tries several lines.
 constexpr float breakWordBelow = 0.5f;  // The same for a label without blanks, such as a name in Japanese.
 constexpr float unlimited = std::numeric_limits<float>::infinity();
-constexpr float caretRoom = 6; // Units of the room: the gap that a caret leaves after a letter, its width, and a gap.
+constexpr float caretRoom =
+    caretGap + caretWidth + caretGap; // To a letter at the caret's right, as much as at its left.
 
 /// A glyph before it has a place. Lengths are in ems.
 struct Shaped {

@@ -13,12 +13,15 @@ struct PlacedGlyph {
     Emphasis emphasis;
 };
 
+/// The caret of a text being typed, in units of the room: the gap between it and `TextLayout::end`, and its width.
+constexpr float caretGap = 2, caretWidth = 2;
+
 struct TextLayout {
     std::vector<PlacedGlyph> glyphs;
     float size = 0; ///< The size that the text came out at.
     Vec2 extent;    ///< The width and height of its lines.
     /// Where the next character would stand, after the last one read: at its right, or at its left if it runs right to
-    /// left. A caret is drawn just to the right of it, so at a left end it stands a caret's room further out.
+    /// left. A caret is drawn `caretGap` to the right of it, so at a left end it stands a caret's room further out.
     Vec2 end;
     bool isCut = false; ///< It did not fit at the smallest size and ends in an ellipsis.
 };

@@ -36,7 +36,8 @@ public:
     /// The installed typeface that has the character in outline, for a text in those: a relative of one of their
     /// families first, and the closest to the last. Null when none has; the interface's icons never stand in.
     static const Typeface* covering(char32_t character, const std::vector<std::string>& patterns);
-    /// Whether `covering` finds a typeface for the character, whatever the pattern; quick enough for each key typed.
+    /// Whether the machine's list of fonts has a typeface that `covering` may take for the character, whatever the
+    /// pattern; quick enough for each key typed. The list may name a file that no longer reads, which `covering` skips.
     static bool anyHas(char32_t character);
 
     ~Typeface();

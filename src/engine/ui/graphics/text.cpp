@@ -19,8 +19,8 @@ void Text::paint(Painter& painter, const Area& area) const
 
     if (showsCaret) {
         Area caret = area;
-        caret.origin = area.toPixels(layout.end + Vec2(2, -0.18f * layout.size));
-        caret.size = {2, 1.08f * layout.size};
+        caret.origin = area.toPixels(layout.end + Vec2(caretGap, -0.18f * layout.size));
+        caret.size = {caretWidth, 1.08f * layout.size};
         painter.shape(caret, {ink, ink});
     }
 }
