@@ -155,29 +155,41 @@ bool syncFolders(const std::vector<fs::path>& folders)
     return std::ranges::all_of(folders, [](const fs::path& folder) { return syncFolder(folder); });
 }
 
-/// Tries again to put in place the files that wait for it; forgets those that are, or whose aside has gone.
-void putWaitingInPlace()
+/// Tries again to put in place the files that wait for it; forgets those that are, or whose aside has gone. The
+/// error of the first that still cannot be, or 0.
+int putWaitingInPlace()
 {
-    std::erase_if(waiting, [](const fs::path& file) {
+    int code = 0;
+    std::erase_if(waiting, [&](const fs::path& file) {
         std::error_code ignored;
-        return !fs::is_regular_file(asideOf(file), ignored) || putInPlace(file);
+        if (!fs::is_regular_file(asideOf(file), ignored) || putInPlace(file))
+            return true;
+        code = code == 0 ? errno : code;
+        return false;
     });
+    return code;
 }
 
 /// Before anything is written aside, no journal in place may list a file of this write: a kill while it is written
-/// would have the start put it in place half written. The files that still wait stay listed, unless this write
-/// replaces them. Throws `Error`, having written nothing aside.
+/// would have the start put it in place half written. The files that still wait stay listed. A file of this write
+/// that still waits stops it: its new content could take the place of the old aside only once the new journal is in
+/// place, and until then a kill or a failure would leave neither, with the rest of its week already in place. Throws
+/// `Error`, having written nothing aside.
 void clearJournal(const fs::path& journal, const std::vector<Staged>& files)
 {
     if (!isInPlace(journal))
         return;
     const fs::path& first = files.front().file;
     const std::vector<fs::path> folders = foldersOf(waiting, journal);
-    putWaitingInPlace();
+    const int code = putWaitingInPlace();
     if (!syncFolders(folders))
         fail("write", first, errno);
-    std::erase_if(waiting,
-                  [&](const fs::path& file) { return std::ranges::find(files, file, &Staged::file) != files.end(); });
+    const auto stuck = std::ranges::find_if(
+        waiting, [&](const fs::path& file) { return std::ranges::find(files, file, &Staged::file) != files.end(); });
+    if (stuck != waiting.end())
+        throw Error(fmt::format("cannot write {}: its last save still cannot be put in place: {}", stuck->string(),
+                                std::strerror(code)),
+                    *stuck);
     try {
         if (waiting.empty()) {
             announce(Change::Remove, journal);
@@ -408,6 +420,8 @@ std::optional<Unfinished> finishWrites(const fs::path& journal, const std::vecto
 {
     knownJournal = journal;
     if (!isInPlace(journal)) {
+        // Nothing is listed, so nothing waits.
+        waiting.clear();
         removeStrayAsides(journal, folders);
         return std::nullopt;
     }

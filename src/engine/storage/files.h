@@ -50,7 +50,8 @@ bool syncFolder(const std::filesystem::path& folder);
 /// the last release puts every file on the disk together:
 /// 1. A journal that an earlier write left in place is cleared: the files that it lists and that could not be put in
 ///    place yet are tried again, and it is removed, or left listing only those that still cannot be. A journal that
-///    cannot be cleared stops the write before anything is written aside.
+///    cannot be cleared, or a file of this write that still cannot be put in place, stops the write before anything
+///    is written aside: that file's last save stays whole with the rest of its week.
 /// 2. Each file is written aside, `journal` lists them (with any still waiting from step 1), and the folders are
 ///    synced.
 /// 3. They are put in place and the folders synced again; then the list goes.
