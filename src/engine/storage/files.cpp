@@ -374,10 +374,9 @@ bool remove(const fs::path& file, std::error_code& error)
         return false;
 
     announce(Change::Remove, file);
+    // What was only held, or waited aside, has gone; but not while the old content stays on the disk.
     const bool wasRemoved = fs::remove(file, error);
-    if ((wasStaged || wasWaiting) && !wasRemoved)
-        error.clear();
-    return wasStaged || wasWaiting || wasRemoved;
+    return !error && (wasStaged || wasWaiting || wasRemoved);
 }
 
 bool syncFolder(const fs::path& folder)

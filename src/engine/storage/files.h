@@ -41,7 +41,7 @@ void copy(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Puts a file in another's place. Whether it was done; a failure leaves both as they were. These two also remove the
 /// aside of a file that waits to be put in place (below), which would otherwise come back at the next start.
 bool rename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error);
-/// Whether a file was there, or held, and has gone.
+/// Whether a file was there, or held, and has gone; a file that stays on the disk has not, whatever was held for it.
 bool remove(const std::filesystem::path& file, std::error_code& error);
 /// Makes what was last renamed, made or removed in the folder outlast a power cut. Whether that was done.
 bool syncFolder(const std::filesystem::path& folder);
