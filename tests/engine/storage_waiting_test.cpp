@@ -117,4 +117,18 @@ TEST_F(Waiting, OnceTheFileIsFreeTheNextWeekPutsBothInPlace)
     EXPECT_FALSE(fs::exists(journal));
 }
 
+TEST_F(Waiting, AnotherFileWrittenAloneMeanwhileIsWrittenAndSaidToBe)
+{
+    // As the game service's profile, or an error report, which would otherwise be thought lost and be kept again.
+    const fs::path profile = folder / "profile.xml";
+    storage::write(profile, "unlocked");
+    EXPECT_EQ(onDisk(profile), "unlocked");
+    EXPECT_EQ(storage::read(analytics), "2");
+
+    fs::remove_all(analytics);
+    storage::finishWrites(journal, {folder, keep});
+    EXPECT_EQ(onDisk(analytics), "2");
+    EXPECT_EQ(onDisk(career), "2");
+}
+
 }

@@ -217,7 +217,8 @@ void commit(const fs::path& batchJournal)
     clearJournal(journal, files);
     writeAside(files);
 
-    std::vector<fs::path> due = waiting;
+    // A file written alone is not listed with those that wait: it needs no journal, and does not fail for them.
+    std::vector<fs::path> due = batchJournal.empty() ? std::vector<fs::path>{} : waiting;
     for (const Staged& file : files)
         due.push_back(file.file);
     const bool isListed = due.size() > 1 && !journal.empty();
@@ -236,6 +237,25 @@ void commit(const fs::path& batchJournal)
         }
     }
 
+    // Unlisted, a file that cannot be put in place is given up, as nothing would finish it; the journal, if one is in
+    // place, still lists the files that wait.
+    if (!isListed) {
+        const fs::path* failed = nullptr;
+        int code = 0;
+        for (const Staged& file : files) {
+            if (putInPlace(file.file))
+                continue;
+            if (!failed) {
+                code = errno;
+                failed = &file.file;
+            }
+            unlink(asideOf(file.file).c_str());
+        }
+        if (failed)
+            fail("write", *failed, code);
+        return;
+    }
+
     // A file that cannot be put in place does not hold the others back. Listed, it waits for the next write or start.
     waiting.clear();
     int code = 0;
@@ -245,13 +265,6 @@ void commit(const fs::path& batchJournal)
         if (waiting.empty())
             code = errno;
         waiting.push_back(file);
-    }
-    if (!isListed) {
-        if (waiting.empty())
-            return;
-        unlink(asideOf(waiting.front()).c_str());
-        const fs::path failed = std::exchange(waiting, {}).front();
-        fail("write", failed, code);
     }
 
     // The renames must outlast a power cut before the list that would make them up goes.
