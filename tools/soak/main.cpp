@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 #include <deque>
+#include <limits>
 #include <optional>
 #include <unistd.h>
 
@@ -102,6 +103,10 @@ int main(int argc, char** argv)
         const std::vector<soak::Snapshot> snapshots = soak::takeSnapshots(folder);
         const int fullCount = kind->fullCount > 0 ? kind->fullCount : static_cast<int>(snapshots.size());
         const int trials = trialCount.value_or(fullCount);
+        // The seeds are counted up to the one after the last trial's, which must be a number too.
+        if (const int room = std::numeric_limits<int>::max() - firstSeed; trials > room)
+            throw driver::Failure(fmt::format("--seed {} leaves room for {} trial{}, not {}", firstSeed, room,
+                                              room == 1 ? "" : "s", trials));
         const int failures = runTrials(*kind, snapshots, firstSeed, trials, static_cast<std::size_t>(jobCount));
         fmt::print("{}: {} of {} trials failed\n", name, failures, trials);
         return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

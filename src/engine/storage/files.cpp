@@ -155,29 +155,41 @@ bool syncFolders(const std::vector<fs::path>& folders)
     return std::ranges::all_of(folders, [](const fs::path& folder) { return syncFolder(folder); });
 }
 
-/// Tries again to put in place the files that wait for it; forgets those that are, or whose aside has gone.
-void putWaitingInPlace()
+/// Tries again to put in place the files that wait for it; forgets those that are, or whose aside has gone. The
+/// error of the first that still cannot be, or 0.
+int putWaitingInPlace()
 {
-    std::erase_if(waiting, [](const fs::path& file) {
+    int code = 0;
+    std::erase_if(waiting, [&](const fs::path& file) {
         std::error_code ignored;
-        return !fs::is_regular_file(asideOf(file), ignored) || putInPlace(file);
+        if (!fs::is_regular_file(asideOf(file), ignored) || putInPlace(file))
+            return true;
+        code = code == 0 ? errno : code;
+        return false;
     });
+    return code;
 }
 
 /// Before anything is written aside, no journal in place may list a file of this write: a kill while it is written
-/// would have the start put it in place half written. The files that still wait stay listed, unless this write
-/// replaces them. Throws `Error`, having written nothing aside.
+/// would have the start put it in place half written. The files that still wait stay listed. A file of this write
+/// that still waits stops it: its new content could take the place of the old aside only once the new journal is in
+/// place, and until then a kill or a failure would leave neither, with the rest of its week already in place. Throws
+/// `Error`, having written nothing aside.
 void clearJournal(const fs::path& journal, const std::vector<Staged>& files)
 {
     if (!isInPlace(journal))
         return;
     const fs::path& first = files.front().file;
     const std::vector<fs::path> folders = foldersOf(waiting, journal);
-    putWaitingInPlace();
+    const int code = putWaitingInPlace();
     if (!syncFolders(folders))
         fail("write", first, errno);
-    std::erase_if(waiting,
-                  [&](const fs::path& file) { return std::ranges::find(files, file, &Staged::file) != files.end(); });
+    const auto stuck = std::ranges::find_if(
+        waiting, [&](const fs::path& file) { return std::ranges::find(files, file, &Staged::file) != files.end(); });
+    if (stuck != waiting.end())
+        throw Error(fmt::format("cannot write {}: its last save still cannot be put in place: {}", stuck->string(),
+                                std::strerror(code)),
+                    *stuck);
     try {
         if (waiting.empty()) {
             announce(Change::Remove, journal);
@@ -205,7 +217,8 @@ void commit(const fs::path& batchJournal)
     clearJournal(journal, files);
     writeAside(files);
 
-    std::vector<fs::path> due = waiting;
+    // A file written alone is not listed with those that wait: it needs no journal, and does not fail for them.
+    std::vector<fs::path> due = batchJournal.empty() ? std::vector<fs::path>{} : waiting;
     for (const Staged& file : files)
         due.push_back(file.file);
     const bool isListed = due.size() > 1 && !journal.empty();
@@ -224,6 +237,25 @@ void commit(const fs::path& batchJournal)
         }
     }
 
+    // Unlisted, a file that cannot be put in place is given up, as nothing would finish it; the journal, if one is in
+    // place, still lists the files that wait.
+    if (!isListed) {
+        const fs::path* failed = nullptr;
+        int code = 0;
+        for (const Staged& file : files) {
+            if (putInPlace(file.file))
+                continue;
+            if (!failed) {
+                code = errno;
+                failed = &file.file;
+            }
+            unlink(asideOf(file.file).c_str());
+        }
+        if (failed)
+            fail("write", *failed, code);
+        return;
+    }
+
     // A file that cannot be put in place does not hold the others back. Listed, it waits for the next write or start.
     waiting.clear();
     int code = 0;
@@ -233,13 +265,6 @@ void commit(const fs::path& batchJournal)
         if (waiting.empty())
             code = errno;
         waiting.push_back(file);
-    }
-    if (!isListed) {
-        if (waiting.empty())
-            return;
-        unlink(asideOf(waiting.front()).c_str());
-        const fs::path failed = std::exchange(waiting, {}).front();
-        fail("write", failed, code);
     }
 
     // The renames must outlast a power cut before the list that would make them up goes.
@@ -362,10 +387,9 @@ bool remove(const fs::path& file, std::error_code& error)
         return false;
 
     announce(Change::Remove, file);
+    // What was only held, or waited aside, has gone; but not while the old content stays on the disk.
     const bool wasRemoved = fs::remove(file, error);
-    if ((wasStaged || wasWaiting) && !wasRemoved)
-        error.clear();
-    return wasStaged || wasWaiting || wasRemoved;
+    return !error && (wasStaged || wasWaiting || wasRemoved);
 }
 
 bool syncFolder(const fs::path& folder)
@@ -408,6 +432,8 @@ std::optional<Unfinished> finishWrites(const fs::path& journal, const std::vecto
 {
     knownJournal = journal;
     if (!isInPlace(journal)) {
+        // Nothing is listed, so nothing waits.
+        waiting.clear();
         removeStrayAsides(journal, folders);
         return std::nullopt;
     }

@@ -41,7 +41,7 @@ void copy(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Puts a file in another's place. Whether it was done; a failure leaves both as they were. These two also remove the
 /// aside of a file that waits to be put in place (below), which would otherwise come back at the next start.
 bool rename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error);
-/// Whether a file was there, or held, and has gone.
+/// Whether a file was there, or held, and has gone; a file that stays on the disk has not, whatever was held for it.
 bool remove(const std::filesystem::path& file, std::error_code& error);
 /// Makes what was last renamed, made or removed in the folder outlast a power cut. Whether that was done.
 bool syncFolder(const std::filesystem::path& folder);
@@ -50,7 +50,8 @@ bool syncFolder(const std::filesystem::path& folder);
 /// the last release puts every file on the disk together:
 /// 1. A journal that an earlier write left in place is cleared: the files that it lists and that could not be put in
 ///    place yet are tried again, and it is removed, or left listing only those that still cannot be. A journal that
-///    cannot be cleared stops the write before anything is written aside.
+///    cannot be cleared, or a file of this write that still cannot be put in place, stops the write before anything
+///    is written aside: that file's last save stays whole with the rest of its week.
 /// 2. Each file is written aside, `journal` lists them (with any still waiting from step 1), and the folders are
 ///    synced.
 /// 3. They are put in place and the folders synced again; then the list goes.
