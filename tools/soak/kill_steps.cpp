@@ -11,8 +11,13 @@
 #include "match/match.h"
 #include "shell/game_state.h"
 #include "shell/save/export.h"
+#include "shell/save/save_data.h"
+#include "squad/member.h"
+#include "squad/team.h"
 
+#include <algorithm>
 #include <regex>
+#include <set>
 
 namespace soak {
 namespace {
@@ -21,7 +26,7 @@ namespace fs = std::filesystem;
 using Football::Game_State;
 
 /// The snapshots of the tournament: the quick start's hub, its group weeks, then a round a week up to the final.
-enum Zenith { quickStart = 0, lastGroupWeek = 2, lastSixteen = 3, final = 6 };
+enum Zenith { quickStart = 0, lastSixteen = 3, final = 6 };
 /// Those of the league: a club of the American fifth tier, week by week.
 enum League { choice = 0, secondWeek = 1, thirdWeek = 2, fourthWeek = 3 };
 
@@ -106,6 +111,41 @@ void offerACareerToImport(const fs::path& archive)
                   fs::copy_options::overwrite_existing);
 }
 
+/// A club of the fifth tier has nothing to spend.
+void fillTheCoffers()
+{
+    Soccer::saveData.cash = 5'000'000;
+    Soccer::saveData.Save();
+}
+
+/// Every member of the squad needs a drink.
+void tireTheSquad()
+{
+    for (const MemberPtr& member : Soccer::teamPlayer->squad)
+        member->fitness = 60;
+    Soccer::teamPlayer->Save();
+}
+
+fs::path careerArchiveIn(const fs::path& snapshot)
+{
+    for (const fs::directory_entry& file : fs::recursive_directory_iterator(snapshot))
+        if (file.path().filename() == "SAVE_GAME.sav")
+            return file.path();
+    throw driver::Failure(fmt::format("{} holds no career", snapshot.string()));
+}
+
+constexpr int largestIntake = 5;
+
+/// The ids of a squad's members.
+std::set<int> memberIds(const std::string& squad)
+{
+    std::set<int> ids;
+    const std::regex id(R"(<Member>\s*<ID>(-?\d+)</ID>)");
+    for (auto match = std::sregex_iterator(squad.begin(), squad.end(), id); match != std::sregex_iterator(); ++match)
+        ids.insert(std::stoi((*match)[1].str()));
+    return ids;
+}
+
 /// The count of each kind of element in an XML text.
 std::map<std::string, int> elementsOf(const std::string& text)
 {
@@ -131,10 +171,20 @@ std::function<void()> script(std::vector<std::string> commands)
     };
 }
 
-bool isDrawnAlike(const std::string&, const std::string& resumed, const std::string& reference)
+bool isDrawnAlike(const std::string& name, const std::string& resumed, const std::string& reference)
 {
-    // Drawn anew, the members and their attributes differ; how many there are of each kind of thing does not.
-    return elementsOf(resumed) == elementsOf(reference);
+    if (fs::path(name).filename() != "SQUAD.xml")
+        // Drawn anew, the sides and their figures differ; how many there are of each kind of thing does not.
+        return elementsOf(resumed) == elementsOf(reference);
+
+    // The youths of a season's intake, from none to five, join those who were there before, whom no draw removes.
+    const std::set<int> mine = memberIds(resumed), theirs = memberIds(reference);
+    std::vector<int> shared, drawn;
+    std::ranges::set_intersection(mine, theirs, std::back_inserter(shared));
+    std::ranges::set_symmetric_difference(mine, theirs, std::back_inserter(drawn));
+    const auto isNew = [&](int id) { return shared.empty() || id > shared.back(); };
+    const auto newOf = [&](const std::set<int>& ids) { return std::ranges::count_if(ids, isNew); };
+    return std::ranges::all_of(drawn, isNew) && newOf(mine) <= largestIntake && newOf(theirs) <= largestIntake;
 }
 
 std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
@@ -145,7 +195,7 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
                 return snapshot.folder;
         throw driver::Failure("there are not so many snapshots");
     };
-    const fs::path furtherOn = folderOf(true, fourthWeek) / "SAVE_GAME.sav";
+    const fs::path furtherOn = careerArchiveIn(folderOf(true, fourthWeek));
     const std::vector<std::string> drawn{"SQUAD.xml", "TRANSFERS.xml", "POSITIONS.xml"};
 
     // The first six are the suite's share.
@@ -173,10 +223,14 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
         {.name = "buying and selling",
          .isLeagueCareer = true,
          .snapshot = secondWeek,
-         .phases = {script({"tap Button_Bottom_Squad", "tap Row_10/Button", "tap Button_Player_Transfer",
-                            "tap Button_TransferYes", "until screen SQUAD", "wait 1"}),
-                    script({"tap Button_Bottom_Transfers", "tap Row_01/Button", "tap Button_Player_Transfer",
-                            "tap Button_TransferYes", "wait 2"})}},
+         .prepare = fillTheCoffers,
+         .phases = {script({"tap Button_Bottom_Transfers", "tap Row_01/Button", "tap Button_Player_Transfer",
+                            "tap Button_TransferYes", "until text Sell player", "key Escape", "until screen TRANSFER",
+                            "wait 1"}),
+                    // The squad's screen saves the squad in its order as it opens.
+                    script({"tap Button_Bottom_Squad", "wait 1"}),
+                    script({"tap Row_10/Button", "tap Button_Player_Transfer", "tap Button_TransferYes",
+                            "until screen SQUAD", "wait 1"})}},
         {.name = "a tournament lost",
          .snapshot = lastSixteen,
          .phases = {loseToTheReport, goHome}},
@@ -207,6 +261,7 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
         {.name = "a fitness drink",
          .isLeagueCareer = true,
          .snapshot = fourthWeek,
+         .prepare = tireTheSquad,
          .phases = {script({"tap Button_Bottom_Squad", "tap Row_01/Button_Fitness", "wait 1"})}},
         {.name = "an option",
          .isLeagueCareer = true,
@@ -218,9 +273,6 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
          .prepare = script({"tap Button_ChooseCountry_USA", "tap Button_Continue", "tap Button_ChooseLeague_5",
                             "tap Button_Continue", "tap Button_ChooseTeam_1", "tap Button_Continue", "until PRACTICE"}),
          .phases = {script({"until shown Tutorial_Hand_Start/Hand", "copy-hand", "until learnt start", "wait 1"})}},
-        {.name = "the end of the group stage",
-         .snapshot = lastGroupWeek,
-         .phases = {winToTheReport, goHome}},
         {.name = "not qualified",
          .snapshot = -1,
          .prepare =

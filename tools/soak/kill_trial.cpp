@@ -126,11 +126,15 @@ std::string firstDifference(const std::string& resumed, const std::string& refer
 }
 
 /// A record as far as it must repeat: the game service notes the moment of each achievement by the clock, which a
-/// resumed game has restarted.
-std::string comparable(const std::string& name, std::string content)
+/// resumed game has restarted, and a drawn intake of youths moves the career's count of ids.
+std::string comparable(const std::string& name, std::string content, const KillStep& step)
 {
-    if (fs::path(name).filename() == "GAME_SERVICE.xml")
+    const std::string file = fs::path(name).filename().string();
+    if (file == "GAME_SERVICE.xml")
         content = std::regex_replace(content, std::regex("<date>[^<]*</date>"), "<date/>");
+    // The last id given to a member counts the youths that were drawn.
+    if (file == "SAVE_DATA.xml" && std::ranges::find(step.drawnRecords, "SQUAD.xml") != step.drawnRecords.end())
+        content = std::regex_replace(content, std::regex("<squadID>[^<]*</squadID>"), "<squadID/>");
     return content;
 }
 
@@ -139,7 +143,7 @@ std::vector<std::string> differences(const Records& resumed, const Records& refe
 {
     std::vector<std::string> lines;
     const auto differs = [&](const std::string& name, const std::string& mine, const std::string& theirs) {
-        if (comparable(name, mine) == comparable(name, theirs))
+        if (comparable(name, mine, step) == comparable(name, theirs, step))
             return;
         if (std::ranges::find(step.drawnRecords, fs::path(name).filename().string()) != step.drawnRecords.end() &&
             isDrawnAlike(name, mine, theirs))
@@ -309,7 +313,8 @@ int killAtEveryChange(const KillStep& step, const std::vector<Snapshot>& snapsho
     }
 }
 
-/// The week of a snapshot: its match and the report, then the after-match.
+/// The week of a snapshot: the match screen, the match and its report, then the after-match and in the tournament the
+/// news of the stage; at the league season's end, its screen, then the new season's, then the hub.
 KillStep weekOf(const Snapshot& snapshot, const std::vector<Snapshot>& snapshots)
 {
     int number = 0;
@@ -321,8 +326,10 @@ KillStep weekOf(const Snapshot& snapshot, const std::vector<Snapshot>& snapshots
     return {.name = fmt::format("the week of {}", snapshot.folder.filename().string()),
             .isLeagueCareer = snapshot.isLeagueCareer,
             .snapshot = number,
-            .phases = {[] { playToTheReport(); }, driver::goHome},
-            .drawnRecords = {"SQUAD.xml", "TRANSFERS.xml", "POSITIONS.xml"}};
+            .phases = {openTheMatchScreen, [] { playFromTheMatchScreen(); }, driver::goHome},
+            // The season's start draws youths and a transfer list, the end of a tournament stage the sides' chances:
+            // resumed before they are saved, the game draws them anew.
+            .drawnRecords = {"SQUAD.xml", "TRANSFERS.xml", "POSITIONS.xml", "TOURNAMENT.xml", "FIXTURES.xml"}};
 }
 
 }

@@ -87,10 +87,21 @@ void resume(const fs::path& folder, bool isLeagueCareer, std::uint64_t seed, boo
     driver::goHome();
 }
 
+void openTheMatchScreen()
+{
+    driver::tap("Button_Bottom_Match");
+    driver::wait(1);
+}
+
 void playToTheReport(int scored, int conceded)
 {
+    openTheMatchScreen();
+    playFromTheMatchScreen(scored, conceded);
+}
+
+void playFromTheMatchScreen(int scored, int conceded)
+{
     const bool endsSeason = Fixtures::NoUpcomingMatches();
-    driver::tap("Button_Bottom_Match");
     driver::tap(endsSeason ? "Button_EndSeason" : "Button_MatchProceed");
     if (driver::staging::reaches(Game_State::IN_PROGRESS, 2)) {
         driver::wait(1);
