@@ -92,3 +92,28 @@ TEST_F(CountersAfterAKill, AMatchKeepsItsCountWithItsWeek)
 }
 
 }
+
+TEST_F(CountersAfterAKill, TheSeasonsEndKeepsTheCountOfItsTransferList)
+{
+    Game_GlobalVar::gameZenithMode = false;
+    host::dataFolder();
+    const fs::path counted = host::dataFolder().string() + ".counted";
+    const pid_t game = fork();
+    if (game == 0) {
+        startInLeague(s_Country::USA, 5);
+        Soccer::saveSettings.rate_Never = true;
+        while (!Fixtures::NoUpcomingMatches())
+            playWeek(1, 0);
+        Soccer::post(Game_State::END_SEASON_INIT);
+        runTo(Game_State::END_SEASON);
+        // The season has changed on the disk; the game dies before it starts the next.
+        storage::write(counted, std::to_string(Soccer::analytics.transfers_gen));
+        std::quick_exit(HasFailure() ? 2 : EXIT_SUCCESS);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    relaunch();
+    EXPECT_EQ(std::to_string(Analytics::Load().transfers_gen), storage::read(counted));
+}

@@ -92,9 +92,9 @@ void playAFriendly()
 }
 
 const std::vector<std::string> debugMode{
-    "tap Button_Bottom_Squad",   "tap Row_02/Button", "tap Button_Player_Name", "tap InputField_FirstName",
-    "type plovrank",             "key Return",        "tap Button_PlayerBack",  "tap Button_Bottom_Squad",
-    "until screen GAME",
+    "tap Button_Bottom_Squad",  "tap Row_02/Button",       "tap Button_Player_Name",
+    "tap InputField_FirstName", "type plovrank",           "key Return",
+    "tap Button_PlayerBack",    "tap Button_Bottom_Squad", "until screen GAME",
 };
 
 std::vector<std::string> withDebugMode(std::vector<std::string> commands)
@@ -200,9 +200,7 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
 
     // The first six are the suite's share.
     return {
-        {.name = "a tournament won",
-         .snapshot = final,
-         .phases = {winToTheReport, goHome}},
+        {.name = "a tournament won", .snapshot = final, .phases = {winToTheReport, goHome}},
         {.name = "a restart from the settings",
          .isLeagueCareer = true,
          .snapshot = secondWeek,
@@ -231,9 +229,7 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
                     script({"tap Button_Bottom_Squad", "wait 1"}),
                     script({"tap Row_10/Button", "tap Button_Player_Transfer", "tap Button_TransferYes",
                             "until screen SQUAD", "wait 1"})}},
-        {.name = "a tournament lost",
-         .snapshot = lastSixteen,
-         .phases = {loseToTheReport, goHome}},
+        {.name = "a tournament lost", .snapshot = lastSixteen, .phases = {loseToTheReport, goHome}},
         {.name = "the quick start",
          .snapshot = -1,
          .prepare = skipLessons,
@@ -247,12 +243,11 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
         {.name = "the first eleven",
          .isLeagueCareer = true,
          .snapshot = secondWeek,
-         .phases = {script({"tap Button_Bottom_Squad", "tap Row_03/Button_Swap", "tap Row_05/Button_Swap",
-                            "wait 1"})}},
+         .phases = {script({"tap Button_Bottom_Squad", "tap Row_03/Button_Swap", "tap Row_05/Button_Swap", "wait 1"})}},
         {.name = "attacking runs",
          .snapshot = quickStart,
-         .phases = {script({"tap Button_Bottom_Tactics", "wait 1", "swipe 115 438 115 678 0.5", "until runs 1:M_L",
-                            "wait 1"})}},
+         .phases = {script(
+             {"tap Button_Bottom_Tactics", "wait 1", "swipe 115 438 115 678 0.5", "until runs 1:M_L", "wait 1"})}},
         {.name = "a club renamed",
          .isLeagueCareer = true,
          .snapshot = secondWeek,
@@ -294,8 +289,10 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
          .isLeagueCareer = true,
          .snapshot = secondWeek,
          .prepare = [furtherOn] { offerACareerToImport(furtherOn); },
-         .phases = {script(withDebugMode({"tap Button_Top_Settings", "tap Button_Debug_ImportSaveGame",
-                                          "until PRACTICE", "wait 1"}))}},
+         // The debug mode, which the import's button needs, saves the squad and the settings as it opens.
+         .phases = {script(withDebugMode({"wait 1"})),
+                    script(
+                        {"tap Button_Top_Settings", "tap Button_Debug_ImportSaveGame", "until PRACTICE", "wait 1"})}},
     };
 }
 

@@ -6,8 +6,10 @@
 #include "driver/monkey.h"
 #include "driver/process.h"
 #include "engine/storage/files.h"
+#include "engine/storage/xml.h"
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
+#include "shell/save/analytics.h"
 #include "shell/save/archive.h"
 
 #include <fmt/ranges.h>
@@ -158,6 +160,22 @@ std::vector<std::string> differences(const Records& resumed, const Records& refe
     return lines;
 }
 
+/// Between two phases, what the step has counted must be on the disk: a kill there would lose it for good.
+void expectCountersOnDisk(const KillStep& step, std::size_t phases)
+{
+    const auto untimed = [](Analytics counters) {
+        // The run's own counters go with the next save, or the pause.
+        counters.timePlayed = 0;
+        counters.numberAppStarted = counters.numberSessions = 0;
+        return xml::toText(counters);
+    };
+    if (untimed(Soccer::analytics) != untimed(Analytics::Load()))
+        throw driver::Failure(fmt::format("{}: after {} of its phases, the usage counters on the disk are not those "
+                                          "counted:\n  {}",
+                                          step.name, phases,
+                                          firstDifference(untimed(Analytics::Load()), untimed(Soccer::analytics))));
+}
+
 using Launch = std::function<void(const fs::path&, std::uint64_t)>;
 
 /// Runs a launch of the game in a process of its own, and returns whether it was killed.
@@ -255,6 +273,7 @@ int killAtEveryChange(const KillStep& step, const std::vector<Snapshot>& snapsho
                 [&](const fs::path& folder, std::uint64_t launchSeed) {
                     resume(folder, step.isLeagueCareer, launchSeed);
                     playPhases(step, phases);
+                    expectCountersOnDisk(step, phases);
                 },
                 scratch, seed);
         references.push_back(resumeAndRecord(step, scratch, seed));
