@@ -324,7 +324,7 @@ int killAtEveryChange(const KillStep& step, const std::vector<Snapshot>& snapsho
             throw driver::Failure(fmt::format("{}: killed before {}, the career resumed neither before nor after a "
                                               "phase of it; nearest, it differs in\n  {}",
                                               step.name, killedAt, fmt::join(closest, "\n  ")));
-        if (!strays.empty() && !std::getenv("KILLS_IGNORE_STRAYS"))
+        if (!strays.empty())
             throw driver::Failure(fmt::format("{}: killed before {}, the resumed game left {}", step.name, killedAt,
                                               fmt::join(strays, ", ")));
         if (aimedStep > 0)
