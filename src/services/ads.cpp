@@ -15,6 +15,7 @@
 #include "shell/debug_log.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/analytics.h"
+#include "shell/save/batch.h"
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
 #include "shell/texts/strings.h"
@@ -116,8 +117,11 @@ void RewardPlayer()
     Debug_Log::Out(3, "NexoAds.RewardPlayer: cash = {}, bonus = {}, ad bonus = {}", money(Soccer::saveData.cash),
                    money(Soccer::teamPlayer->match_Var.bonus), money(Soccer::saveData.weekly_AdBonus));
     Transfers::calculateWeeklyProfit();
+    // The reward and its count reach the disk together.
+    const save::Batch batch;
     Soccer::saveData.Save();
     Soccer::saveSettings.Save();
+    Analytics::Save("Reward");
 }
 
 void Controller::start()

@@ -87,20 +87,45 @@ void resume(const fs::path& folder, bool isLeagueCareer, std::uint64_t seed, boo
     driver::goHome();
 }
 
-void advanceAWeek()
+void openTheMatchScreen()
 {
     driver::tap("Button_Bottom_Match");
-    driver::tap(Fixtures::NoUpcomingMatches() ? "Button_EndSeason" : "Button_MatchProceed");
+    driver::wait(1);
+}
+
+void playToTheReport(int scored, int conceded)
+{
+    openTheMatchScreen();
+    playFromTheMatchScreen(scored, conceded);
+}
+
+void playFromTheMatchScreen(int scored, int conceded)
+{
+    const bool endsSeason = Fixtures::NoUpcomingMatches();
+    driver::tap(endsSeason ? "Button_EndSeason" : "Button_MatchProceed");
     if (driver::staging::reaches(Game_State::IN_PROGRESS, 2)) {
         driver::wait(1);
         // At the final whistle: a match ended sooner has the rest made up from the seed, which can draw it or lose it,
         // and then the week would not be the one that the snapshots recorded.
         Match& match = *Soccer::matchCurrent;
-        match.score_teamPlayer = 5;
-        match.score_teamOpponent = 0;
+        match.score_teamPlayer = scored;
+        match.score_teamOpponent = conceded;
         match.match_time = Match::fullTime;
         Soccer::post(Game_State::MATCH_OVER_INIT);
     }
+    const auto isReport = [&] {
+        using enum Game_State;
+        return endsSeason ? Soccer::State == START_SEASON
+                          : Soccer::State == SHOW_RATINGS || Soccer::State == SHOW_RESULTS;
+    };
+    if (!driver::waitUntil(isReport, 60))
+        throw driver::Failure(fmt::format("the week's report does not come: the game is in {}", Soccer::State));
+    driver::wait(1);
+}
+
+void advanceAWeek()
+{
+    playToTheReport();
     driver::goHome();
 }
 
@@ -117,8 +142,9 @@ std::string keptRecords()
         earned += achievement.times_completed;
         counted += achievement.count_saved;
     }
-    return fmt::format("{} achievements earned, {} counted, best {} goals", earned, counted,
-                       Soccer::saveSettings.setting_Goals);
+    const Save_Settings& settings = Soccer::saveSettings;
+    return fmt::format("{} achievements earned, {} counted, best {} goals, {} tournaments and {} leagues won", earned,
+                       counted, settings.setting_Goals, settings.setting_TournamentsWon, settings.setting_LeaguesWon);
 }
 
 std::string standing()

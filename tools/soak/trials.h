@@ -14,6 +14,8 @@ namespace soak {
 inline bool isVerbose = false;
 /// The one change to the disk that the kill trial kills the game before; 0 for each of the week's in turn.
 inline int aimedStep = 0;
+/// The kill trial's steps begin at this seed, which the suite's share of it starts from.
+inline constexpr std::size_t firstSharedSeed = 20;
 
 /// The saves of a career as they stood at one visit to the hub.
 struct Snapshot {
@@ -27,7 +29,13 @@ std::vector<Snapshot> takeSnapshots(const std::filesystem::path& folder);
 
 /// Starts the game on that folder in this process, upright unless `isTurned`, and goes to the hub or the team choice.
 void resume(const std::filesystem::path& folder, bool isLeagueCareer, std::uint64_t seed, bool isTurned = false);
-/// From the hub: wins the next match five-nil at once, whatever the seed, or ends the season, and goes home again.
+/// From the hub: plays the next match to that score at once, whatever the seed, and waits on its report; or ends the
+/// season, and waits on the new one's screen.
+void playToTheReport(int scored = 5, int conceded = 0);
+/// The two halves of that: the match button, which at the season's end shows and pays the season's end, and the rest.
+void openTheMatchScreen();
+void playFromTheMatchScreen(int scored = 5, int conceded = 0);
+/// From the hub: wins the next match five-nil, or ends the season, and goes home again.
 void advanceAWeek();
 /// What each record of the career says about how far it has come. In a mixed career they disagree.
 std::string standing();
@@ -38,9 +46,10 @@ inline constexpr float monkeySeconds = 600;
 
 /// Lets the monkey loose, relaunching half way, and must be able to get home from wherever it stops.
 void monkeyTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
-/// Plays the week of the snapshot that the seed gives (seeds in a row give each snapshot in turn) once for each change
-/// that it makes to the disk, killing the game just before that one; the career must resume at the week before or the
-/// week after.
+/// Plays the week of the snapshot that the seed gives (seeds in a row give each snapshot in turn), and the steps that
+/// save that fall to the seed, once for each change that each makes to the disk, killing the game just before that
+/// one. The career must resume as it stood before or after the step, or between two of its phases, record by record
+/// and keep file by keep file, and no stray file may be left.
 void killTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 /// Damages the saves, or makes one record of a sound archive no XML; the game must reach the career, its backup or the
 /// team choice, and be playable from there. Where the career's backup was left sound, a start that goes to the team

@@ -13,6 +13,7 @@
 #include "services/analytics_events.h"
 #include "shell/debug_log.h"
 #include "shell/game_state.h"
+#include "shell/save/analytics.h"
 #include "shell/save/batch.h"
 #include "shell/save/club_names.h"
 #include "shell/save/save_data.h"
@@ -79,6 +80,8 @@ bool changeSeason()
     Transfers::Save();
     saveData.restart_SeasonInit = true;
     saveData.Save();
+    // The new transfer list is counted: the counters go with it.
+    Analytics::Save("Season");
     return true;
 }
 

@@ -217,6 +217,8 @@ void updateCareer()
     Achievement_Manager::Save();
     saveData.Save();
     saveSettings.Save();
+    // The match's counters go with its week: the after-match may never come, if the game is killed on the report.
+    Analytics::Save("After Match");
 }
 
 void openWeeksReport()

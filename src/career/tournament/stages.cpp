@@ -34,9 +34,16 @@ namespace {
 bool settleAndSave(bool (*settle)())
 {
     const save::Batch batch;
+    const bool wasWon = saveData.TournamentState == TournamentState::CUP_WON;
     if (!settle())
         return false;
 
+    // The title is counted with the final's result, in one step: news of it that is shown again, as after a kill
+    // before the career's files were removed, must not count it again.
+    if (!wasWon && saveData.TournamentState == TournamentState::CUP_WON) {
+        ++saveSettings.setting_TournamentsWon;
+        saveSettings.Save();
+    }
     Fixtures::Save();
     Tournament::Save();
     saveData.Save();
@@ -108,9 +115,7 @@ void EndFinalsZN()
 
     NexoAnalytics::OnEndFinalsZN();
     if (saveData.TournamentState == TournamentState::CUP_WON) {
-        ++saveSettings.setting_TournamentsWon;
         NexoAnalytics::OnTournamentsWon();
-        saveSettings.Save();
         Restart("Soccer.EndFinalsZN: Won tournament! - RESTARTING", false);
     } else if (Tournament::isOver()) {
         // A career that was closed on the news of its failure to qualify also ends here.

@@ -325,6 +325,9 @@ void startAnalytics()
 void startRecords()
 {
     const save::Batch batch;
+    // Loaded first, so that what the records' start counts (a new transfer list) is added to them and saved with it.
+    startAnalytics();
+    const std::string counted = xml::toText(analytics);
     startCareerRecord();
     startClubChanges();
     Build_Date::UpdateBuildDate();
@@ -337,6 +340,8 @@ void startRecords()
     startTransfers();
     keepIdsAhead();
     startHistory();
+    if (xml::toText(analytics) != counted)
+        Analytics::Save("New");
     if (loadSave)
         save::backUpAcceptedCareer();
 }
@@ -420,7 +425,6 @@ void OnStart()
         return loadSave ? loseCareer(lost.reason, "OnStart") : Restart(lost.reason);
     }
 
-    startAnalytics();
     Achievement_Manager::LoadOrCreate();
     if (saveData.weekNum > 0)
         Tutorial_Manager::showTip();
