@@ -216,6 +216,24 @@ TEST(LocalGameService, StoredProgressNeverFallsAndAnEmptyIdIsIgnored)
     EXPECT_TRUE(relaunched->isCompleted("b"));
 }
 
+TEST(LocalGameService, AProfilePutInPlaceAfterTheSignInIsTheOneThatIsKept)
+{
+    // The start finishes a save that a kill interrupted only after the sign-in, and may put a newer profile in place.
+    services::LocalGameService signedIn;
+    signedIn.signIn([](bool) {});
+    {
+        services::LocalGameService earlier;
+        earlier.signIn([](bool) {});
+        earlier.reportProgress({"title", 100}, [](bool) {});
+    }
+    signedIn.reportProgress({"hattrick", 100}, [](bool) {});
+
+    services::LocalGameService relaunched;
+    relaunched.signIn([](bool) {});
+    EXPECT_TRUE(relaunched.isCompleted("title"));
+    EXPECT_TRUE(relaunched.isCompleted("hattrick"));
+}
+
 TEST_F(ServicesAtStart, TrophiesAndTheBestScoreOutliveTheLaunchThatEarnedThem)
 {
     const pid_t firstLaunch = driver::spawn([this, folder = host::dataFolder()] {

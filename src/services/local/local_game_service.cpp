@@ -26,13 +26,19 @@ const ServiceAchievement* ServiceProfile::find(std::string_view achievementId) c
 
 void LocalGameService::signIn(OnDone onDone)
 {
+    profile();
+    onDone(true);
+}
+
+const ServiceProfile& LocalGameService::profile() const
+{
     try {
         if (storage::exists(profileFile()))
             profile_ = xml::fromText<ServiceProfile>(storage::read(profileFile()));
     } catch (const std::runtime_error& error) {
-        Debug_Log::Out(4, Debug_Log::RED, "LocalGameService.signIn: starting a new profile: {}", error.what());
+        Debug_Log::Out(4, Debug_Log::RED, "LocalGameService.profile: keeping the profile last read: {}", error.what());
     }
-    onDone(true);
+    return profile_;
 }
 
 bool LocalGameService::keep(ServiceProfile changed)
@@ -50,20 +56,20 @@ bool LocalGameService::keep(ServiceProfile changed)
 void LocalGameService::loadAchievements(std::function<void(std::vector<Progress>)> onLoaded)
 {
     std::vector<Progress> all;
-    for (const ServiceAchievement& achievement : profile_.achievements)
+    for (const ServiceAchievement& achievement : profile().achievements)
         all.push_back({achievement.id, achievement.percentCompleted});
     onLoaded(std::move(all));
 }
 
 bool LocalGameService::isCompleted(std::string_view achievementId) const
 {
-    const ServiceAchievement* stored = profile_.find(achievementId);
+    const ServiceAchievement* stored = profile().find(achievementId);
     return stored && stored->completed;
 }
 
 void LocalGameService::reportProgress(const Progress& progress, OnDone onDone)
 {
-    const ServiceAchievement* stored = profile_.find(progress.id);
+    const ServiceAchievement* stored = profile().find(progress.id);
     const float percent = std::min(static_cast<float>(progress.percentCompleted), complete);
     if (progress.id.empty() || percent <= (stored ? stored->percentCompleted : 0))
         return onDone(!progress.id.empty());
@@ -77,7 +83,7 @@ void LocalGameService::reportProgress(const Progress& progress, OnDone onDone)
 void LocalGameService::loadScores(std::string_view leaderboardId, std::function<void(std::vector<Score>)> onLoaded)
 {
     std::vector<Score> all;
-    for (const ServiceScore& score : profile_.scores) {
+    for (const ServiceScore& score : profile().scores) {
         if (score.leaderboard == leaderboardId)
             all.push_back({user().id, std::to_string(score.value), score.date});
     }
@@ -90,7 +96,7 @@ void LocalGameService::reportScore(std::string_view leaderboardId, std::int64_t 
     const auto isSame = [&](const ServiceScore& old) {
         return old.leaderboard == entry.leaderboard && old.value == entry.value;
     };
-    if (leaderboardId.empty() || std::ranges::any_of(profile_.scores, isSame))
+    if (leaderboardId.empty() || std::ranges::any_of(profile().scores, isSame))
         return onDone(!leaderboardId.empty());
 
     ServiceProfile changed = profile_;

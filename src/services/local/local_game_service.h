@@ -53,14 +53,18 @@ public:
     /// The game posts its best score again after every career, so one that is on the board already is not added.
     void reportScore(std::string_view leaderboardId, std::int64_t score, OnDone onDone) override;
 
-    void showAchievements() override { achievementsView(profile_); }
-    void showLeaderboard() override { leaderboardView(profile_); }
+    void showAchievements() override { achievementsView(profile()); }
+    void showLeaderboard() override { leaderboardView(profile()); }
 
 private:
+    /// The profile as its file has it now. The sign-in comes with the first frame, before the start has finished a
+    /// save that a kill interrupted, which may yet put a newer profile in place; one that cannot be read leaves the
+    /// last one read.
+    const ServiceProfile& profile() const;
     /// Takes the changed profile on, if it can be saved.
     bool keep(ServiceProfile changed);
 
-    ServiceProfile profile_;
+    mutable ServiceProfile profile_;
 };
 
 }
