@@ -368,8 +368,10 @@ bool playLeagueSeasons(Career career, std::uint64_t seed, const fs::path& scratc
             fmt::print("career: the career after its season {} is kept in {}\n", keptAfterSeason, kept.string());
         }
 
+        // The climb from the fifth tier takes four seasons.
+        const int climb = League::numLeaguesInCountry(s_Country::USA) - 1;
         const bool isOver =
-            isWinning ? now.tier == 1 && now.number > 4 + seasonsAtTheTop : now.number > simulatedSeasons;
+            isWinning ? now.tier == 1 && now.number > 1 + climb + seasonsAtTheTop : now.number > simulatedSeasons;
         if (isOver)
             return false;
     }
