@@ -17,6 +17,7 @@
 #include "shell/save/save_settings.h"
 #include "shell/texts/football_texts.h"
 #include "shell/texts/strings.h"
+#include "squad/line_up.h"
 #include "squad/member.h"
 #include "squad/position.h"
 #include "squad/team.h"
@@ -165,7 +166,7 @@ void playerPurchase(MemberPtr member)
     member->squadNum = member->lowestSquadNumAvailable();
     Soccer::selectedPlayer_init = false;
     std::erase(transferList, member);
-    Soccer::teamPlayer->squad.push_back(member);
+    line_up::join(member);
     celebrateSigning(*member);
 
     Save();

@@ -13,6 +13,7 @@
 #include "shell/helpers/random_draws.h"
 #include "shell/save/save_data.h"
 #include "shell/texts/strings.h"
+#include "squad/line_up.h"
 #include "squad/member.h"
 #include "squad/new_member.h"
 #include "squad/position.h"
@@ -172,13 +173,14 @@ void Team::PromoteYouth()
     constexpr int largestIntake = 5;
 
     Team& club = *Soccer::teamPlayer;
-    const int room = std::min<int>(largestIntake, maxSquad - std::ssize(club.squad));
+    // Empty places are no players: a youth takes one where it is free.
+    const int room = std::min(largestIntake, maxSquad - club.NumberValidPlayers());
     for (int count = RandomGaussian(0, room); count > 0; --count) {
         const MemberPtr youth =
             CreatePlayer(onScale(drawInBand(bands[rng::whole(0, std::size(bands))], club.quality)), false);
         youth->initQuality_Start();
         youth->squadNum = youth->lowestSquadNumAvailable();
-        club.squad.push_back(youth);
+        line_up::join(youth);
         if (const auto& news = GUI_Manager::gui_Screen_Match_StartSeason_MessageScrollList)
             news->AddString(youth->getName() + " " + Strings::getString("S_Transfers_Youth"));
     }

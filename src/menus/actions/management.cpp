@@ -67,7 +67,8 @@ bool isOwn(const Member& member)
 /// The text key of what stands in the way of buying him; empty when nothing does.
 std::string_view obstacleToBuying(const Member& member)
 {
-    if (std::ssize(Soccer::teamPlayer->squad) >= Team::maxSquad)
+    // Empty places are no players: one who joins takes one of them.
+    if (Soccer::teamPlayer->NumberValidPlayers() >= Team::maxSquad)
         return "S_Transfers_TooManyPlayers";
     return Game_GlobalFunc::Cash_Get() < member.value ? "S_Transfers_NoCash" : "";
 }
