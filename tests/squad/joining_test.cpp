@@ -110,4 +110,25 @@ TEST_F(Joining, YouthsTakeEmptyPlacesOfTheirPositionAndGrowTheSquadToTwentyFiveR
     }
 }
 
+TEST_F(Joining, StopgapYouthsForASquadTooSmallToPlayTakeTheEmptyPlacesOfTheirPosition)
+{
+    for (const MemberPtr& member : club().squad)
+        member->age_retire = 1;
+    for (int kept = 0; kept < 8; ++kept)
+        club().squad.at(kept)->age_retire = 99;
+    club().updatePlayerAge(true);
+    ASSERT_EQ(club().NumberValidPlayers(), 8);
+    const std::vector<MemberPtr> before = club().squad;
+
+    drive({"tap Button_Bottom_Match", "wait 1"});
+    EXPECT_EQ(club().NumberValidPlayers(), Team::firstEleven);
+    for (const MemberPtr& youth : club().squad) {
+        if (std::ranges::count(before, youth) > 0 || Position::containsMember(youth.get(), false))
+            continue;
+        for (const Position& slot : Soccer::positionsList)
+            EXPECT_FALSE(slot.member->dummy && slot.member->position_primary == youth->position_primary)
+                << youth->getName() << " waits outside the eleven beside an empty place of his position";
+    }
+}
+
 }

@@ -81,7 +81,7 @@ int main(int argc, char** argv)
         std::string name, seed = "1", count, jobs = "1", step;
         // Each trial chooses its own career, window and folder.
         if (!app::parseOptions("zorvane-soak", "Tries to break Zorvane.", {argv + 1, argv + argc}, options,
-                               {{"KIND", &name, "monkey, kills or damage"},
+                               {{"KIND", &name, "monkey, kills, damage, typing or career"},
                                 {"--seed", &seed, "The first trial's seed"},
                                 {"--count", &count, "How many trials (default: the full soak)"},
                                 {"--jobs", &jobs, "How many at a time"},

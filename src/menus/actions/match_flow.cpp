@@ -16,6 +16,7 @@
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/save_data.h"
+#include "squad/line_up.h"
 #include "squad/member.h"
 #include "squad/team.h"
 
@@ -45,7 +46,7 @@ void fillSquadWithYouths(Team& team)
         youth->team = team.team;
         youth->squadNum = youth->lowestSquadNumAvailable();
         youth->subs = team.NumberSubs() < Team::benchSize;
-        team.squad.push_back(youth);
+        line_up::join(youth);
     }
     team.Save();
 }
