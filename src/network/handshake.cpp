@@ -2,12 +2,14 @@
 
 #include "ai/player.h"
 #include "engine/net/link.h"
+#include "engine/text/typed_text.h"
 #include "network/messages.h"
 #include "network/mp_match.h"
 #include "network/mp_player.h"
 #include "network/session.h"
 #include "shell/debug_log.h"
 #include "shell/game_state.h"
+#include "shell/save/club_names.h"
 #include "squad/member.h"
 #include "squad/team.h"
 
@@ -76,8 +78,12 @@ void OnTeamDataFromClient(const MP_Message_ClientTeamData& message)
                      Soccer::match_MP->Name_Client.empty(),
                  "the team is not expected now");
 
+    // The guest's name is shown here as one typed here would be; one with nothing in it that may be typed is none.
+    std::string name = typing::cleaned(message.name, Save_EditClubName::longestName);
+    net::require(!name.empty(), "the team has no name");
+
     Team& guests = *Soccer::teamClient;
-    guests.name = message.name;
+    guests.name = std::move(name);
     guests.quality = message.quality;
     guests.formation = guests.formation_AI_Atk = guests.formation_AI_Def = message.formation;
 
@@ -86,7 +92,7 @@ void OnTeamDataFromClient(const MP_Message_ClientTeamData& message)
     tactic->formation_across_attack = message.formation_across_attack;
     Soccer::match_MP->Tactic_Client = tactic;
     Soccer::match_MP->Name_Client = guests.name;
-    Debug_Log::Out(3, "MP_Manager.OnTeamDataFromClient: name = {}, quality = {}, formation = {}", message.name,
+    Debug_Log::Out(3, "MP_Manager.OnTeamDataFromClient: name = {}, quality = {}, formation = {}", guests.name,
                    message.quality, message.formation);
 }
 

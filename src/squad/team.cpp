@@ -5,8 +5,10 @@
 #include "career/leagues/league.h"
 #include "career/tournament/tournament.h"
 #include "engine/core/maths.h"
+#include "engine/text/typed_text.h"
 #include "shell/debug_log.h"
 #include "shell/globals/global_vars.h"
+#include "shell/save/club_names.h"
 #include "shell/save/save_data.h"
 #include "squad/member.h"
 #include "squad/position.h"
@@ -41,6 +43,16 @@ auto orderOutsideEleven(const Member& member, bool matchOnly)
     return std::tuple(takenOff, reserve, member.position_primary, member.squadNum, member.ID);
 }
 
+}
+
+void Team::afterReading()
+{
+    // The club's own name comes from the game's data, which no field limits; only what the player gave it is cut.
+    name_default = typing::cleaned(name_default, 0);
+    const std::string given = typing::cleaned(name, 0);
+    name = given == name_default ? given : typing::cleaned(given, Save_EditClubName::longestName);
+    if (name.empty())
+        name = name_default;
 }
 
 TeamPtr Team::findTeam(std::string_view team, bool getOrigPlayerTeam, std::string_view from)

@@ -39,6 +39,10 @@ struct Team {
     std::vector<MemberPtr> squad;
     Team_Match_Var match_Var;
 
+    /// Holds the names read from a file to the rules of typing: a name that no field could hold is cleaned and cut,
+    /// and one of blanks, or of nothing that may be typed, gives the club its own name back.
+    void afterReading();
+
     XML_RECORD(Team, team, name, name_default, quality, quality_init, shirt, color_A01, color_A02, formation,
                formation_AI_Atk, formation_AI_Def, cash, played, won, drawn, lost, goalsScored, goalsConceded,
                goalDifference, points, t_abbrv, morale, morale_match);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -66,7 +67,9 @@ struct Named {
 /// What a standard parser says of the document: empty when it reads it.
 std::string complaintsOf(const std::string& document)
 {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "zorvane-named.xml";
+    // Of this process alone: the same test may run beside it.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("zorvane-named-" + std::to_string(getpid()) + ".xml");
     std::ofstream(file, std::ios::binary) << document;
     FILE* pipe = popen(("xmllint --noout '" + file.string() + "' 2>&1").c_str(), "r");
     std::string said;

@@ -2,6 +2,10 @@
 
 #include "engine/text/unicode.h"
 
+#include <unicode/uchar.h>
+
+#include <algorithm>
+
 namespace typing {
 namespace {
 
@@ -10,6 +14,15 @@ bool isBlank(char32_t character)
     return character == U' ' || character == 0xA0 || character == 0x1680 ||
            (character >= 0x2000 && character <= 0x200B) || character == 0x202F || character == 0x205F ||
            character == 0x3000 || character == 0xFEFF;
+}
+
+/// Whether the character draws nothing of its own: a blank, a joiner, a mark of direction, a variation selector, the
+/// fillers of Hangul or the blank of Braille.
+bool isInvisible(char32_t character)
+{
+    const auto code = static_cast<UChar32>(character);
+    return isBlank(character) || u_isUWhiteSpace(code) ||
+           u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) || character == 0x2800;
 }
 
 }
@@ -39,6 +52,9 @@ std::string cleaned(std::string_view text, std::size_t limit)
         kept.resize(limit);
     while (!kept.empty() && isBlank(kept.back()))
         kept.pop_back();
+    // A name that draws nothing would show as none at all.
+    if (std::ranges::all_of(kept, isInvisible))
+        kept.clear();
     return unicode::encode(kept);
 }
 

@@ -13,7 +13,8 @@ namespace typing {
 bool isAllowed(char32_t character);
 
 /// The text as a field of at most `limit` characters (0: no limit) would hold it: what is not allowed is left out,
-/// blanks at its ends are dropped and it is cut at the limit. A text of blanks is empty, which stands for no name.
+/// blanks at its ends are dropped and it is cut at the limit. A text of blanks, or of nothing that draws, is empty,
+/// which stands for no name.
 std::string cleaned(std::string_view text, std::size_t limit);
 
 }

@@ -42,3 +42,8 @@ void Row_Table_Script::onCreate()
     stage::componentOf<ui::Button>(object())->onClick.add(rename);
     editClubName->onSubmit.add(rename);
 }
+
+void Row_Table_Script::onDisable()
+{
+    GUI_Manager::hide(editClubName, editClubName_FinishEdit);
+}

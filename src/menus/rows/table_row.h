@@ -20,6 +20,9 @@ public:
     void show(const Team& team);
 
     void onCreate() override;
+    /// Closing the table, or the row leaving it, closes the field without taking what was half typed: the table
+    /// opens afresh.
+    void onDisable() override;
 
 private:
     std::string shownTeam_;

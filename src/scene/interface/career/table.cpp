@@ -6,6 +6,7 @@
 #include "scene/interface/screens.h"
 #include "screens/career/table_screen.h"
 #include "shell/globals/global_vars.h"
+#include "shell/save/club_names.h"
 
 using namespace scene::kit;
 
@@ -39,7 +40,8 @@ Object& authorRow()
     }
 
     const Place editor = Place().inset(3).across(0.15f, 1);
-    inputField(ground, "InputField_ClubName", editor.cutRight(84), 24, "S_Table_ClubName").focusesOnShow = true;
+    inputField(ground, "InputField_ClubName", editor.cutRight(84), Save_EditClubName::longestName, "S_Table_ClubName")
+        .focusesOnShow = true;
     icon(patch(ground, "Image_FinishEdit", editor.right(80), theme::olive, theme::grid), "Icon", Place().centre(32, 32),
          "check");
 

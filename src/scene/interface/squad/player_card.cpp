@@ -11,6 +11,7 @@
 #include "scene/models/footballer.h"
 #include "screens/squad/ability_icons.h"
 #include "shell/globals/global_vars.h"
+#include "squad/member.h"
 
 namespace scene {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 using namespace kit;
 using namespace GUI_OnClick;
 
-constexpr int longestName = 16;
+constexpr int longestName = Member::longestNameEdit;
 constexpr Color turf = Color::bytes(132, 163, 96);
 
 /// What the figure's camera films and the card shows.

@@ -1,0 +1,39 @@
+#include "career/leagues/league.h"
+#include "engine/input/input.h"
+#include "engine/ui/controls/input_field.h"
+#include "engine/ui/graphics/image.h"
+#include "menus/rows/table_row.h"
+#include "screens/all_screens.h"
+#include "screens/visibility.h"
+#include "squad/team.h"
+#include "support/hub_fixture.h"
+
+namespace {
+
+class TableEdit : public HubTest {
+protected:
+    void SetUp() override { openLeagueHub(); }
+};
+
+// A turn of the device keeps a club's name being typed; closing the table leaves it, and the table opens afresh
+// with the club's name as it was.
+TEST_F(TableEdit, OutlastsATurnButNotTheTablesClosing)
+{
+    drive({"tap Button_Top_Side", "tap Button_Table", "wait 1", "tap Row_03"});
+    input::feed::text("Fo");
+    drive({"wait 0.1", "resize 720x1280", "wait 1"});
+    const Row_Table_Script& row = *GUI_Manager::gui_Screen_TableRow.at(3);
+    ASSERT_TRUE(GUI_Manager::isShown(row.editClubName));
+    input::feed::text("o");
+    drive({"wait 0.1"});
+    EXPECT_EQ(row.editClubName->text, "Foo");
+
+    const std::string before = GUI_Manager::leagueTable.at(2)->name;
+    drive({"tap Button_Table_Close", "until paused false", "wait 1", "tap Button_Top_Side", "tap Button_Table",
+           "wait 1"});
+    EXPECT_FALSE(GUI_Manager::isShown(row.editClubName));
+    EXPECT_FALSE(GUI_Manager::isShown(row.editClubName_FinishEdit));
+    EXPECT_EQ(GUI_Manager::leagueTable.at(2)->name, before);
+}
+
+}
