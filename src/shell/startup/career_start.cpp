@@ -277,10 +277,13 @@ void createTransferList()
 
 void startTransfers()
 {
-    if (loadSave)
+    if (loadSave) {
         transferList = Transfers::Load();
-    else
+        // Before a market made anew below takes ids.
+        keepIdsAhead();
+    } else {
         createTransferList();
+    }
 
     if (transferList.empty()) {
         Debug_Log::Out(4, RED, "Soccer.OnStart: transfer list is missing!{}", save::transfers.path_backup().string());
@@ -338,7 +341,6 @@ void startRecords()
     startSquad();
     startFirstEleven();
     startTransfers();
-    keepIdsAhead();
     startHistory();
     if (xml::toText(analytics) != counted)
         Analytics::Save("New");
