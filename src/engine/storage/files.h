@@ -38,10 +38,11 @@ std::string read(const std::filesystem::path& file);
 void write(const std::filesystem::path& file, std::string_view content);
 /// The same with another file's content.
 void copy(const std::filesystem::path& from, const std::filesystem::path& to);
-/// Puts a file in another's place. Whether it was done; a failure leaves both as they were. These two also remove the
-/// aside of a file that waits to be put in place (below), which would otherwise come back at the next start.
+/// Puts a file in another's place. Whether it was done; a failure leaves both as they were, and a file that waits to
+/// be put in place (below) still waits. Once done, that file's aside is gone, and no start puts it back.
 bool rename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error);
 /// Whether a file was there, or held, and has gone; a file that stays on the disk has not, whatever was held for it.
+/// What was held for it, or waits aside, goes first. A folder in the file's place is left as it is.
 bool remove(const std::filesystem::path& file, std::error_code& error);
 /// Makes what was last renamed, made or removed in the folder outlast a power cut. Whether that was done.
 bool syncFolder(const std::filesystem::path& folder);
