@@ -33,7 +33,7 @@ struct Staged {
 };
 
 std::vector<Staged> staged;
-int holds = 0;
+bool isHolding = false;
 
 /// The journal of the last batch or start: a single write clears it too.
 fs::path knownJournal;
@@ -344,7 +344,7 @@ void write(const fs::path& file, std::string_view content)
         found->content = content;
     else
         staged.push_back({file, std::string(content)});
-    if (holds == 0)
+    if (!isHolding)
         commit({});
 }
 
@@ -458,14 +458,14 @@ bool syncFolder(const fs::path& folder)
 
 void holdWrites()
 {
-    ++holds;
+    isHolding = true;
 }
 
 void releaseWrites(const fs::path& journal)
 {
     knownJournal = journal;
-    if (--holds == 0)
-        commit(journal);
+    isHolding = false;
+    commit(journal);
 }
 
 void discardWrites()
@@ -475,7 +475,7 @@ void discardWrites()
 
 bool isHoldingWrites()
 {
-    return holds > 0;
+    return isHolding;
 }
 
 std::optional<Unfinished> finishWrites(const fs::path& journal, const std::vector<fs::path>& folders)

@@ -47,8 +47,9 @@ bool remove(const std::filesystem::path& file, std::error_code& error);
 /// Makes what was last renamed, made or removed in the folder outlast a power cut. Whether that was done.
 bool syncFolder(const std::filesystem::path& folder);
 
-/// Between the two, `write` and `copy` only hold the files' new content, which `read` and `exists` see. They nest;
-/// the last release puts every file on the disk together:
+/// Between the two, `write` and `copy` only hold the files' new content, which `read` and `exists` see. They do not
+/// nest: the caller that holds them counts its own steps, and releases once. The release puts every file on the disk
+/// together:
 /// 1. A journal that an earlier write left in place is cleared: the files that it lists and that could not be put in
 ///    place yet are tried again, and it is removed, or left listing only those that still cannot be. A journal that
 ///    cannot be cleared, or a file of this write that still cannot be put in place, stops the write before anything

@@ -76,15 +76,20 @@ void Archive::noteLoadable(const std::string& name, std::string_view content)
 void Archive::write(std::string name, std::string content, Lock lock)
 {
     logAccess("Compress", lock, name);
-    hold();
-    checkExists();
+    // A missing file is made anew from the records in memory, and this entry goes out with them.
+    if (!isRebuilding_ && !storage::exists(path())) {
+        warnMissing();
+        remake();
+    }
 
     storage::ZipEntry entry{std::move(name), std::move(content), lock == Lock::Password};
     if (const auto held = std::ranges::find(held_, entry.name, &storage::ZipEntry::name); held != held_.end())
         *held = std::move(entry);
     else
         held_.push_back(std::move(entry));
-    release();
+    // The records that a rebuild saves go out together, when it ends.
+    if (!isHeld_ && !isRemaking_)
+        flush();
 }
 
 bool Archive::checkExists()
@@ -92,16 +97,28 @@ bool Archive::checkExists()
     if (isRebuilding_ || storage::exists(path()))
         return true;
 
-    Debug_Log::Out(description_.missingWarning, 5, nullptr, Debug_Log::RED);
+    warnMissing();
     rebuild();
     return false;
 }
 
 void Archive::rebuild()
 {
-    hold();
+    remake();
+    if (!isHeld_)
+        flush();
+}
+
+void Archive::warnMissing() const
+{
+    Debug_Log::Out(description_.missingWarning, 5, nullptr, Debug_Log::RED);
+}
+
+void Archive::remake()
+{
     discard();
     isRebuilding_ = true;
+    isRemaking_ = true;
     try {
         description_.saveEveryRecord();
     } catch (const std::exception& error) {
@@ -109,13 +126,18 @@ void Archive::rebuild()
                        error.what());
         discard();
     }
-    release();
+    isRemaking_ = false;
+}
+
+void Archive::hold()
+{
+    isHeld_ = true;
 }
 
 void Archive::release()
 {
-    if (--holds_ == 0)
-        flush();
+    isHeld_ = false;
+    flush();
 }
 
 void Archive::flush()
@@ -163,7 +185,7 @@ std::string Archive::password() const
 
 void Archive::settle()
 {
-    if (holds_ == 0)
+    if (!isHeld_)
         held_.clear();
 }
 
