@@ -78,7 +78,7 @@ void Archive::write(std::string name, std::string content, Lock lock)
     logAccess("Compress", lock, name);
     // A missing file is made anew from the records in memory, and this entry goes out with them.
     if (!isRebuilding_ && !storage::exists(path())) {
-        warnMissing();
+        Debug_Log::Out(description_.missingWarning, 5, nullptr, Debug_Log::RED);
         remake();
     }
 
@@ -92,26 +92,11 @@ void Archive::write(std::string name, std::string content, Lock lock)
         flush();
 }
 
-bool Archive::checkExists()
-{
-    if (isRebuilding_ || storage::exists(path()))
-        return true;
-
-    warnMissing();
-    rebuild();
-    return false;
-}
-
 void Archive::rebuild()
 {
     remake();
     if (!isHeld_)
         flush();
-}
-
-void Archive::warnMissing() const
-{
-    Debug_Log::Out(description_.missingWarning, 5, nullptr, Debug_Log::RED);
 }
 
 void Archive::remake()

@@ -48,8 +48,6 @@ public:
     /// Adds or replaces an entry; a missing archive is rebuilt around it. A failure is logged and leaves the file as
     /// it was, and the entry goes out with the next write.
     void write(std::string name, std::string content, Lock lock = Lock::Password);
-    /// Whether the file is there. One that is not is rebuilt.
-    bool checkExists();
     /// Replaces the file by one made from the records in memory, with the same care.
     void rebuild();
 
@@ -69,7 +67,6 @@ private:
     /// The archive that the held entries go into: the file, or nothing while it is missing or being replaced.
     std::string baseBytes() const;
     std::string password() const;
-    void warnMissing() const;
     /// Holds an entry for each record in memory, in place of the file's.
     void remake();
 
