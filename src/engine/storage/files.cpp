@@ -397,7 +397,9 @@ bool rename(const fs::path& from, const fs::path& to, std::error_code& error)
     if (wasWaiting) {
         std::erase(waiting, to);
         if (const int code = listWaiting(); code != 0) {
+            // The list may have gone out without it all the same.
             waiting.push_back(to);
+            listWaiting();
             error.assign(code, std::generic_category());
             return false;
         }
