@@ -33,7 +33,7 @@ struct Staged {
 };
 
 std::vector<Staged> staged;
-int holds = 0;
+bool isHolding = false;
 
 /// The journal of the last batch or start: a single write clears it too.
 fs::path knownJournal;
@@ -344,7 +344,7 @@ void write(const fs::path& file, std::string_view content)
         found->content = content;
     else
         staged.push_back({file, std::string(content)});
-    if (holds == 0)
+    if (!isHolding)
         commit({});
 }
 
@@ -352,6 +352,8 @@ void copy(const fs::path& from, const fs::path& to)
 {
     write(to, read(from));
 }
+
+namespace {
 
 /// A file that waits to be put in place gives its place up first: otherwise the next start would put it back.
 bool forgetWaiting(const fs::path& file, std::error_code& error)
@@ -367,13 +369,58 @@ bool forgetWaiting(const fs::path& file, std::error_code& error)
     return true;
 }
 
+/// Makes the journal list only the files that still wait, or removes it when none does, and syncs its folder. The
+/// error, or 0.
+int listWaiting()
+{
+    if (waiting.empty()) {
+        announce(Change::Remove, knownJournal);
+        if (!unlinkFile(knownJournal))
+            return errno;
+    } else {
+        try {
+            placeJournal(knownJournal, waiting);
+        } catch (const Error&) {
+            return errno == 0 ? EIO : errno;
+        }
+    }
+    return syncFolder(knownJournal.parent_path()) ? 0 : errno;
+}
+
+}
+
 bool rename(const fs::path& from, const fs::path& to, std::error_code& error)
 {
-    if (!forgetWaiting(to, error))
-        return false;
+    const bool wasWaiting = isWaiting(to);
+    // The journal stops listing the waiting file before anything takes its place: after a kill from here on, the start
+    // must not put the old copy back over what came.
+    if (wasWaiting) {
+        std::erase(waiting, to);
+        if (const int code = listWaiting(); code != 0) {
+            // The list may have gone out without it all the same.
+            waiting.push_back(to);
+            listWaiting();
+            error.assign(code, std::generic_category());
+            return false;
+        }
+    }
     announce(Change::Rename, to);
     fs::rename(from, to, error);
-    return !error;
+    if (!error) {
+        // Unlisted, it would be removed at the next start anyway.
+        if (wasWaiting) {
+            announce(Change::Remove, asideOf(to));
+            unlinkFile(asideOf(to));
+        }
+        return true;
+    }
+    // Nothing took its place: it waits as before, and is listed again.
+    if (wasWaiting) {
+        waiting.push_back(to);
+        if (const int code = listWaiting(); code != 0)
+            warn("list again", to, code);
+    }
+    return false;
 }
 
 bool remove(const fs::path& file, std::error_code& error)
@@ -385,6 +432,11 @@ bool remove(const fs::path& file, std::error_code& error)
     const bool wasWaiting = isWaiting(file);
     if (!forgetWaiting(file, error))
         return false;
+
+    // A folder in the file's place is not ours: only what was held, or waited aside, goes.
+    std::error_code ignored;
+    if (fs::is_directory(fs::symlink_status(file, ignored)))
+        return wasStaged || wasWaiting;
 
     announce(Change::Remove, file);
     // What was only held, or waited aside, has gone; but not while the old content stays on the disk.
@@ -408,14 +460,14 @@ bool syncFolder(const fs::path& folder)
 
 void holdWrites()
 {
-    ++holds;
+    isHolding = true;
 }
 
 void releaseWrites(const fs::path& journal)
 {
     knownJournal = journal;
-    if (--holds == 0)
-        commit(journal);
+    isHolding = false;
+    commit(journal);
 }
 
 void discardWrites()
@@ -425,7 +477,7 @@ void discardWrites()
 
 bool isHoldingWrites()
 {
-    return holds > 0;
+    return isHolding;
 }
 
 std::optional<Unfinished> finishWrites(const fs::path& journal, const std::vector<fs::path>& folders)

@@ -38,16 +38,18 @@ std::string read(const std::filesystem::path& file);
 void write(const std::filesystem::path& file, std::string_view content);
 /// The same with another file's content.
 void copy(const std::filesystem::path& from, const std::filesystem::path& to);
-/// Puts a file in another's place. Whether it was done; a failure leaves both as they were. These two also remove the
-/// aside of a file that waits to be put in place (below), which would otherwise come back at the next start.
+/// Puts a file in another's place. Whether it was done; a failure leaves both as they were, and a file that waits to
+/// be put in place (below) still waits. Once done, that file's aside is gone, and no start puts it back.
 bool rename(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error);
 /// Whether a file was there, or held, and has gone; a file that stays on the disk has not, whatever was held for it.
+/// What was held for it, or waits aside, goes first. A folder in the file's place is left as it is.
 bool remove(const std::filesystem::path& file, std::error_code& error);
 /// Makes what was last renamed, made or removed in the folder outlast a power cut. Whether that was done.
 bool syncFolder(const std::filesystem::path& folder);
 
-/// Between the two, `write` and `copy` only hold the files' new content, which `read` and `exists` see. They nest;
-/// the last release puts every file on the disk together:
+/// Between the two, `write` and `copy` only hold the files' new content, which `read` and `exists` see. They do not
+/// nest: the caller that holds them counts its own steps, and releases once. The release puts every file on the disk
+/// together:
 /// 1. A journal that an earlier write left in place is cleared: the files that it lists and that could not be put in
 ///    place yet are tried again, and it is removed, or left listing only those that still cannot be. A journal that
 ///    cannot be cleared, or a file of this write that still cannot be put in place, stops the write before anything

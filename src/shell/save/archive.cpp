@@ -76,32 +76,34 @@ void Archive::noteLoadable(const std::string& name, std::string_view content)
 void Archive::write(std::string name, std::string content, Lock lock)
 {
     logAccess("Compress", lock, name);
-    hold();
-    checkExists();
+    // A missing file is made anew from the records in memory, and this entry goes out with them.
+    if (!isRebuilding_ && !storage::exists(path())) {
+        Debug_Log::Out(description_.missingWarning, 5, nullptr, Debug_Log::RED);
+        remake();
+    }
 
     storage::ZipEntry entry{std::move(name), std::move(content), lock == Lock::Password};
     if (const auto held = std::ranges::find(held_, entry.name, &storage::ZipEntry::name); held != held_.end())
         *held = std::move(entry);
     else
         held_.push_back(std::move(entry));
-    release();
-}
-
-bool Archive::checkExists()
-{
-    if (isRebuilding_ || storage::exists(path()))
-        return true;
-
-    Debug_Log::Out(description_.missingWarning, 5, nullptr, Debug_Log::RED);
-    rebuild();
-    return false;
+    // The records that a rebuild saves go out together, when it ends.
+    if (!isHeld_ && !isRemaking_)
+        flush();
 }
 
 void Archive::rebuild()
 {
-    hold();
+    remake();
+    if (!isHeld_)
+        flush();
+}
+
+void Archive::remake()
+{
     discard();
     isRebuilding_ = true;
+    isRemaking_ = true;
     try {
         description_.saveEveryRecord();
     } catch (const std::exception& error) {
@@ -109,13 +111,18 @@ void Archive::rebuild()
                        error.what());
         discard();
     }
-    release();
+    isRemaking_ = false;
+}
+
+void Archive::hold()
+{
+    isHeld_ = true;
 }
 
 void Archive::release()
 {
-    if (--holds_ == 0)
-        flush();
+    isHeld_ = false;
+    flush();
 }
 
 void Archive::flush()
@@ -163,7 +170,7 @@ std::string Archive::password() const
 
 void Archive::settle()
 {
-    if (holds_ == 0)
+    if (!isHeld_)
         held_.clear();
 }
 

@@ -48,13 +48,12 @@ public:
     /// Adds or replaces an entry; a missing archive is rebuilt around it. A failure is logged and leaves the file as
     /// it was, and the entry goes out with the next write.
     void write(std::string name, std::string content, Lock lock = Lock::Password);
-    /// Whether the file is there. One that is not is rebuilt.
-    bool checkExists();
     /// Replaces the file by one made from the records in memory, with the same care.
     void rebuild();
 
-    /// Between the two, entries are held back. They nest; the last release writes.
-    void hold() { ++holds_; }
+    /// Between the two, entries are held back, and the release writes them. They do not nest: a batch holds the career
+    /// archive once, for its outermost step (batch.h).
+    void hold();
     void release();
     /// Writes what is held back now.
     void flush();
@@ -68,13 +67,19 @@ private:
     /// The archive that the held entries go into: the file, or nothing while it is missing or being replaced.
     std::string baseBytes() const;
     std::string password() const;
+    /// Holds an entry for each record in memory, in place of the file's.
+    void remake();
 
     Description description_;
     /// For each entry, a fingerprint of the content that it was last known to load with.
     mutable std::unordered_map<std::string, std::size_t> loadable_;
     std::vector<storage::ZipEntry> held_;
-    int holds_ = 0;
+    /// By a batch.
+    bool isHeld_ = false;
+    /// The held entries replace the file's whole, until they are written.
     bool isRebuilding_ = false;
+    /// The records are being saved into it.
+    bool isRemaking_ = false;
 };
 
 }

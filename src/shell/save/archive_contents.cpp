@@ -8,6 +8,7 @@
 #include "career/tournament/tournament.h"
 #include "career/transfers.h"
 #include "shell/save/archive.h"
+#include "shell/save/career_records.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
@@ -17,26 +18,12 @@
 #include "squad/tactic.h"
 #include "squad/team.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
-#include <cctype>
+#include <stdexcept>
 
 namespace {
-
-void saveCareerRecords()
-{
-    Soccer::saveData.Save();
-    Fixtures::Save();
-    Tournament::Save();
-    History::Save();
-    if (Soccer::currentLeague)
-        Soccer::currentLeague->Save();
-    Position::Save();
-    Tactic::Save();
-    if (Soccer::teamPlayer)
-        Soccer::teamPlayer->Save();
-    Transfers::Save();
-    Save_Changes::Save();
-}
 
 /// As each record's load reads it, held to the same check. What the load then brings into range is no concern here.
 template <class T, void (*check)(const T&) = nullptr>
@@ -45,35 +32,55 @@ void loadAs(std::string_view content)
     save::parseRecord<T>(content, check);
 }
 
+/// How a rebuild saves a record of the career, and what its entry must load as.
 struct Owner {
     const save::Record& record;
+    void (*save)();
     void (*load)(std::string_view content);
 };
 
 const Owner careerOwners[] = {
-    {save::career, loadAs<Save_Data, Save_Data::check>},
-    {save::fixtures, loadAs<Fixtures, record_check::fixtures>},
-    {save::tournament, loadAs<Tournament, record_check::tournament>},
-    {save::history, loadAs<std::vector<History>>},
-    {save::league, loadAs<League::Teams, record_check::league>},
-    {save::positions, loadAs<std::vector<Position>, record_check::positions>},
-    {save::tactics, loadAs<std::vector<TacticPtr>, record_check::tactics>},
-    {save::squad, loadAs<std::vector<MemberPtr>, record_check::squad>},
-    {save::transfers, loadAs<Transfers::Members, record_check::market>},
-    {save::changes, loadAs<std::vector<Save_Changes>, record_check::clubMoves>},
+    {save::career, [] { Soccer::saveData.Save(); }, loadAs<Save_Data, Save_Data::check>},
+    {save::fixtures, Fixtures::Save, loadAs<Fixtures, record_check::fixtures>},
+    {save::tournament, Tournament::Save, loadAs<Tournament, record_check::tournament>},
+    {save::history, History::Save, loadAs<std::vector<History>>},
+    {save::league,
+     [] {
+         if (Soccer::currentLeague)
+             Soccer::currentLeague->Save();
+     },
+     loadAs<League::Teams, record_check::league>},
+    {save::positions, Position::Save, loadAs<std::vector<Position>, record_check::positions>},
+    {save::tactics, Tactic::Save, loadAs<std::vector<TacticPtr>, record_check::tactics>},
+    {save::squad,
+     [] {
+         if (Soccer::teamPlayer)
+             Soccer::teamPlayer->Save();
+     },
+     loadAs<std::vector<MemberPtr>, record_check::squad>},
+    {save::transfers, Transfers::Save, loadAs<Transfers::Members, record_check::market>},
+    {save::changes, Save_Changes::Save, loadAs<std::vector<Save_Changes>, record_check::clubMoves>},
 };
 
-/// Entries are found by name in either case.
-bool isNamed(std::string_view name, const save::Record& record)
+const Owner& ownerOf(const save::Record& record)
 {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::equal(name, record.saveFile(), {}, lower, lower);
+    const auto owner = std::ranges::find(careerOwners, &record, [](const Owner& each) { return &each.record; });
+    if (owner == std::end(careerOwners))
+        throw std::logic_error(fmt::format("no owner saves {}", record.saveFile()));
+    return *owner;
+}
+
+/// In the order of the career's list of records.
+void saveCareerRecords()
+{
+    for (const save::CareerRecord& each : save::careerRecords)
+        ownerOf(each.record).save();
 }
 
 void checkCareerEntry(std::string_view name, std::string_view content)
 {
     if (const auto owner =
-            std::ranges::find_if(careerOwners, [&](const Owner& each) { return isNamed(name, each.record); });
+            std::ranges::find_if(careerOwners, [&](const Owner& each) { return each.record.isEntry(name); });
         owner != std::end(careerOwners))
         owner->load(content);
 }
@@ -99,7 +106,7 @@ save::Archive Game_GlobalVar::saveSettingsFile({
     .saveEveryRecord = [] { Soccer::saveSettings.Save(); },
     .checkEntry =
         [](std::string_view name, std::string_view content) {
-            if (isNamed(name, save::settings))
+            if (save::settings.isEntry(name))
                 loadAs<Save_Settings, Save_Settings::check>(content);
         },
 });

@@ -10,7 +10,6 @@
 #include "shell/save/record.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <span>
 
@@ -23,13 +22,6 @@ using Game_GlobalVar::saveSettingsFile;
 namespace {
 
 constexpr int entriesWhileChoosing = 6;
-
-/// Entries are found by name in either case.
-bool isNamed(std::string_view name, const save::Record& record)
-{
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::equal(name, record.saveFile(), {}, lower, lower);
-}
 
 struct Inspection {
     bool isUnreadable = false;
@@ -73,8 +65,7 @@ Inspection inspect(const save::Archive& archive, const std::filesystem::path& pa
     }
 
     for (const std::string& name : names) {
-        const auto owner =
-            std::ranges::find_if(records, [&](const save::Record* each) { return isNamed(name, *each); });
+        const auto owner = std::ranges::find_if(records, [&](const save::Record* each) { return each->isEntry(name); });
         if (owner == records.end() || found.has(**owner))
             continue;
         found.present.push_back(*owner);

@@ -11,20 +11,29 @@
 namespace save {
 namespace {
 
+/// How many batches are open. Only this counts the nesting: the outermost batch alone holds the files and the
+/// career archive, and releases them.
 int depth = 0;
-/// A batch inside another ended in an exception: what the step saved is no longer whole.
+/// A batch inside another ended in an exception, or a save inside failed: what the step saved is no longer whole.
 bool isSpoilt = false;
 
 void logFailure(std::string_view error)
 {
-    Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: error = {}", error);
+    Debug_Log::Out(4, Debug_Log::ORANGE, "Save.Batch: error = {}", error);
+}
+
+void discardHeld()
+{
+    Game_GlobalVar::saveFile.discard();
+    storage::discardWrites();
 }
 
 }
 
 Batch::Batch() : exceptionsAtStart_(std::uncaught_exceptions())
 {
-    ++depth;
+    if (depth++ > 0)
+        return;
     storage::holdWrites();
     Game_GlobalVar::saveFile.hold();
 }
@@ -32,24 +41,29 @@ Batch::Batch() : exceptionsAtStart_(std::uncaught_exceptions())
 Batch::~Batch()
 {
     using Game_GlobalVar::saveFile;
-    const bool isOutermost = depth == 1;
     const bool hasFailed = std::uncaught_exceptions() > exceptionsAtStart_;
-    isSpoilt = isSpoilt || (hasFailed && !isOutermost);
-    if (hasFailed || isSpoilt) {
-        saveFile.discard();
-        storage::discardWrites();
+    if (depth > 1) {
+        --depth;
+        if (hasFailed) {
+            isSpoilt = true;
+            discardHeld();
+        }
+        return;
     }
+
+    if (hasFailed || isSpoilt)
+        discardHeld();
     // The career archive is made here, and may yet spoil the batch.
     saveFile.release();
-    --depth;
-    const bool wasSpoilt = isOutermost && std::exchange(isSpoilt, false);
+    depth = 0;
+    const bool wasSpoilt = std::exchange(isSpoilt, false);
     if (wasSpoilt)
         storage::discardWrites();
 
     try {
         storage::releaseWrites(journal());
         // Entries that could not be made stay held, and go out with the next write.
-        if (!storage::isHoldingWrites() && !wasSpoilt) {
+        if (!wasSpoilt) {
             saveFile.settle();
             Game_GlobalVar::saveSettingsFile.settle();
         }

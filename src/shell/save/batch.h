@@ -5,11 +5,12 @@ namespace save {
 /// Makes the records that one step saves reach the disk together or not at all: `const save::Batch batch;`. That is
 /// the career's entries, and the settings and the plain files of the keep folder that the step saves beside them.
 ///
-/// While one lives, what they write is held in memory, where loads, checks and backups see it. The files reach the
-/// disk when the outermost batch ends, the career archive written once. A step that ends in an exception writes
+/// While one lives, what they write is held in memory, where loads, checks and backups see it. Batches nest, and only
+/// they count their nesting: the outermost holds the files (`storage::holdWrites`) and the career archive once, and
+/// when it ends they reach the disk, the career archive written once. A step that ends in an exception writes
 /// nothing, and neither does the step around it: a batch that ends in an exception inside another, even one that is
 /// caught there, leaves the outermost batch nothing to write, as does a save inside it that fails. A failure to write
-/// is logged, and the player is told.
+/// is logged as the batch's ("Save.Batch: "), and the player is told.
 class Batch {
 public:
     Batch();

@@ -16,7 +16,7 @@ struct CareerRecord {
 };
 
 /// Every record of the career archive, in the order in which a rebuild writes them.
-inline const std::array<CareerRecord, 10> careerRecords = {{
+inline const auto careerRecords = std::to_array<CareerRecord>({
     {career, false},
     {fixtures, false},
     {tournament, false, true},
@@ -27,6 +27,6 @@ inline const std::array<CareerRecord, 10> careerRecords = {{
     {squad, false},
     {transfers, true},
     {changes, true},
-}};
+});
 
 }

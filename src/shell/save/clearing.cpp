@@ -13,20 +13,24 @@ using Game_GlobalVar::saveSettingsFile;
 
 namespace {
 
-/// Whether no file of ours is left there. One that cannot be read may hold what the player would keep, and stays.
+/// Whether no file of ours is left there. One that cannot be read may hold what the player would keep, and stays. A
+/// folder in its place stays too, but what was held for the file, or waits aside to be put in place, goes: the next
+/// start would otherwise put it back once the folder has gone.
 bool deleteFile(const std::filesystem::path& file, std::string_view announcement)
 {
     const save::Access access = save::accessTo(file);
-    if (access == save::Access::Absent || access == save::Access::NotAFile)
+    if (access == save::Access::Absent)
         return true;
     if (access == save::Access::Unreadable) {
         Debug_Log::Out(4, RED, "{}, left as it cannot be read: {}", announcement, file.string());
         return false;
     }
 
-    Debug_Log::Out(3, "{} at path = {}", announcement, file.string());
+    if (access == save::Access::Readable)
+        Debug_Log::Out(3, "{} at path = {}", announcement, file.string());
     std::error_code error;
-    if (storage::remove(file, error))
+    storage::remove(file, error);
+    if (!error)
         return true;
     Debug_Log::Out(4, RED, "{}, error = {}", announcement, error.message());
     return false;

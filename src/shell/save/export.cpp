@@ -4,6 +4,7 @@
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
+#include "shell/save/file_care.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/startup/bootstrap.h"
@@ -32,6 +33,8 @@ void replaceCareerBy(const std::filesystem::path& source)
     if (!xml::fromText<Save_Data>(saveFile.open(source).extract(save::career.saveFile())).matchesGame())
         throw storage::Error("the career belongs to another game");
     storage::copy(source, saveFile.path());
+    // What stood there could not be replaced earlier in this run; it has been now.
+    save::noteCareerReplaced();
 }
 
 }

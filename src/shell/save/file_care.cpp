@@ -70,6 +70,11 @@ bool isCareerStuck()
     return isStuck;
 }
 
+void noteCareerReplaced()
+{
+    isStuck = false;
+}
+
 void noteCareerRefused(const std::filesystem::path& archive)
 {
     if (std::string bytes; accessTo(archive, &bytes) == Access::Readable)

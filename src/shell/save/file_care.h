@@ -30,6 +30,8 @@ bool isUnreadable(const std::filesystem::path& file);
 /// backup, and no backup or rebuild is made from it. Tells the player, once.
 void markCareerStuck(const std::filesystem::path& where);
 bool isCareerStuck();
+/// Another career has been put in the career's file after all, as by an import: the start may continue it.
+void noteCareerReplaced();
 
 /// The start refused the career that the archive holds now: in this run it is never copied over the backup, nor put
 /// back in the archive's place from there. So one archive is turned from once at most.

@@ -4,6 +4,9 @@
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace save {
 namespace {
 
@@ -99,6 +102,12 @@ void require(bool isSound, std::string_view what)
 std::string Record::saveFile() const
 {
     return fmt::format("{}.xml", stem);
+}
+
+bool Record::isEntry(std::string_view name) const
+{
+    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    return std::ranges::equal(name, saveFile(), {}, lower, lower);
 }
 
 std::string Record::saveFile_backup() const

@@ -84,6 +84,8 @@ struct Record {
 
     std::string saveFile() const;
     std::string saveFile_backup() const;
+    /// Whether an archive's entry of that name is this record's. Names are matched in either case.
+    bool isEntry(std::string_view name) const;
     /// For a record of the career archive these two only name it in the log; for the settings they are the archive's.
     std::filesystem::path path() const;
     std::filesystem::path path_backup() const;

@@ -1,0 +1,47 @@
+#include "career/leagues/league.h"
+#include "shell/game_state.h"
+#include "shell/save/batch.h"
+#include "shell/save/opening.h"
+#include "shell/save/save_data.h"
+#include "shell/save/save_settings.h"
+#include "squad/team.h"
+#include "support/full_disk.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ASaveThatFails, IsLoggedUnderTheNameOfWhatFailed)
+{
+    Soccer::State = Football::Game_State::PRACTICE;
+    Soccer::currentLeague = std::make_shared<League>();
+    Soccer::teamPlayer = std::make_shared<Team>();
+    Save_Data::InitSaveData();
+    save::openArchives();
+    Soccer::saveData.Save();
+
+    struct Case {
+        const char* what;
+        bool isBatch;
+        const char* logged;
+        const char* notLogged;
+    };
+    for (const Case& each : {
+             Case{"a step", true, "Save.Batch: error = ", "CompressFileWithPassword: error = "},
+             Case{"a record alone", false, "Game_GlobalFunc.CompressFileWithPassword: error = ", "Save.Batch"},
+         }) {
+        SCOPED_TRACE(each.what);
+        LogCapture log;
+        onFullDisk([&] {
+            const std::optional<save::Batch> batch = each.isBatch ? std::make_optional<save::Batch>() : std::nullopt;
+            Soccer::saveData.weekNum = 2;
+            Soccer::saveData.Save();
+            Soccer::saveSettings.Save();
+        });
+        EXPECT_GE(log.count(each.logged), 1);
+        EXPECT_EQ(log.count(each.notLogged), 0);
+    }
+}
+
+}
