@@ -238,7 +238,7 @@ void completeEleven()
     }
     driver::wait(1); // The squad screen saves a moment after the change.
     driver::resize({720, 1280});
-    driver::wait(1); // The hub starts its practice again after a turn.
+    driver::wait(1); // The hub lays itself out again after the turn.
     driver::goHome();
 }
 
@@ -280,12 +280,8 @@ void simulateAWeek()
 {
     if (Fixtures::NoUpcomingMatches())
         return advanceAWeek();
-    // A goal of the practice starts the practice again, which closes the match screen: the player opens it again.
-    for (int tries = 0; !driver::tryAwait("Button_MatchProceed", 2); ++tries) {
-        expect(tries < 3, "the match screen does not stay open");
-        driver::goHome();
-        driver::tap("Button_Bottom_Match");
-    }
+    driver::tap("Button_Bottom_Match");
+    expect(driver::tryAwait("Button_MatchProceed", 2).has_value(), "the match button opens no match screen");
     driver::tap("Button_MatchProceed");
     if (driver::staging::reaches(Game_State::IN_PROGRESS, 2)) {
         Soccer::matchCurrent->simulated = true;
