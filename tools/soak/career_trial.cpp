@@ -4,6 +4,7 @@
 
 #include "career/achievements.h"
 #include "career/calendar/fixtures.h"
+#include "career/calendar/history.h"
 #include "career/leagues/league.h"
 #include "career/transfers.h"
 #include "driver/eyes.h"
@@ -18,6 +19,8 @@
 #include "screens/squad/squad_screen.h"
 #include "screens/squad/transfers_screen.h"
 #include "screens/visibility.h"
+#include "services/local/analytics_file.h"
+#include "shell/diagnostics/log_file.h"
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/record.h"
@@ -50,6 +53,11 @@ constexpr int tournamentsBetweenLaunches = 5;
 constexpr int keptAfterSeason = 10;
 constexpr int highestSquadNumber = 49;
 constexpr int youngest = 15, oldest = 45;
+/// More than any season has.
+constexpr int mostWeeks = 100;
+/// The log and the analytics, each with the full one before it, and room for a few error reports.
+constexpr std::uintmax_t mostLogBytes =
+    2 * (Debug_LogToTextFile::largestFile + services::AnalyticsFile::largestFile) + (64 << 10);
 /// Each new season may take this many times as long, or its saves be this many times as large, as the early ones.
 constexpr double mostGrowth = 3;
 
@@ -81,12 +89,19 @@ struct Season {
     int youngest = 0, oldest = 0;
 };
 
+/// The logs, those that a full one has taken the place of among them.
+bool isLog(const fs::path& file)
+{
+    const std::string name = file.filename().string();
+    return file.extension() == ".log" || name == "Debug.old" || name == "Events.old";
+}
+
 /// The bytes of the saves, or of the logs, in the data folder.
 std::uintmax_t bytesIn(const fs::path& folder, bool ofLogs)
 {
     std::uintmax_t bytes = 0;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file() && (entry.path().extension() == ".log") == ofLogs)
+        if (entry.is_regular_file() && isLog(entry.path()) == ofLogs)
             bytes += entry.file_size();
     return bytes;
 }
@@ -213,7 +228,23 @@ void judgeSquad()
                fmt::format("{} wears the number {}, which is not his alone", member->getName(), member->squadNum));
         expect(member->ageYears >= youngest && member->ageYears <= oldest,
                fmt::format("{} is {} years old", member->getName(), member->ageYears));
+        // The squad is judged just after the season's start, at which everyone of his retiring age has gone.
+        expect(member->ageYears < member->age_retire,
+               fmt::format("{} is {}, past his retiring age of {}", member->getName(), member->ageYears,
+                           member->age_retire));
     }
+    expect(std::ssize(team.squad) <= Team::maxSquad + Team::benchSize,
+           fmt::format("the squad list has grown to {}", team.squad.size()));
+}
+
+/// The empty places that a player of that position who joins the squad would take: one of his position in the eleven,
+/// or any on the bench or among the reserves.
+int placesFor(Football::Position position)
+{
+    return static_cast<int>(std::ranges::count_if(Soccer::teamPlayer->squad, [&](const MemberPtr& member) {
+        return member->dummy &&
+               (!Position::containsMember(member.get(), false) || member->position_primary == position);
+    }));
 }
 
 /// Puts a player into each empty place of the eleven by the squad screen's two taps, as a player would.
@@ -238,7 +269,7 @@ void completeEleven()
     }
     driver::wait(1); // The squad screen saves a moment after the change.
     driver::resize({720, 1280});
-    driver::wait(1); // The hub starts its practice again after a turn.
+    driver::wait(1); // The hub lays itself out again after the turn.
     driver::goHome();
 }
 
@@ -264,10 +295,16 @@ void tryToReinforce(bool buys)
     } else {
         expect(isOffered && !driver::showsText("squad is full"),
                fmt::format("the market turns away a squad of {} players", Soccer::teamPlayer->NumberValidPlayers()));
+        const int places = placesFor(wanted->position_primary);
+        const std::size_t entries = Soccer::teamPlayer->squad.size();
         driver::tap(buys ? "Button_TransferYes" : "Button_TransferNo");
         driver::wait(1);
-        if (buys)
+        if (buys) {
             expect(std::ranges::count(Soccer::teamPlayer->squad, wanted) == 1, "the bought player is not in the squad");
+            expect(places == 0 || (Soccer::teamPlayer->squad.size() == entries &&
+                                   placesFor(wanted->position_primary) == places - 1),
+                   fmt::format("{} did not take one of the {} empty places that were his", wanted->getName(), places));
+        }
     }
     driver::goHome();
 }
@@ -280,17 +317,15 @@ void simulateAWeek()
 {
     if (Fixtures::NoUpcomingMatches())
         return advanceAWeek();
-    // A goal of the practice starts the practice again, which closes the match screen: the player opens it again.
-    for (int tries = 0; !driver::tryAwait("Button_MatchProceed", 2); ++tries) {
-        expect(tries < 3, "the match screen does not stay open");
-        driver::goHome();
-        driver::tap("Button_Bottom_Match");
-    }
+    driver::tap("Button_Bottom_Match");
+    expect(driver::tryAwait("Button_MatchProceed", 2).has_value(), "the match button opens no match screen");
     driver::tap("Button_MatchProceed");
     if (driver::staging::reaches(Game_State::IN_PROGRESS, 2)) {
         Soccer::matchCurrent->simulated = true;
         Game_GlobalVar::gamePaused_Override = false;
         Soccer::post(Game_State::MATCH_OVER_INIT);
+    } else {
+        expect(!Soccer::FixtureToday, "the proceed button starts no match");
     }
     driver::goHome();
 }
@@ -342,7 +377,8 @@ bool playLeagueSeasons(Career career, std::uint64_t seed, const fs::path& scratc
         const Clock::time_point began = Clock::now();
         const int season = Soccer::saveData.seasonNum, tier = Soccer::currentLeague->league;
         const int titles = Soccer::saveSettings.setting_LeaguesWon;
-        while (Soccer::saveData.seasonNum == season) {
+        for (int weeks = 0; Soccer::saveData.seasonNum == season; ++weeks) {
+            expect(weeks < mostWeeks, "the season never ends");
             completeEleven();
             isWinning ? advanceAWeek() : simulateAWeek();
             expect(Soccer::State == Game_State::PRACTICE, "the week did not end at the hub");
@@ -353,6 +389,10 @@ bool playLeagueSeasons(Career career, std::uint64_t seed, const fs::path& scratc
         table << rowOf(now) << std::flush;
         expect(now.tier >= 1 && now.tier <= League::numLeaguesInCountry(s_Country::USA), "the club left the tiers");
         expect(now.cash > INT_MIN && now.cash < INT_MAX, "the cash ran off its range");
+        const auto& history = Soccer::historyList;
+        expect(history.size() < 2 || history[0].cash_start == history[1].cash_end,
+               "a season began with other cash than the one before it ended with");
+        expect(now.logs <= mostLogBytes, fmt::format("the logs hold {} bytes", now.logs));
         if (isWinning) {
             expect(now.tier == std::max(1, tier - 1), "a won season did not take the club up a tier");
             expect(Soccer::saveSettings.setting_LeaguesWon == titles + 1, "a won league is not counted");

@@ -2,6 +2,7 @@
 
 #include "ai/player.h"
 #include "career/leagues/league.h"
+#include "engine/core/clocks.h"
 #include "match/ball/ball.h"
 #include "match/flow/sides.h"
 #include "match/flow/steps.h"
@@ -11,6 +12,7 @@
 #include "menus/tutorial/tutorial.h"
 #include "presentation/settings/sliders.h"
 #include "screens/bars.h"
+#include "screens/gui_manager.h"
 #include "screens/hud/banners.h"
 #include "screens/switching.h"
 #include "services/rate_app.h"
@@ -26,6 +28,16 @@ namespace {
 
 /// The practice side's quality as a share of the user's.
 constexpr float sparringShare = 0.75f;
+
+/// The last frame in which the practice ran.
+std::int64_t practisedInFrame = -1;
+
+/// A goal of the practice starts it again once the cheering is over. A menu that the player has opened meanwhile, the
+/// match screen above all, stays open, and so do the bars and the camera that it chose.
+bool isRestartBehindMenu()
+{
+    return isAfterGoal() && practisedInFrame == clocks::frameCount() - 1 && GUI_Manager::guiScreen_pausePlayers;
+}
 
 void weighPracticeSide()
 {
@@ -51,13 +63,15 @@ void setUpPenaltyAgainstUser(Match& match)
 
 void PracticeInit()
 {
-    GUI_Manager::cameraOverride(false);
-    GUI_Manager::screens_Off();
-    GUI_Manager::barsSetActive(true);
-    if (isAfterGoal())
-        GUI_Manager::message_Match_PracticeGoal();
-    else
-        GUI_Manager::message_Match_Practice();
+    if (!isRestartBehindMenu()) {
+        GUI_Manager::cameraOverride(false);
+        GUI_Manager::screens_Off();
+        GUI_Manager::barsSetActive(true);
+        if (isAfterGoal())
+            GUI_Manager::message_Match_PracticeGoal();
+        else
+            GUI_Manager::message_Match_Practice();
+    }
     KickOff = Football::KickOff_State::NONE;
 
     matchCurrent = std::make_shared<Match>();
@@ -88,6 +102,7 @@ void PracticeTypeInit()
 
 void OnPracticeInProgress()
 {
+    practisedInFrame = clocks::frameCount();
     if (saveSettings.reset_tutorial)
         Tutorial_Manager::reset();
 

@@ -4,6 +4,7 @@
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -12,6 +13,25 @@ namespace {
 constexpr std::size_t longEntry = 160;
 
 std::ofstream writer;
+std::filesystem::path path;
+
+std::filesystem::path oldPath()
+{
+    return std::filesystem::path(path).replace_extension(".old");
+}
+
+/// Makes room for an entry of that many bytes.
+void keepWithinLimit(std::size_t bytes)
+{
+    const std::streamoff written = writer.tellp();
+    if (written <= 0 || static_cast<std::size_t>(written) + bytes <= Debug_LogToTextFile::largestFile)
+        return;
+
+    writer.close();
+    std::error_code error;
+    std::filesystem::rename(path, oldPath(), error);
+    writer.open(path); // Begins a new file even where the old one could not be kept.
+}
 
 }
 
@@ -28,6 +48,7 @@ void Debug_LogToTextFile::WriteToLog(std::string_view logString)
 
     const std::string entry = fmt::format("\n{} {}", DateTime::now().text(), logString);
     writer.clear(); // A disk that was full may have room again.
+    keepWithinLimit(entry.size() + 1);
     writer << entry << (entry.size() > longEntry ? "\n" : "") << std::flush;
 }
 
@@ -45,7 +66,10 @@ void Debug_LogToTextFile::onEnable()
 void Debug_LogToTextFile::start()
 {
     Game_GlobalVar::debugMessages = true;
-    writer = std::ofstream(host::dataFolder() / "Debug.log");
+    path = host::dataFolder() / "Debug.log";
+    std::error_code error;
+    std::filesystem::remove(oldPath(), error); // What is left is this run's alone.
+    writer = std::ofstream(path);
 }
 
 void Debug_LogToTextFile::onDisable()

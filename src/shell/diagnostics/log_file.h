@@ -17,10 +17,13 @@ std::string_view nameOf(logging::Type type);
 
 }
 
-/// Copies the platform's log into "Debug.log" in the data folder, which it empties when it starts.
+/// Copies the platform's log into "Debug.log" in the data folder, which it empties when it starts. A long sitting
+/// does not fill the disk with it: when the file would grow beyond `largestFile`, it takes the place of "Debug.old" and
+/// a new one begins.
 class Debug_LogToTextFile : public Component {
 public:
     static constexpr auto startOrder = StartOrder::Log;
+    static constexpr std::size_t largestFile = 1 << 20;
 
     /// Appends a line with the date and time; nothing while the file is not open.
     static void WriteToLog(std::string_view logString);
