@@ -104,6 +104,10 @@ constexpr std::string_view lesserRecords[] = {"HISTORY.xml", "TACTICS.xml", "POS
 constexpr std::string_view referenceFields[] = {"memberID", "ID_scorer", "ID_assister", "teamHome",
                                                 "teamAway", "team",      "playerTeam",  "ID"};
 
+/// Fields that the career's steps count with: weeks, seasons, tiers, places.
+constexpr std::string_view countedFields[] = {"weekNum",   "seasonNum",     "league",
+                                              "formation", "pitchPosition", "position"};
+
 /// One element of a record's text, by its place in that text.
 struct Element {
     std::string name;
@@ -426,8 +430,15 @@ private:
                 xml.erase(first.end, list.contentEnd - first.end);
             return true;
         }
-        // One field, each of its name, or every number of the record.
-        const std::string name = places.at(below(places.size()))->name;
+        // One field, each of its name, or every number of the record. Out of range, half the time one of those that
+        // the career's steps count with.
+        std::string name = places.at(below(places.size()))->name;
+        std::vector<const Element*> counted;
+        std::ranges::copy_if(places, std::back_inserter(counted), [](const Element* place) {
+            return std::ranges::find(countedFields, place->name) != std::end(countedFields);
+        });
+        if (kind == 3 && !counted.empty() && below(2) == 0)
+            name = counted.at(below(counted.size()))->name;
         const int reach = kind == 2 ? 2 : below(2);
         if (kind == 4)
             value = "7777";
@@ -743,7 +754,8 @@ void playDamaged(const Snapshot& snapshot, const fs::path& scratch, const fs::pa
 }
 
 /// The backup that the first week left in place of a sound one must start the career, and play its next match.
-void playBackup(const Snapshot& snapshot, const fs::path& scratch, std::uint64_t seed)
+template <class Noting>
+void playBackup(const Snapshot& snapshot, const fs::path& scratch, std::uint64_t seed, const Noting& noting)
 {
     const fs::path copy = scratch.string() + ".fromBackup";
     const fs::path folder = snapshot.isLeagueCareer ? copy / "league" : copy;
@@ -751,7 +763,7 @@ void playBackup(const Snapshot& snapshot, const fs::path& scratch, std::uint64_t
     fs::copy(scratch, copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     fs::remove_all(folder / careerArchive);
     fs::copy_file(keptBackup(scratch), folder / careerArchive);
-    inNewProcess([&] {
+    inNewProcess(noting([&] {
         driver::forgiveMissingTexts();
         watchTheStart();
         listen();
@@ -761,7 +773,7 @@ void playBackup(const Snapshot& snapshot, const fs::path& scratch, std::uint64_t
         if (Soccer::State == Football::Game_State::PRACTICE)
             playNextMatch("the career's backup, as the first week left it,");
         stage::quit();
-    });
+    }));
     fs::remove_all(copy);
     fs::remove(keptBackup(scratch));
 }
@@ -781,13 +793,27 @@ void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
     else
         vandal.damage(folder);
 
+    // Each process notes why it failed, so that the failure is told with the damage that led to it.
+    const fs::path why = scratch.string() + ".failure";
+    const auto noting = [&why](const std::function<void()>& body) {
+        return [&why, body] {
+            try {
+                body();
+            } catch (const std::exception& failure) {
+                storage::write(why, failure.what());
+                throw;
+            }
+        };
+    };
     try {
-        inNewProcess([&] { playDamaged(snapshot, scratch, folder, before, vandal, seed); });
+        inNewProcess(noting([&] { playDamaged(snapshot, scratch, folder, before, vandal, seed); }));
         if (fs::exists(keptBackup(scratch)))
-            playBackup(snapshot, scratch, seed);
+            playBackup(snapshot, scratch, seed, noting);
     } catch (const driver::Failure& failure) {
+        const std::string reason = fs::exists(why) ? storage::read(why) : failure.what();
+        fs::remove(why);
         throw driver::Failure(
-            fmt::format("{}, at {} after: {}", failure.what(), snapshot.folder.filename().string(), vandal.done()));
+            fmt::format("{}, at {} after: {}", reason, snapshot.folder.filename().string(), vandal.done()));
     }
 }
 
