@@ -319,11 +319,13 @@ private:
         const std::string password = passwordOf(archive);
         std::string bytes = storage::read(folder / archive);
         if (below(2) == 0) {
+            note("Spoiling the bytes of " + archive.filename().string());
             spoilBytes(bytes);
         } else {
             const storage::ZipReader reader(bytes, password);
             storage::ZipEntry entry{reader.names().at(below(reader.names().size()))};
             entry.content = reader.extract(entry.name);
+            note(fmt::format("Spoiling the XML of {} in {}", entry.name, archive.filename().string()));
             spoilXml(entry.content);
             bytes = storage::zipWith(bytes, {&entry, 1}, password);
             rewritten_.push_back(archive);
@@ -332,6 +334,7 @@ private:
         if (archive == careerArchive)
             harm_ = Harm::Garbled;
         if (below(4) == 0) {
+            note("Making the backup the same");
             storage::write(folder / backupOf(archive), bytes);
             spoiltBackups_.push_back(archive);
         }
@@ -342,6 +345,11 @@ private:
         const fs::path file = pickPlainFile(folder);
         std::string text = storage::read(file);
         const int kind = below(3);
+        note(fmt::format("Spoiling the {} of {}",
+                         kind == 0   ? "bytes"
+                         : kind == 1 ? "XML"
+                                     : "numbers",
+                         file.filename().string()));
         if (kind == 0)
             spoilBytes(text);
         else if (kind == 1)
@@ -389,6 +397,7 @@ private:
         // A list of one, or a field out of range, may be one that the game can reach.
         isLieCertain_ = kind != 1 && kind != 3;
         if (below(8) == 0) {
+            note("Making the backup the same");
             storage::write(folder / careerBackup, lying);
             spoiltBackups_.push_back(careerArchive);
         }
@@ -639,8 +648,11 @@ fs::path keptBackup(const fs::path& scratch)
 /// it.
 void playNextMatch(std::string_view career)
 {
+    // A player who has said never to rate the game is not asked at the end of a week.
+    Soccer::saveSettings.rate_Never = true;
     const std::string before = standing();
     try {
+        driver::goHome();
         // A tournament whose stage has had its last match is moved on by the match button first.
         if (Soccer::saveData.tournament && Fixtures::NoUpcomingMatches()) {
             driver::tap("Button_Bottom_Match");
