@@ -824,8 +824,8 @@ void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
     } catch (const driver::Failure& failure) {
         const std::string reason = fs::exists(why) ? storage::read(why) : failure.what();
         fs::remove(why);
-        throw driver::Failure(
-            fmt::format("{}, at {} after: {}", reason, snapshot.folder.filename().string(), vandal.done()));
+        throw driver::Failure(fmt::format("seed {}: {}, at {} after: {}", seed, reason,
+                                          snapshot.folder.filename().string(), vandal.done()));
     }
 }
 
