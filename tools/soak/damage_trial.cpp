@@ -662,6 +662,9 @@ void playNextMatch(std::string_view career)
         if (Soccer::State == Football::Game_State::PRACTICE)
             advanceAWeek();
     } catch (const driver::Failure& failure) {
+        // A first eleven that names someone who cannot play sends the player to the squad, who can mend it there.
+        if (!driver::findShown("Screen_Squad").empty())
+            return;
         throw driver::Failure(fmt::format("{} cannot play its next match: {}", career, failure.what()));
     }
     if (isChoosingTeam() && !heard.hasCareerEnded)
