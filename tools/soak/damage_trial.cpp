@@ -410,9 +410,9 @@ private:
     {
         const std::vector<Element> elements = elementsOf(xml);
         const auto isList = [&](const Element& element) {
-            // Of records, such as teams or members: a list of numbers may hold one twice.
+            // Of records, such as teams or members: a list of numbers or of positions may hold one twice.
             const std::string& item = element.children.empty() ? "" : elements[element.children.front()].name;
-            return element.children.size() >= 2 && item.front() >= 'A' && item.front() <= 'Z' &&
+            return element.children.size() >= 2 && !elements[element.children.front()].children.empty() &&
                    std::ranges::all_of(element.children,
                                        [&](std::size_t child) { return elements[child].name == item; });
         };
