@@ -395,7 +395,13 @@ private:
         damagedEntry_ = entry.name;
         lyingContent_ = entry.content;
         // A list of one, or a field out of range, may be one that the game can reach.
-        isLieCertain_ = kind != 1 && kind != 3;
+        // The other career's record is a lie where this career plays with it: the league career keeps a tournament
+        // that it never plays.
+        constexpr std::string_view playedWith[] = {"SAVE_DATA.xml", "SQUAD.xml", "FIXTURES.xml", "LEAGUE.xml",
+                                                   "POSITIONS.xml"};
+        isLieCertain_ = kind == 5 ? std::ranges::find(playedWith, entry.name) != std::end(playedWith) ||
+                                        (entry.name == "TOURNAMENT.xml" && !snapshot_.isLeagueCareer)
+                                  : kind != 1 && kind != 3;
         if (below(8) == 0) {
             note("Making the backup the same");
             storage::write(folder / careerBackup, lying);
@@ -746,7 +752,8 @@ void playDamaged(const Snapshot& snapshot, const fs::path& scratch, const fs::pa
 
     // The backup that was sound must stay a career: not deleted, nor replaced by the archive that lies.
     const fs::path backup = folder / careerBackup;
-    const bool isBackupAFile = fs::is_regular_file(backup);
+    std::error_code unreadable; // A link to itself, say: then it is no backup.
+    const bool isBackupAFile = fs::is_regular_file(backup, unreadable);
     if (isBackupSound && !isBackupAFile && isChoosing)
         throw driver::Failure("the career's sound backup was deleted at the start");
     if (isBackupSound && isBackupAFile && vandal.harm() == Harm::Lie && vandal.isLieCertain()) {
@@ -760,7 +767,7 @@ void playDamaged(const Snapshot& snapshot, const fs::path& scratch, const fs::pa
 
     if (!isChoosingTeam() && Soccer::State == Football::Game_State::PRACTICE)
         playNextMatch("the career");
-    if (isBackupSound && fs::is_regular_file(backup))
+    if (isBackupSound && fs::is_regular_file(backup, unreadable))
         fs::copy_file(backup, keptBackup(scratch), fs::copy_options::overwrite_existing);
 
     driver::monkey(40);
