@@ -395,7 +395,7 @@ private:
         damagedEntry_ = entry.name;
         lyingContent_ = entry.content;
         // A list of one, or a field out of range, may be one that the game can reach.
-        // The other career's record is a lie where this career plays with it: the league career keeps a tournament
+        // The other career's record is a lie where this career plays with it; the league career may keep a tournament
         // that it never plays.
         constexpr std::string_view playedWith[] = {"SAVE_DATA.xml", "SQUAD.xml", "FIXTURES.xml", "LEAGUE.xml",
                                                    "POSITIONS.xml"};
@@ -674,8 +674,9 @@ void playNextMatch(std::string_view career)
         throw driver::Failure(fmt::format("{} cannot play its next match: {}", career, failure.what()));
     }
     if (isChoosingTeam() && !heard.hasCareerEnded)
-        throw driver::Failure(fmt::format("{} was lost at its next match{}", career,
-                                          heard.hasLoadError ? ", on a record that did not load" : ""));
+        throw driver::Failure(fmt::format("{} was lost at its next match{}, and the player was {}told", career,
+                                          heard.hasLoadError ? ", on a record that did not load" : "",
+                                          wasTold({save::News::CareerBegunAnew}) ? "" : "not "));
     if (Soccer::State == Football::Game_State::PRACTICE && standing() == before)
         throw driver::Failure(fmt::format("{} did not move on with its next match: {}", career, before));
 }
