@@ -1,21 +1,28 @@
 #include "soak/trials.h"
 
+#include "career/calendar/fixtures.h"
+#include "driver/eyes.h"
 #include "driver/hands.h"
 #include "driver/lessons.h"
 #include "driver/monkey.h"
 #include "engine/core/log.h"
 #include "engine/core/objects/stage.h"
 #include "engine/core/random.h"
+#include "engine/storage/files.h"
 #include "engine/storage/xml.h"
 #include "engine/storage/zip.h"
 #include "engine/system/config.h"
 #include "shell/game_state.h"
+#include "shell/save/news.h"
 #include "shell/save/record.h"
+#include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace soak {
 namespace {
@@ -88,22 +95,148 @@ const save::Record* firstRemadeRecord()
     return remade == std::end(careerRecords) ? nullptr : *remade;
 }
 
+const fs::path careerBackup = backupOf(careerArchive);
+
+/// The records that a career can do without: each is remade when it cannot be read.
+constexpr std::string_view lesserRecords[] = {"HISTORY.xml", "TACTICS.xml", "POSITIONS.xml", "SAVE_CHANGES.xml"};
+
+/// Fields that name a member or a team held elsewhere in the career.
+constexpr std::string_view referenceFields[] = {"memberID", "ID_scorer", "ID_assister", "teamHome",
+                                                "teamAway", "team",      "playerTeam",  "ID"};
+
+/// Fields that the career's steps count with: weeks, seasons, tiers, places.
+constexpr std::string_view countedFields[] = {"weekNum",   "seasonNum",     "league",
+                                              "formation", "pitchPosition", "position"};
+
+/// One element of a record's text, by its place in that text.
+struct Element {
+    std::string name;
+    std::size_t begin = 0, contentBegin = 0, contentEnd = 0, end = 0;
+    std::vector<std::size_t> children;
+};
+
+/// The elements of a record's text, each after its parent; none for text that is not well formed.
+std::vector<Element> elementsOf(const std::string& xml)
+{
+    std::vector<Element> elements;
+    std::vector<std::size_t> open;
+    for (std::size_t at = xml.find('<'); at != xml.npos; at = xml.find('<', at + 1)) {
+        const std::size_t close = xml.find('>', at);
+        if (close == xml.npos || at + 1 >= close)
+            return {};
+        if (xml[at + 1] == '?' || xml[at + 1] == '!') {
+            at = close;
+            continue;
+        }
+        if (xml[at + 1] == '/') {
+            if (open.empty())
+                return {};
+            elements[open.back()].contentEnd = at;
+            elements[open.back()].end = close + 1;
+            open.pop_back();
+            at = close;
+            continue;
+        }
+        const std::size_t nameEnd = std::min(xml.find_first_of(" \t\r\n/>", at + 1), close);
+        if (!open.empty())
+            elements[open.back()].children.push_back(elements.size());
+        if (xml[close - 1] != '/')
+            open.push_back(elements.size());
+        elements.push_back({xml.substr(at + 1, nameEnd - at - 1), at, close + 1, close + 1, close + 1, {}});
+        at = close;
+    }
+    return open.empty() ? elements : std::vector<Element>{};
+}
+
+bool isWholeNumber(std::string_view text)
+{
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    return !text.empty() && std::ranges::all_of(text, [](char digit) { return digit >= '0' && digit <= '9'; });
+}
+
+std::uint32_t littleEndian(const std::string& bytes, std::size_t at, int size)
+{
+    std::uint32_t value = 0;
+    for (int byte = size - 1; byte >= 0; --byte)
+        value = value << 8 | static_cast<unsigned char>(bytes.at(at + static_cast<std::size_t>(byte)));
+    return value;
+}
+
+/// Changes the checksum that the archive's directory and the entry's own header give, so that every byte of the entry
+/// can still be inflated and none is accepted. The low byte only: the password's check byte is the high one.
+bool spoilChecksum(std::string& archive, const std::string& name)
+{
+    const std::size_t directoryEnd = archive.rfind(std::string_view("PK\x05\x06", 4));
+    if (directoryEnd == archive.npos || directoryEnd + 22 > archive.size())
+        return false;
+    std::size_t at = littleEndian(archive, directoryEnd + 16, 4);
+    for (std::uint32_t entry = littleEndian(archive, directoryEnd + 10, 2); entry > 0 && at + 46 <= archive.size();
+         --entry) {
+        const std::size_t nameLength = littleEndian(archive, at + 28, 2);
+        if (archive.compare(at + 46, nameLength, name) == 0) {
+            const std::size_t header = littleEndian(archive, at + 42, 4);
+            archive[at + 16] ^= 0x5a;
+            if (header + 18 <= archive.size())
+                archive[header + 14] ^= 0x5a;
+            return true;
+        }
+        at += 46 + nameLength + littleEndian(archive, at + 30, 2) + littleEndian(archive, at + 32, 2);
+    }
+    return false;
+}
+
+/// The career archive of another snapshot, of the other kind of career.
+std::string otherCareersArchive(const Snapshot& mine, const std::vector<Snapshot>& all, int pick)
+{
+    std::vector<const Snapshot*> others;
+    for (const Snapshot& snapshot : all)
+        if (snapshot.isLeagueCareer != mine.isLeagueCareer)
+            others.push_back(&snapshot);
+    const Snapshot& other = *others.at(static_cast<std::size_t>(pick) % others.size());
+    return storage::read(other.folder / (other.isLeagueCareer ? "league" : "") / careerArchive);
+}
+
+/// What the vandal did to a file of the career, for the checks that follow the start.
+enum class Harm {
+    None,
+    Garbled,      ///< Bytes or a record's XML spoilt, as before.
+    Lie,          ///< A record of the career that parses, and breaks the career's own rules.
+    ExtraEntry,   ///< An entry that no record owns, which may itself be unreadable.
+    Unreadable,   ///< One of the career's own entries that cannot be read out.
+    LesserRecord, ///< One lesser record that does not parse.
+    NotAFile,     ///< The file cannot be read at all.
+};
+
 class Vandal {
 public:
-    explicit Vandal(std::uint64_t seed) : random_(seed) {}
+    Vandal(std::uint64_t seed, const Snapshot& snapshot, const std::vector<Snapshot>& all)
+        : random_(seed), snapshot_(snapshot), all_(all)
+    {
+    }
 
     void damage(const fs::path& folder)
     {
-        const int target = below(10);
+        const int target = below(20);
         if (target < 7)
             damageArchive(folder, careerArchive);
         else if (target < 9)
             damageArchive(folder, settingsArchive);
-        else
+        else if (target < 10)
             damagePlainFile(folder / "Keep");
+        else if (target < 14)
+            tellLie(folder);
+        else if (target < 16)
+            addEntry(folder);
+        else if (target < 18)
+            spoilEntry(folder);
+        else
+            makeUnreadable(folder);
     }
 
-    /// Leaves every entry of the archives whole, but makes the record of the one at that turn no XML at all.
+    /// Leaves every entry of the archives whole, but makes the record of the one at that turn no XML at all. Every
+    /// other round, the career has no backup; or its backup has a lesser record of its own spoilt, and is still a
+    /// career that plays.
     void spoilRecord(const fs::path& folder, std::uint64_t turn)
     {
         std::vector<std::pair<fs::path, std::string>> records;
@@ -113,12 +246,21 @@ public:
                 records.emplace_back(archive, name);
         }
         const auto& [archive, name] = records.at(turn % records.size());
-        const std::string bytes = storage::read(folder / archive);
-        storage::ZipEntry entry{name, storage::ZipReader(bytes, passwordOf(archive)).extract(name)};
-        const int kind = below(3);
-        entry.content = kind == 0 ? "" : kind == 1 ? "not a record" : entry.content.substr(0, entry.content.size() / 2);
-        logging::write(logging::Type::Log, fmt::format("Making {} of {} no record ({})", name, archive.string(), kind));
-        storage::write(folder / archive, storage::zipWith(bytes, {&entry, 1}, passwordOf(archive)));
+        spoilEntryXml(folder / archive, archive, name, below(3));
+        const bool isLesser = std::ranges::find(lesserRecords, name) != std::end(lesserRecords);
+        if (archive != careerArchive)
+            return;
+        harm_ = isLesser ? Harm::LesserRecord : Harm::Garbled;
+        damagedEntry_ = name;
+        const std::uint64_t round = turn / records.size() % 3;
+        if (round == 1 && storage::exists(folder / careerBackup)) {
+            removeCareerBackup(folder);
+        } else if (round == 2 && !isLesser && storage::exists(folder / careerBackup)) {
+            const std::string lesser(lesserRecords[below(std::size(lesserRecords))]);
+            spoilEntryXml(folder / careerBackup, careerArchive, lesser, below(3));
+            spoiltBackups_.push_back(careerArchive);
+            isBackupPlayable_ = true;
+        }
     }
 
     /// Whether the archive's backup was left as the game made it.
@@ -134,25 +276,65 @@ public:
         return hasSparedBackup(archive) && std::ranges::find(rewritten_, archive) == rewritten_.end();
     }
 
+    /// Whether the career's backup, spoilt in a lesser record alone, still holds a career that can be played.
+    bool isBackupPlayable() const { return isBackupPlayable_; }
+    /// What was done to the career's archive, and to which of its entries.
+    Harm harm() const { return harm_; }
+    const std::string& damagedEntry() const { return damagedEntry_; }
+    /// The content that a lie left in the career archive, which a backup made from it would hold too.
+    const std::string& lyingContent() const { return lyingContent_; }
+    /// Whether the lie is one that the game could never have written.
+    bool isLieCertain() const { return isLieCertain_; }
+    /// What was done, for the report of a failure.
+    const std::string& done() const { return done_; }
+
 private:
     int below(std::size_t limit) { return random_.whole(0, static_cast<int>(limit)); }
+
+    /// Logs what was done, and keeps it to be told with a failure.
+    void note(const std::string& line)
+    {
+        logging::write(logging::Type::Log, line);
+        done_ += (done_.empty() ? "" : "; ") + line;
+    }
+
+    void removeCareerBackup(const fs::path& folder)
+    {
+        note("Removing the career's backup");
+        fs::remove(folder / careerBackup);
+        spoiltBackups_.push_back(careerArchive);
+    }
+
+    void spoilEntryXml(const fs::path& file, const fs::path& archive, const std::string& name, int kind)
+    {
+        const std::string bytes = storage::read(file);
+        storage::ZipEntry entry{name, storage::ZipReader(bytes, passwordOf(archive)).extract(name)};
+        entry.content = kind == 0 ? "" : kind == 1 ? "not a record" : entry.content.substr(0, entry.content.size() / 2);
+        note(fmt::format("Making {} of {} no record ({})", name, file.filename().string(), kind));
+        storage::write(file, storage::zipWith(bytes, {&entry, 1}, passwordOf(archive)));
+    }
 
     void damageArchive(const fs::path& folder, const fs::path& archive)
     {
         const std::string password = passwordOf(archive);
         std::string bytes = storage::read(folder / archive);
         if (below(2) == 0) {
+            note("Spoiling the bytes of " + archive.filename().string());
             spoilBytes(bytes);
         } else {
             const storage::ZipReader reader(bytes, password);
             storage::ZipEntry entry{reader.names().at(below(reader.names().size()))};
             entry.content = reader.extract(entry.name);
+            note(fmt::format("Spoiling the XML of {} in {}", entry.name, archive.filename().string()));
             spoilXml(entry.content);
             bytes = storage::zipWith(bytes, {&entry, 1}, password);
             rewritten_.push_back(archive);
         }
         storage::write(folder / archive, bytes);
+        if (archive == careerArchive)
+            harm_ = Harm::Garbled;
         if (below(4) == 0) {
+            note("Making the backup the same");
             storage::write(folder / backupOf(archive), bytes);
             spoiltBackups_.push_back(archive);
         }
@@ -160,14 +342,204 @@ private:
 
     void damagePlainFile(const fs::path& folder)
     {
+        const fs::path file = pickPlainFile(folder);
+        std::string text = storage::read(file);
+        const int kind = below(3);
+        note(fmt::format("Spoiling the {} of {}",
+                         kind == 0   ? "bytes"
+                         : kind == 1 ? "XML"
+                                     : "numbers",
+                         file.filename().string()));
+        if (kind == 0)
+            spoilBytes(text);
+        else if (kind == 1)
+            spoilXml(text);
+        else
+            lie(text, below(2) == 0 ? "2147483647" : "-2147483648");
+        storage::write(file, text);
+    }
+
+    fs::path pickPlainFile(const fs::path& folder)
+    {
         std::vector<fs::path> files(fs::directory_iterator(folder), {});
         std::erase_if(files, [](const fs::path& file) { return file.extension() != ".xml"; });
         std::ranges::sort(files);
+        return files.at(below(files.size()));
+    }
 
-        const fs::path& file = files.at(below(files.size()));
-        std::string text = storage::read(file);
-        below(2) == 0 ? spoilBytes(text) : spoilXml(text);
-        storage::write(file, text);
+    /// Makes one record of the career lie while it still parses, and now and then makes its backup that archive too.
+    void tellLie(const fs::path& folder)
+    {
+        const std::string bytes = storage::read(folder / careerArchive);
+        const storage::ZipReader reader(bytes, passwordOf(careerArchive));
+        storage::ZipEntry entry{reader.names().at(below(reader.names().size()))};
+        entry.content = reader.extract(entry.name);
+        const int kind = below(6);
+        if (kind == 5) {
+            const storage::ZipReader other(otherCareersArchive(snapshot_, all_, below(64)), passwordOf(careerArchive));
+            if (other.contains(entry.name) && other.extract(entry.name) != entry.content) {
+                note(fmt::format("Giving {} the other career's", entry.name));
+                entry.content = other.extract(entry.name);
+            }
+        } else {
+            constexpr std::string_view limits[] = {"2147483647", "-2147483648", "999", "0", "-3", "-1", "100000"};
+            lie(entry.content, limits[below(kind == 2 ? 2 : std::size(limits))], kind);
+        }
+        if (entry.content == reader.extract(entry.name))
+            return damageArchive(folder, careerArchive);
+
+        const std::string lying = storage::zipWith(bytes, {&entry, 1}, passwordOf(careerArchive));
+        storage::write(folder / careerArchive, lying);
+        rewritten_.push_back(careerArchive);
+        harm_ = Harm::Lie;
+        damagedEntry_ = entry.name;
+        lyingContent_ = entry.content;
+        // A list of one, or a field out of range, may be one that the game can reach.
+        // The other career's record is a lie where this career plays with it; the league career may keep a tournament
+        // that it never plays.
+        constexpr std::string_view playedWith[] = {"SAVE_DATA.xml", "SQUAD.xml", "FIXTURES.xml", "LEAGUE.xml",
+                                                   "POSITIONS.xml"};
+        isLieCertain_ = kind == 5 ? std::ranges::find(playedWith, entry.name) != std::end(playedWith) ||
+                                        (entry.name == "TOURNAMENT.xml" && !snapshot_.isLeagueCareer)
+                                  : kind != 1 && kind != 3;
+        if (below(8) == 0) {
+            note("Making the backup the same");
+            storage::write(folder / careerBackup, lying);
+            spoiltBackups_.push_back(careerArchive);
+        }
+    }
+
+    /// The kinds of lie: each item of a list twice (0), a list of one (1), every number at a limit of its type (2),
+    /// a field out of the career's range (3), a reference to nothing (4). Returns false when the text has no place
+    /// for that kind.
+    bool lie(std::string& xml, std::string_view value, int kind = 2)
+    {
+        const std::vector<Element> elements = elementsOf(xml);
+        const auto isList = [&](const Element& element) {
+            // Of records, such as teams or members: a list of numbers or of positions may hold one twice.
+            const std::string& item = element.children.empty() ? "" : elements[element.children.front()].name;
+            return element.children.size() >= 2 && !elements[element.children.front()].children.empty() &&
+                   std::ranges::all_of(element.children,
+                                       [&](std::size_t child) { return elements[child].name == item; });
+        };
+        const auto isNumber = [&](const Element& element) {
+            return element.children.empty() && isWholeNumber(std::string_view(xml).substr(
+                                                   element.contentBegin, element.contentEnd - element.contentBegin));
+        };
+        std::vector<const Element*> places;
+        for (const Element& element : elements) {
+            const bool isReference = std::ranges::find(referenceFields, element.name) != std::end(referenceFields);
+            if (kind <= 1 ? isList(element) : isNumber(element) && (kind != 4 || isReference))
+                places.push_back(&element);
+        }
+        if (places.empty())
+            return false;
+
+        if (kind <= 1) {
+            const Element& list = *places.at(below(places.size()));
+            note(fmt::format("Making <{}> {}", list.name, kind == 0 ? "twice" : "one"));
+            const Element& first = elements[list.children.front()];
+            if (kind == 0)
+                xml.insert(list.contentEnd, xml.substr(list.contentBegin, list.contentEnd - list.contentBegin));
+            else
+                xml.erase(first.end, list.contentEnd - first.end);
+            return true;
+        }
+        // One field, each of its name, or every number of the record. Out of range, half the time one of those that
+        // the career's steps count with.
+        std::string name = places.at(below(places.size()))->name;
+        std::vector<const Element*> counted;
+        std::ranges::copy_if(places, std::back_inserter(counted), [](const Element* place) {
+            return std::ranges::find(countedFields, place->name) != std::end(countedFields);
+        });
+        if (kind == 3 && !counted.empty() && below(2) == 0)
+            name = counted.at(below(counted.size()))->name;
+        const int reach = kind == 2 ? 2 : below(2);
+        if (kind == 4)
+            value = "7777";
+        note(fmt::format("Setting {} <{}> to \"{}\"",
+                         reach == 2   ? "every number, such as"
+                         : reach == 1 ? "every"
+                                      : "one",
+                         name, value));
+        std::vector<const Element*> chosen;
+        for (const Element* place : places)
+            if (reach == 2 || place->name == name)
+                chosen.push_back(place);
+        if (reach == 0)
+            chosen.resize(1);
+        for (auto place = chosen.rbegin(); place != chosen.rend(); ++place)
+            xml.replace((*place)->contentBegin, (*place)->contentEnd - (*place)->contentBegin, value);
+        return true;
+    }
+
+    /// Adds an entry that no record of the career owns: readable, or one that inflates past what the game reads, or
+    /// one whose checksum fails.
+    void addEntry(const fs::path& folder)
+    {
+        constexpr std::string_view names[] = {"EXTRA.xml", "SAVE_DATA.xml.bak", "notes.txt", "Folder/SQUAD.xml",
+                                              "../SQUAD.xml"};
+        std::string bytes = storage::read(folder / careerArchive);
+        storage::ZipEntry entry{std::string(names[below(std::size(names))]), "<Extra>1</Extra>", below(2) == 0};
+        const int kind = below(3);
+        if (kind == 1)
+            entry.content.assign(storage::largestRead + (1 << 20), '\0');
+        note(fmt::format("Adding an entry {} ({})", entry.name, kind));
+        bytes = storage::zipWith(bytes, {&entry, 1}, passwordOf(careerArchive));
+        if (kind == 2)
+            spoilChecksum(bytes, entry.name);
+        storage::write(folder / careerArchive, bytes);
+        harm_ = Harm::ExtraEntry;
+        damagedEntry_ = entry.name;
+    }
+
+    /// Makes one of the career's own entries impossible to read out: too large once inflated, or with a checksum
+    /// that fails.
+    void spoilEntry(const fs::path& folder)
+    {
+        std::string bytes = storage::read(folder / careerArchive);
+        const std::vector<std::string> names = storage::ZipReader(bytes, passwordOf(careerArchive)).names();
+        storage::ZipEntry entry{names.at(below(names.size()))};
+        const bool isBomb = below(2) == 0;
+        note(fmt::format("Making {} {}", entry.name, isBomb ? "a bomb" : "fail its check"));
+        if (isBomb) {
+            entry.content.assign(storage::largestRead + (1 << 20), '<');
+            bytes = storage::zipWith(bytes, {&entry, 1}, passwordOf(careerArchive));
+        } else {
+            spoilChecksum(bytes, entry.name);
+        }
+        storage::write(folder / careerArchive, bytes);
+        harm_ = Harm::Unreadable;
+        damagedEntry_ = entry.name;
+        if (below(3) == 0 && storage::exists(folder / careerBackup)) {
+            removeCareerBackup(folder);
+        }
+    }
+
+    /// Puts a folder, or a link that leads to itself, in the place of a file.
+    void makeUnreadable(const fs::path& folder)
+    {
+        const int target = below(5);
+        const fs::path file = target < 4 ? folder / std::array{careerArchive, careerBackup, settingsArchive,
+                                                               backupOf(settingsArchive)}[target]
+                                         : pickPlainFile(folder / "Keep");
+        const bool isFolder = below(2) == 0;
+        note(fmt::format("Making {} {}", file.string(), isFolder ? "a folder" : "a link to itself"));
+        fs::remove(file);
+        if (isFolder) {
+            fs::create_directory(file);
+            storage::write(file / "inside", "not a save");
+        } else {
+            fs::create_symlink(file.filename(), file);
+        }
+        if (target == 0)
+            harm_ = Harm::NotAFile;
+        else if (target == 1)
+            spoiltBackups_.push_back(careerArchive);
+        else if (target == 2)
+            rewritten_.push_back(settingsArchive);
+        else if (target == 3)
+            spoiltBackups_.push_back(settingsArchive);
     }
 
     void spoilBytes(std::string& bytes)
@@ -205,8 +577,7 @@ private:
     {
         const std::string_view value = hostileValues[below(std::size(hostileValues))];
         const std::string tag = '<' + name + '>';
-        logging::write(logging::Type::Log,
-                       fmt::format("Setting {} {} to \"{}\"", isEverywhere ? "every" : "one", tag, value));
+        note(fmt::format("Setting {} {} to \"{}\"", isEverywhere ? "every" : "one", tag, value));
         for (std::size_t open = isEverywhere ? xml.find(tag) : first; open != xml.npos;) {
             const std::size_t content = open + tag.size();
             xml.replace(content, xml.find('<', content) - content, value);
@@ -215,7 +586,12 @@ private:
     }
 
     rng::Stream random_;
+    const Snapshot& snapshot_;
+    const std::vector<Snapshot>& all_;
     std::vector<fs::path> rewritten_, spoiltBackups_;
+    Harm harm_ = Harm::None;
+    std::string damagedEntry_, lyingContent_, done_;
+    bool isBackupPlayable_ = false, isLieCertain_ = false;
 };
 
 /// Whether the start has let a career go on to the hub or to its season's start. One that then ends, at a stage's end
@@ -230,45 +606,238 @@ void watchTheStart()
     });
 }
 
+/// What the game's log has said about the saves and the career since the launch.
+struct Hearing {
+    std::vector<save::News> told;
+    bool isCareerFromBackup = false; ///< The career's backup was put in the archive's place.
+    bool hasLoadError = false;       ///< A record that did not load ended the career.
+    bool hasCareerEnded = false;     ///< The career's own rules ended it: won, or out.
+} heard;
+
+void listen()
+{
+    logging::subscribe([](const logging::Message& message) {
+        const std::string_view text = message.text;
+        constexpr std::string_view telling = "the player is told ";
+        if (const std::size_t at = text.find(telling); at != text.npos) {
+            int news = -1;
+            std::from_chars(text.data() + at + telling.size(), text.data() + text.size(), news);
+            heard.told.push_back(static_cast<save::News>(news));
+        }
+        if (text.find("replacing with backup") != text.npos && text.find(careerBackup.string()) != text.npos)
+            heard.isCareerFromBackup = true;
+        if (text.find("RESTARTING") != text.npos && text.find("error!") != text.npos)
+            heard.hasLoadError = true;
+        for (const std::string_view ending : {"Won tournament!", "Failed To Qualify", "Knocked out"})
+            heard.hasCareerEnded = heard.hasCareerEnded || text.find(ending) != text.npos;
+    });
 }
 
-void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<Snapshot>& snapshots)
+bool wasTold(std::initializer_list<save::News> news)
 {
-    const Snapshot& snapshot = restore(seed, scratch, snapshots);
-    const fs::path folder = snapshot.isLeagueCareer ? scratch / "league" : scratch;
-    const bool hasCareerBackup = storage::exists(folder / backupOf(careerArchive));
-    std::vector<std::string_view> lessons = lessonsBackedUp(folder);
-    std::ranges::sort(lessons);
+    return std::ranges::any_of(news,
+                               [](save::News one) { return std::ranges::find(heard.told, one) != heard.told.end(); });
+}
 
-    // Every third trial goes on to the next record in turn.
-    Vandal vandal(~seed);
-    if (seed % 3 == 0)
-        vandal.spoilRecord(folder, seed / 3);
-    else
-        vandal.damage(folder);
+bool isChoosingTeam()
+{
+    return Soccer::isChoosingNation() || Soccer::isChoosingClub();
+}
+
+/// Beside the data folder: the career's backup as the first week after the damage left it.
+fs::path keptBackup(const fs::path& scratch)
+{
+    return scratch.string() + ".backup";
+}
+
+/// From the hub, plays the next match or ends the season: the career must move on, and go on unless its own rules end
+/// it.
+void playNextMatch(std::string_view career)
+{
+    // A player who has said never to rate the game is not asked at the end of a week.
+    Soccer::saveSettings.rate_Never = true;
+    const std::string before = standing();
+    try {
+        driver::goHome();
+        // A tournament whose stage has had its last match is moved on by the match button first.
+        if (Soccer::saveData.tournament && Fixtures::NoUpcomingMatches()) {
+            driver::tap("Button_Bottom_Match");
+            driver::wait(1);
+            driver::goHome();
+        }
+        if (Soccer::State == Football::Game_State::PRACTICE)
+            advanceAWeek();
+    } catch (const driver::Failure& failure) {
+        // A first eleven that names someone who cannot play sends the player to the squad, who can mend it there.
+        if (!driver::findShown("Screen_Squad").empty())
+            return;
+        throw driver::Failure(fmt::format("{} cannot play its next match: {}", career, failure.what()));
+    }
+    if (isChoosingTeam() && !heard.hasCareerEnded)
+        throw driver::Failure(fmt::format("{} was lost at its next match{}, and the player was {}told", career,
+                                          heard.hasLoadError ? ", on a record that did not load" : "",
+                                          wasTold({save::News::CareerBegunAnew}) ? "" : "not "));
+    if (Soccer::State == Football::Game_State::PRACTICE && standing() == before)
+        throw driver::Failure(fmt::format("{} did not move on with its next match: {}", career, before));
+}
+
+/// The start and the first week of the damaged career, with what they must not do.
+/// The saves before the damage.
+struct Before {
+    bool hasCareerBackup = false;
+    std::string careerBackup;
+    std::vector<std::string_view> lessons; ///< Those that the settings' backup had learnt, in order.
+};
+
+Before lookBefore(const fs::path& folder)
+{
+    Before before;
+    before.hasCareerBackup = fs::is_regular_file(folder / careerBackup);
+    if (before.hasCareerBackup)
+        before.careerBackup = storage::read(folder / careerBackup);
+    before.lessons = lessonsBackedUp(folder);
+    std::ranges::sort(before.lessons);
+    return before;
+}
+
+void playDamaged(const Snapshot& snapshot, const fs::path& scratch, const fs::path& folder, const Before& before,
+                 const Vandal& vandal, std::uint64_t seed)
+{
+    const bool hasCareerBackup = before.hasCareerBackup;
+    const std::vector<std::string_view>& lessons = before.lessons;
+    const bool isBackupSound = hasCareerBackup && vandal.hasSparedBackup(careerArchive);
 
     // A hostile name is a missing text, and the game is right to say so and play on.
     driver::forgiveMissingTexts();
     watchTheStart();
+    listen();
     resume(scratch, snapshot.isLeagueCareer, seed);
 
     // As a player sees it: there was a career and a good backup of it, and yet the start asks for a new side, whatever
     // the damage to the archive.
-    const bool isChoosing = Soccer::isChoosingNation() || Soccer::isChoosingClub();
-    if (isChoosing && !hasCareerStarted && hasCareerBackup && vandal.hasSparedBackup(careerArchive))
+    const bool isChoosing = isChoosingTeam() && !hasCareerStarted;
+    if (isChoosing && isBackupSound)
         throw driver::Failure("the team choice at the start, while a sound backup of the career existed");
+    if (isChoosing && vandal.isBackupPlayable())
+        throw driver::Failure("the team choice at the start, while the career's backup lacked only a lesser record");
+    if (isChoosing && vandal.harm() == Harm::None)
+        throw driver::Failure("the team choice at the start, while the career's archive was left whole");
+    const bool isLesser = std::ranges::find(lesserRecords, vandal.damagedEntry()) != std::end(lesserRecords);
+    if (isChoosing && (vandal.harm() == Harm::LesserRecord || vandal.harm() == Harm::ExtraEntry ||
+                       (vandal.harm() == Harm::Unreadable && isLesser)))
+        throw driver::Failure(
+            fmt::format("the team choice at the start, while only {} was damaged", vandal.damagedEntry()));
+    if (isChoosing &&
+        !wasTold({save::News::CareerUnreadable, save::News::CareerBegunAnew, save::News::CareerFileStuck}))
+        throw driver::Failure("the career was lost at the start, and the player was not told");
+    if (heard.isCareerFromBackup && !wasTold({save::News::CareerFromBackup}))
+        throw driver::Failure("the career came back from its backup, and the player was not told");
+
     // Nor may it go on with a record made anew, such as the first eleven or the tactics, that the backup held.
-    if (const save::Record* remade = firstRemadeRecord(); remade && hasCareerBackup && vandal.hasSpared(careerArchive))
+    const save::Record* remade = firstRemadeRecord();
+    if (remade && hasCareerBackup && vandal.hasSpared(careerArchive))
         throw driver::Failure(remade->saveFile() + " made anew, while a sound backup of the career existed");
+    // Only the career's own entries decide what is read, and each that cannot be read falls back alone.
+    if (remade && !isChoosing && vandal.harm() == Harm::ExtraEntry)
+        throw driver::Failure(fmt::format("{} made anew, while the archive only had {} besides", remade->saveFile(),
+                                          vandal.damagedEntry()));
+    if (remade && !isChoosing && vandal.harm() == Harm::Unreadable && remade->saveFile() != vandal.damagedEntry())
+        throw driver::Failure(
+            fmt::format("{} made anew, while only {} could not be read", remade->saveFile(), vandal.damagedEntry()));
+
     std::vector<std::string_view> learnt = driver::learntLessons(Soccer::saveSettings);
     std::ranges::sort(learnt);
     if (vandal.hasSpared(settingsArchive) && !std::ranges::includes(learnt, lessons))
         throw driver::Failure(fmt::format("the lessons {} were learnt, and now only {}", fmt::join(lessons, ", "),
                                           fmt::join(learnt, ", ")));
 
+    // The backup that was sound must stay a career: not deleted, nor replaced by the archive that lies.
+    const fs::path backup = folder / careerBackup;
+    std::error_code unreadable; // A link to itself, say: then it is no backup.
+    const bool isBackupAFile = fs::is_regular_file(backup, unreadable);
+    if (isBackupSound && !isBackupAFile && isChoosing)
+        throw driver::Failure("the career's sound backup was deleted at the start");
+    if (isBackupSound && isBackupAFile && vandal.harm() == Harm::Lie && vandal.isLieCertain()) {
+        const std::string now = storage::read(backup);
+        const storage::ZipReader reader(now, passwordOf(careerArchive));
+        if (now != before.careerBackup && reader.contains(vandal.damagedEntry()) &&
+            reader.extract(vandal.damagedEntry()) == vandal.lyingContent())
+            throw driver::Failure(fmt::format("the career's sound backup was replaced by the archive whose {} lies",
+                                              vandal.damagedEntry()));
+    }
+
+    if (!isChoosingTeam() && Soccer::State == Football::Game_State::PRACTICE)
+        playNextMatch("the career");
+    if (isBackupSound && fs::is_regular_file(backup, unreadable))
+        fs::copy_file(backup, keptBackup(scratch), fs::copy_options::overwrite_existing);
+
     driver::monkey(40);
     driver::goHome();
     stage::quit();
+}
+
+/// The backup that the first week left in place of a sound one must start the career, and play its next match.
+template <class Noting>
+void playBackup(const Snapshot& snapshot, const fs::path& scratch, std::uint64_t seed, const Noting& noting)
+{
+    const fs::path copy = scratch.string() + ".fromBackup";
+    const fs::path folder = snapshot.isLeagueCareer ? copy / "league" : copy;
+    fs::remove_all(copy);
+    fs::copy(scratch, copy, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::remove_all(folder / careerArchive);
+    fs::copy_file(keptBackup(scratch), folder / careerArchive);
+    inNewProcess(noting([&] {
+        driver::forgiveMissingTexts();
+        watchTheStart();
+        listen();
+        resume(copy, snapshot.isLeagueCareer, seed);
+        if (isChoosingTeam() && !hasCareerStarted)
+            throw driver::Failure("the career's backup, as the first week left it, reaches the team choice");
+        if (Soccer::State == Football::Game_State::PRACTICE)
+            playNextMatch("the career's backup, as the first week left it,");
+        stage::quit();
+    }));
+    fs::remove_all(copy);
+    fs::remove(keptBackup(scratch));
+}
+
+}
+
+void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<Snapshot>& snapshots)
+{
+    const Snapshot& snapshot = restore(seed, scratch, snapshots);
+    const fs::path folder = snapshot.isLeagueCareer ? scratch / "league" : scratch;
+    const Before before = lookBefore(folder);
+
+    // Every third trial goes on to the next record in turn.
+    Vandal vandal(~seed, snapshot, snapshots);
+    if (seed % 3 == 0)
+        vandal.spoilRecord(folder, seed / 3);
+    else
+        vandal.damage(folder);
+
+    // Each process notes why it failed, so that the failure is told with the damage that led to it.
+    const fs::path why = scratch.string() + ".failure";
+    const auto noting = [&why](const std::function<void()>& body) {
+        return [&why, body] {
+            try {
+                body();
+            } catch (const std::exception& failure) {
+                storage::write(why, failure.what());
+                throw;
+            }
+        };
+    };
+    try {
+        inNewProcess(noting([&] { playDamaged(snapshot, scratch, folder, before, vandal, seed); }));
+        if (fs::exists(keptBackup(scratch)))
+            playBackup(snapshot, scratch, seed, noting);
+    } catch (const driver::Failure& failure) {
+        const std::string reason = fs::exists(why) ? storage::read(why) : failure.what();
+        fs::remove(why);
+        throw driver::Failure(fmt::format("seed {}: {}, at {} after: {}", seed, reason,
+                                          snapshot.folder.filename().string(), vandal.done()));
+    }
 }
 
 }

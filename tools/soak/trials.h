@@ -51,10 +51,14 @@ void monkeyTrial(std::uint64_t seed, const std::filesystem::path& scratch, const
 /// one. The career must resume as it stood before or after the step, or between two of its phases, record by record
 /// and keep file by keep file, and no stray file may be left.
 void killTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
-/// Damages the saves, or makes one record of a sound archive no XML; the game must reach the career, its backup or the
-/// team choice, and be playable from there. Where the career's backup was left sound, a start that goes to the team
-/// choice is a failure, whatever the damage; so is a record of the career made anew, unless hostile values were given
-/// to one, and a lesson that the settings' backup had learnt and the game has forgotten.
+/// Damages the saves: spoils their bytes, makes one record no XML, makes a record lie while it still parses, adds an
+/// entry or makes one that cannot be read out, or puts what cannot be read in a file's place. The game must reach the
+/// career, its backup or the team choice, be playable from there, and tell the player what it could not keep.
+/// Where the career's backup was left sound, or held a career that plays, a start that goes to the team choice is a
+/// failure, whatever the damage; so is one that goes there for a lesser record or an entry that no record owns, a
+/// record of the career made anew that the backup held (unless hostile values were given to one), a lesson that the
+/// settings' backup had learnt and the game has forgotten, a sound backup replaced by the archive that lies, and a
+/// first week that cannot be played or loses the career. The backup as that week left it must play on too.
 void damageTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 /// Types a hostile text into one of the name fields, turning the device half way, as the seed chooses; what is shown,
 /// what is saved (read by a standard XML parser) and what comes back after a relaunch must be the name as a field
