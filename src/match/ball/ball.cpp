@@ -10,6 +10,7 @@
 #include "match/ball/kick_order.h"
 #include "match/controller.h"
 #include "match/flow/fades.h"
+#include "match/flow/steps.h"
 #include "match/gestures/game_controls.h"
 #include "match/markers.h"
 #include "match/match.h"
@@ -66,7 +67,7 @@ void restartFromCentre(Match& match)
     match.endDeadBall();
 
     if (Soccer::State == Game_State::PRACTICE) {
-        Soccer::post(Game_State::PRACTICE_INIT);
+        Soccer::RestartPractice();
     } else if (Soccer::isInMatch() && Soccer::isAfterGoal() && !match.match_in_Penalties) {
         Soccer::post(Game_State::KICK_OFF_WAIT);
         GUI_Manager::show(GUI_Manager::Button_Continue_Screen);

@@ -16,6 +16,7 @@
 #include "screens/hud/banners.h"
 #include "screens/switching.h"
 #include "services/rate_app.h"
+#include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
 #include "shell/helpers/scene_objects.h"
 #include "shell/save/save_settings.h"
@@ -29,14 +30,15 @@ namespace {
 /// The practice side's quality as a share of the user's.
 constexpr float sparringShare = 0.75f;
 
-/// The last frame in which the practice ran.
-std::int64_t practisedInFrame = -1;
+/// The frame in which `RestartPractice` last blew the whistle.
+std::int64_t whistledInFrame = -1;
 
-/// A goal of the practice starts it again once the cheering is over. A menu that the player has opened meanwhile, the
-/// match screen above all, stays open, and so do the bars and the camera that it chose.
+/// Play starts again after a goal, once the cheering is over, or after a ball out of play. A menu that the player has
+/// opened meanwhile, the match screen above all, stays open, and so do the bars and the camera that it chose; so does
+/// one that a tap opens in the frame between the whistle and the restart.
 bool isRestartBehindMenu()
 {
-    return isAfterGoal() && practisedInFrame == clocks::frameCount() - 1 && GUI_Manager::guiScreen_pausePlayers;
+    return whistledInFrame == clocks::frameCount() - 1 && GUI_Manager::guiScreen_pausePlayers;
 }
 
 void weighPracticeSide()
@@ -83,6 +85,12 @@ void PracticeInit()
     Game_GlobalFunc::ShowWarningNeedMouse();
 }
 
+void RestartPractice()
+{
+    whistledInFrame = clocks::frameCount();
+    post(Football::Game_State::PRACTICE_INIT);
+}
+
 void PracticeTypeInit()
 {
     Match& match = *matchCurrent;
@@ -102,7 +110,6 @@ void PracticeTypeInit()
 
 void OnPracticeInProgress()
 {
-    practisedInFrame = clocks::frameCount();
     if (saveSettings.reset_tutorial)
         Tutorial_Manager::reset();
 
