@@ -196,7 +196,6 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
         throw driver::Failure("there are not so many snapshots");
     };
     const fs::path furtherOn = careerArchiveIn(folderOf(true, fourthWeek));
-    const std::vector<std::string> drawn{"SQUAD.xml", "TRANSFERS.xml", "POSITIONS.xml"};
 
     // The first six are the suite's share.
     return {
@@ -216,8 +215,7 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
         {.name = "a match and its after-match with the advert",
          .isLeagueCareer = true,
          .snapshot = thirdWeek,
-         .phases = {winToTheReport, takeTheAdvert},
-         .drawnRecords = drawn},
+         .phases = {winToTheReport, takeTheAdvert}},
         {.name = "buying and selling",
          .isLeagueCareer = true,
          .snapshot = secondWeek,
@@ -283,8 +281,7 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
         {.name = "a friendly's after-match",
          .isLeagueCareer = true,
          .snapshot = secondWeek,
-         .phases = {playAFriendly, goHome},
-         .drawnRecords = drawn},
+         .phases = {playAFriendly, goHome}},
         {.name = "an import",
          .isLeagueCareer = true,
          .snapshot = secondWeek,
