@@ -136,14 +136,22 @@ fs::path careerArchiveIn(const fs::path& snapshot)
 
 constexpr int largestIntake = 5;
 
-/// The ids of a squad's members.
-std::set<int> memberIds(const std::string& squad)
+/// A squad's members, each as its record reads, by id.
+std::map<int, std::string> membersOf(const std::string& squad)
 {
-    std::set<int> ids;
-    const std::regex id(R"(<Member>\s*<ID>(-?\d+)</ID>)");
-    for (auto match = std::sregex_iterator(squad.begin(), squad.end(), id); match != std::sregex_iterator(); ++match)
-        ids.insert(std::stoi((*match)[1].str()));
-    return ids;
+    std::map<int, std::string> members;
+    const std::string opening = "<Member>", closing = "</Member>";
+    const std::regex id(R"(^\s*<ID>(-?\d+)</ID>)");
+    for (std::size_t start = squad.find(opening); start != std::string::npos; start = squad.find(opening, start)) {
+        const std::size_t end = squad.find(closing, start);
+        std::string member = squad.substr(start, end == std::string::npos ? end : end + closing.size() - start);
+        std::smatch found;
+        const std::string body = member.substr(opening.size());
+        if (std::regex_search(body, found, id))
+            members[std::stoi(found[1].str())] = std::move(member);
+        start += opening.size();
+    }
+    return members;
 }
 
 /// The count of each kind of element in an XML text.
@@ -177,13 +185,20 @@ bool isDrawnAlike(const std::string& name, const std::string& resumed, const std
         // Drawn anew, the sides and their figures differ; how many there are of each kind of thing does not.
         return elementsOf(resumed) == elementsOf(reference);
 
-    // The youths of a season's intake, from none to five, join those who were there before, whom no draw removes.
-    const std::set<int> mine = memberIds(resumed), theirs = memberIds(reference);
-    std::vector<int> shared, drawn;
-    std::ranges::set_intersection(mine, theirs, std::back_inserter(shared));
-    std::ranges::set_symmetric_difference(mine, theirs, std::back_inserter(drawn));
-    const auto isNew = [&](int id) { return shared.empty() || id > shared.back(); };
-    const auto newOf = [&](const std::set<int>& ids) { return std::ranges::count_if(ids, isNew); };
+    // The youths of a season's intake, from none to five, join those who were there before, whom no draw removes and
+    // whose records repeat. Drawn anew, a youth may take the id that another took in the reference, but the youths
+    // always take the newest ids.
+    const std::map<int, std::string> mine = membersOf(resumed), theirs = membersOf(reference);
+    std::set<int> kept, drawn;
+    for (const auto& [id, member] : mine)
+        (theirs.contains(id) && theirs.at(id) == member ? kept : drawn).insert(id);
+    for (const auto& [id, member] : theirs)
+        if (!kept.contains(id))
+            drawn.insert(id);
+    const auto isNew = [&](int id) { return kept.empty() || id > *kept.rbegin(); };
+    const auto newOf = [&](const std::map<int, std::string>& members) {
+        return std::ranges::count_if(members, [&](const auto& member) { return !kept.contains(member.first); });
+    };
     return std::ranges::all_of(drawn, isNew) && newOf(mine) <= largestIntake && newOf(theirs) <= largestIntake;
 }
 
@@ -196,7 +211,6 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
         throw driver::Failure("there are not so many snapshots");
     };
     const fs::path furtherOn = careerArchiveIn(folderOf(true, fourthWeek));
-    const std::vector<std::string> drawn{"SQUAD.xml", "TRANSFERS.xml", "POSITIONS.xml"};
 
     // The first six are the suite's share.
     return {
@@ -216,8 +230,7 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
         {.name = "a match and its after-match with the advert",
          .isLeagueCareer = true,
          .snapshot = thirdWeek,
-         .phases = {winToTheReport, takeTheAdvert},
-         .drawnRecords = drawn},
+         .phases = {winToTheReport, takeTheAdvert}},
         {.name = "buying and selling",
          .isLeagueCareer = true,
          .snapshot = secondWeek,
@@ -283,8 +296,7 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
         {.name = "a friendly's after-match",
          .isLeagueCareer = true,
          .snapshot = secondWeek,
-         .phases = {playAFriendly, goHome},
-         .drawnRecords = drawn},
+         .phases = {playAFriendly, goHome}},
         {.name = "an import",
          .isLeagueCareer = true,
          .snapshot = secondWeek,

@@ -332,6 +332,19 @@ int killAtEveryChange(const KillStep& step, const std::vector<Snapshot>& snapsho
     }
 }
 
+/// The season and the tournament's stage of a standing: a week that moves either draws anew.
+std::string seasonAndStage(const std::string& standing)
+{
+    const std::vector<std::string> fields = [&] {
+        std::vector<std::string> all;
+        std::istringstream in(standing);
+        for (std::string field; std::getline(in, field, ',');)
+            all.push_back(field);
+        return all;
+    }();
+    return fields.size() > 2 ? fields[0] + "," + fields[2] : standing;
+}
+
 /// The week of a snapshot: the match screen, the match and its report, then the after-match and in the tournament the
 /// news of the stage; at the league season's end, its screen, then the new season's, then the hub.
 KillStep weekOf(const Snapshot& snapshot, const std::vector<Snapshot>& snapshots)
@@ -347,8 +360,12 @@ KillStep weekOf(const Snapshot& snapshot, const std::vector<Snapshot>& snapshots
             .snapshot = number,
             .phases = {openTheMatchScreen, [] { playFromTheMatchScreen(); }, driver::goHome},
             // The season's start draws youths and a transfer list, the end of a tournament stage the sides' chances:
-            // resumed before they are saved, the game draws them anew.
-            .drawnRecords = {"SQUAD.xml", "TRANSFERS.xml", "POSITIONS.xml", "TOURNAMENT.xml", "FIXTURES.xml"}};
+            // resumed before they are saved, the game draws them anew. Any other week draws nothing that a resume
+            // could draw again, and its squad, its results and its tables must repeat exactly.
+            .drawnRecords = seasonAndStage(snapshot.standing) == seasonAndStage(snapshot.standingAWeekLater)
+                                ? std::vector<std::string>()
+                                : std::vector<std::string>{"SQUAD.xml", "TRANSFERS.xml", "POSITIONS.xml",
+                                                           "TOURNAMENT.xml", "FIXTURES.xml"}};
 }
 
 }
