@@ -7,6 +7,8 @@
 #include "engine/ui/graphics/text.h"
 #include "menus/widgets/fade.h"
 #include "menus/widgets/move.h"
+#include "network/mp_match.h"
+#include "network/session.h"
 #include "screens/gui_manager.h"
 #include "screens/notices.h"
 #include "screens/visibility.h"
@@ -131,7 +133,9 @@ void showSaveNews()
 
     const bool isUp = isShown(Message_NoClear_Move);
     // The notice lies over the pitch: while the ball is in play it leaves it clear, and waits for play to stop.
-    const bool isInPlay = Soccer::isInMatch() || Soccer::State == Football::Game_State::MP_MATCH_IN_PROGRESS;
+    // A guest plays at the step where it joined, and follows the host's state.
+    const bool isInPlay = Soccer::isInMatch() || (Soccer::State == Football::Game_State::MP_JOIN && Soccer::match_MP &&
+                                                  Soccer::match_MP->Game_State == Football::Game_State::IN_PROGRESS);
     if (onShow) {
         if (isUp && Message_NoClear_Text->text == onShow->text && isInPlay) {
             Message_NoClear_Move->Move(false, 0, slideTime);
