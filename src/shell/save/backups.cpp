@@ -158,6 +158,10 @@ bool mayTouch(const save::Archive& archive, std::string_view operation, std::str
         Debug_Log::Out(4, ORANGE, "Soccer.{}: the save game cannot be replaced, left as it is", operation);
         return false;
     }
+    if (&archive == &saveSettingsFile && save::areSettingsLeftAlone()) {
+        Debug_Log::Out(4, ORANGE, "Soccer.{}: the save settings cannot be read, their backup is kept", operation);
+        return false;
+    }
     return save::accessTo(archive.path(), &bytes) != save::Access::Unreadable;
 }
 

@@ -13,6 +13,7 @@ namespace save {
 namespace {
 
 bool isStuck = false;
+bool areSettingsUntouchable = false;
 bool isOnTrial = false;
 /// Fingerprints of the archives that the start refused.
 std::vector<std::size_t> refused;
@@ -96,9 +97,20 @@ bool takeCareerOffTrial()
     return std::exchange(isOnTrial, false);
 }
 
+void leaveSettingsAlone()
+{
+    areSettingsUntouchable = true;
+}
+
+bool areSettingsLeftAlone()
+{
+    return areSettingsUntouchable;
+}
+
 void forgetFileCare()
 {
     isStuck = false;
+    areSettingsUntouchable = false;
     isOnTrial = false;
     refused.clear();
 }

@@ -33,6 +33,11 @@ bool isCareerStuck();
 /// Another career has been put in the career's file after all, as by an import: the start may continue it.
 void noteCareerReplaced();
 
+/// The settings' archive cannot be read or is no file at all: in this run nothing is written over their backup, which
+/// may be all that is left of the player's choices.
+void leaveSettingsAlone();
+bool areSettingsLeftAlone();
+
 /// The start refused the career that the archive holds now: in this run it is never copied over the backup, nor put
 /// back in the archive's place from there. So one archive is turned from once at most.
 void noteCareerRefused(const std::filesystem::path& archive);

@@ -116,8 +116,10 @@ void openSettings()
     // The settings of a file that cannot be read are not ours to judge: they stay, and this run uses the defaults,
     // which the player hears of, as they would otherwise find their choices gone without a word.
     const Access access = save::accessTo(file);
-    if (access == Access::Unreadable || access == Access::NotAFile)
+    if (access == Access::Unreadable || access == Access::NotAFile) {
+        save::leaveSettingsAlone();
         return save::tell(save::News::CareerUnreadable, 0, file.string());
+    }
     if (access != Access::Readable)
         return;
 

@@ -3,6 +3,7 @@
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
+#include "shell/save/file_care.h"
 
 #include <algorithm>
 #include <cctype>
@@ -48,7 +49,10 @@ Outcome attemptLoad(Record& record, bool fromBackup, const std::function<void(st
                                (archive ? archive->contains(path.filename()) : storage::exists(path));
         if (!isPresent)
             return Outcome::Missing;
-        parse(archive ? archive->read(record.saveFile()) : storage::read(path));
+        if (fromBackup && record.home == Home::SettingsArchive)
+            parse(archive->open(path).extract(record.saveFile()));
+        else
+            parse(archive ? archive->read(record.saveFile()) : storage::read(path));
         return Outcome::Loaded;
     } catch (const std::exception& error) {
         warn(record, fmt::format("warning could not be loaded! = {}", error.what()), ORANGE);
@@ -168,7 +172,9 @@ void Record::writeText(const std::string& text, std::string_view reason,
 
 void Record::readText(const std::function<void(std::string_view)>& parse)
 {
-    const Outcome first = attemptLoad(*this, false, parse);
+    // Settings that the start has had to leave as they are live on in their backup for this run.
+    const bool isBackupTheSettings = home == Home::SettingsArchive && areSettingsLeftAlone();
+    const Outcome first = attemptLoad(*this, isBackupTheSettings, parse);
     if (first == Outcome::Loaded || home == Home::SettingsArchive)
         return;
 
