@@ -17,8 +17,8 @@ void ChooseTeam_ZN();
 // The practice hub.
 /// Makes a new practice and stands both sides on their kick-off positions.
 void PracticeInit();
-/// Puts practice back on its kick-off positions after a goal or a ball out of play. What the player has opened
-/// meanwhile stays open, and the banner is left out.
+/// Puts practice back on its kick-off positions after a goal or a ball out of play, with its banner. A menu that the
+/// player has opened meanwhile stays open instead, and then no banner comes.
 void RestartPractice();
 /// Sets up what is special to the practice type, and binds the user's members to their footballers.
 void PracticeTypeInit();
