@@ -95,6 +95,14 @@ std::vector<Save_Changes> movesOfSavedLeague()
     return moves;
 }
 
+/// The tournament career is played through its stages and brackets, which the first frames loaded: without them its
+/// next match could not be settled, so the career is given up here rather than after the player has played it.
+void startTournament()
+{
+    require(!loadSave || !gameZenithMode || !save::tournament.corruptBackup,
+            "Soccer.OnStart: tournament load error! - RESTARTING");
+}
+
 void startClubChanges()
 {
     if (loadSave)
@@ -332,6 +340,7 @@ void startRecords()
     startAnalytics();
     const std::string counted = xml::toText(analytics);
     startCareerRecord();
+    startTournament();
     startClubChanges();
     Build_Date::UpdateBuildDate();
     startLeague();
