@@ -6,7 +6,10 @@
 
 #include <fmt/core.h>
 
+#include <functional>
+#include <set>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -38,6 +41,16 @@ void fixtures(const Fixtures& calendar)
                       fmt::format("a match is in week {}", fixture.weekNum));
         save::require(!fixture.teamHome.empty() && !fixture.teamAway.empty() && fixture.teamHome != fixture.teamAway,
                       fmt::format("a match of week {} lacks a side", fixture.weekNum));
+    }
+    // A side plays once a week, in a league round, a group or a leg of a tie; a free week is a match with the bye,
+    // which a round of ties may give to several sides at once.
+    std::set<std::pair<int, std::string_view>> playing;
+    for (const Fixture& fixture : calendar.fixtureList) {
+        for (const std::string& side : {std::cref(fixture.teamHome), std::cref(fixture.teamAway)}) {
+            if (side != byeTeam)
+                save::require(playing.emplace(fixture.weekNum, side).second,
+                              fmt::format("{} plays twice in week {}", side, fixture.weekNum));
+        }
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace record_check {
 
-/// Every match in a week of the year, between two named sides that differ.
+/// Every match in a week of the year, between two named sides that differ, and no side but the bye twice a week.
 void fixtures(const Fixtures& calendar);
 /// Each team once.
 void league(const League::Teams& teams);

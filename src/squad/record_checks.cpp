@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 namespace {
@@ -52,6 +53,10 @@ void positions(const std::vector<Position>& slots)
 void tactics(const std::vector<TacticPtr>& list)
 {
     save::require(list.empty() || Tactic::isCompleteSet(list), "a formation is missing or repeated");
+    // Match minutes are only ever added to a formation's time, and it is set back to nothing when it earns.
+    for (const TacticPtr& tactic : list)
+        save::require(std::isfinite(tactic->achievement_timeUsed) && tactic->achievement_timeUsed >= 0,
+                      fmt::format("{} has been played for {} minutes", tactic->name, tactic->achievement_timeUsed));
 }
 
 }

@@ -18,7 +18,7 @@ void squad(const std::vector<MemberPtr>& members);
 void market(const std::vector<MemberPtr>& members);
 /// None, or the eleven slots, each naming a different member.
 void positions(const std::vector<Position>& slots);
-/// None, or each built-in formation once.
+/// None, or each built-in formation once, each played for a time from nothing up.
 void tactics(const std::vector<TacticPtr>& list);
 
 }

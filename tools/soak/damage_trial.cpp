@@ -716,7 +716,15 @@ void playDamaged(const Snapshot& snapshot, const fs::path& scratch, const fs::pa
     // As a player sees it: there was a career and a good backup of it, and yet the start asks for a new side, whatever
     // the damage to the archive.
     const bool isChoosing = isChoosingTeam() && !hasCareerStarted;
-    if (isChoosing && isBackupSound)
+    // Save for one case: a career's file that is no file cannot be replaced by its backup, and the game rightly leaves
+    // both as they are, says so and offers a new career.
+    const fs::path backup = folder / careerBackup;
+    std::error_code unreadable; // A link to itself, say: then it is no backup.
+    const bool isBackupAFile = fs::is_regular_file(backup, unreadable);
+    const bool isBackupWhole = isBackupAFile && storage::read(backup) == before.careerBackup;
+    const bool isStuckTold = vandal.harm() == Harm::NotAFile && isBackupWhole &&
+                             wasTold({save::News::CareerFileStuck, save::News::CareerUnreadable});
+    if (isChoosing && isBackupSound && !isStuckTold)
         throw driver::Failure("the team choice at the start, while a sound backup of the career existed");
     if (isChoosing && vandal.isBackupPlayable())
         throw driver::Failure("the team choice at the start, while the career's backup lacked only a lesser record");
@@ -735,7 +743,8 @@ void playDamaged(const Snapshot& snapshot, const fs::path& scratch, const fs::pa
 
     // Nor may it go on with a record made anew, such as the first eleven or the tactics, that the backup held.
     const save::Record* remade = firstRemadeRecord();
-    if (remade && hasCareerBackup && vandal.hasSpared(careerArchive))
+    // A new career, offered where the career's file is stuck, makes every record anew.
+    if (remade && hasCareerBackup && vandal.hasSpared(careerArchive) && !(isChoosing && isStuckTold))
         throw driver::Failure(remade->saveFile() + " made anew, while a sound backup of the career existed");
     // Only the career's own entries decide what is read, and each that cannot be read falls back alone.
     if (remade && !isChoosing && vandal.harm() == Harm::ExtraEntry)
@@ -752,9 +761,6 @@ void playDamaged(const Snapshot& snapshot, const fs::path& scratch, const fs::pa
                                           fmt::join(learnt, ", ")));
 
     // The backup that was sound must stay a career: not deleted, nor replaced by the archive that lies.
-    const fs::path backup = folder / careerBackup;
-    std::error_code unreadable; // A link to itself, say: then it is no backup.
-    const bool isBackupAFile = fs::is_regular_file(backup, unreadable);
     if (isBackupSound && !isBackupAFile && isChoosing)
         throw driver::Failure("the career's sound backup was deleted at the start");
     if (isBackupSound && isBackupAFile && vandal.harm() == Harm::Lie && vandal.isLieCertain()) {

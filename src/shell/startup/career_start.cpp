@@ -5,6 +5,7 @@
 #include "career/calendar/history.h"
 #include "career/leagues/league.h"
 #include "career/leagues/promotion.h"
+#include "career/record_checks.h"
 #include "career/tournament/tournament.h"
 #include "career/transfers.h"
 #include "match/line_up.h"
@@ -19,6 +20,7 @@
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
 #include "shell/save/club_names.h"
+#include "shell/save/file_care.h"
 #include "shell/save/news.h"
 #include "shell/save/opening.h"
 #include "shell/save/record.h"
@@ -31,6 +33,8 @@
 #include "squad/team.h"
 
 #include <algorithm>
+#include <array>
+#include <filesystem>
 #include <optional>
 #include <tuple>
 #include <unordered_set>
@@ -93,6 +97,26 @@ std::vector<Save_Changes> movesOfSavedLeague()
             moves.push_back({from->country, from->league, team->team});
     }
     return moves;
+}
+
+/// Whether the archive holds a tournament that loads, as the first frames read it.
+bool holdsTournament()
+{
+    try {
+        save::parseRecord<Tournament>(Game_GlobalVar::saveFile.read(save::tournament.saveFile()),
+                                      record_check::tournament);
+        return true;
+    } catch (const std::exception& error) {
+        Debug_Log::Out(4, ORANGE, "Soccer.OnStart: the tournament cannot be read! = {}", error.what());
+        return false;
+    }
+}
+
+/// The tournament career is played through its stages and brackets: without them its next match could not be
+/// settled, so the career is given up here rather than after the player has played it.
+void startTournament()
+{
+    require(!loadSave || !gameZenithMode || holdsTournament(), "Soccer.OnStart: tournament load error! - RESTARTING");
 }
 
 void startClubChanges()
@@ -253,6 +277,30 @@ bool isElevenOfSquad(const std::vector<Position>& slots, const std::vector<Membe
     return std::ranges::all_of(slots, [&](const Position& slot) { return ids.contains(slot.memberID); });
 }
 
+/// Every slot stands where the formation the user picked puts it, or, as a first eleven made anew has it, where the
+/// club's own does. A formation without a tactic leaves its footballers where they were.
+bool isElevenOfFormation(const std::vector<Position>& slots)
+{
+    const TacticPtr picked = Tactic::find(saveData.formation);
+    if (!picked)
+        return true;
+    return std::ranges::any_of(std::array{picked.get(), &Tactic::of(teamPlayer->formation)}, [&](const Tactic* tactic) {
+        for (int k = 0; k < std::ssize(slots); ++k)
+            if (k >= Tactic::slots || slots[k].pitchPosition != tactic->place(k))
+                return false;
+        return true;
+    });
+}
+
+/// Whether the start may give up the archive for its backup: a sound one that this run has not refused already.
+bool isBackupToTurnTo()
+{
+    const std::filesystem::path file = Game_GlobalVar::saveFile.backupPath();
+    std::string backup;
+    return save::accessTo(file, &backup) == save::Access::Readable && !save::isRefused(backup) &&
+           save::inspectCareer(file) == save::Soundness::Sound;
+}
+
 void startFirstEleven()
 {
     if (loadSave)
@@ -260,7 +308,12 @@ void startFirstEleven()
     else
         Position::Save();
 
-    if (positionsList.empty() || !isElevenOfSquad(positionsList, teamPlayer->squad)) {
+    // An eleven that another squad or formation left is no eleven this career saved: a sound backup is played instead,
+    // and without one the eleven is made anew, as for one that does not load.
+    const bool isOwnEleven = isElevenOfSquad(positionsList, teamPlayer->squad) && isElevenOfFormation(positionsList);
+    require(!loadSave || positionsList.empty() || isOwnEleven || !isBackupToTurnTo(),
+            "Soccer.OnStart: positions load error! - RESTARTING");
+    if (positionsList.empty() || !isOwnEleven) {
         Debug_Log::Out(4, ORANGE, "Soccer.OnStart: positions load error! Recreating file");
         Position::recreate();
         Position::Save();
@@ -332,6 +385,7 @@ void startRecords()
     startAnalytics();
     const std::string counted = xml::toText(analytics);
     startCareerRecord();
+    startTournament();
     startClubChanges();
     Build_Date::UpdateBuildDate();
     startLeague();

@@ -1,0 +1,174 @@
+// Records that load but could never have been saved by this career: a sound backup is played in their place and is
+// never replaced by them; a tournament that cannot be read ends the career at the start, and not after a match.
+
+#include "career/calendar/fixtures.h"
+#include "driver/hands.h"
+#include "driver/monkey.h"
+#include "driver/staging.h"
+#include "match/match.h"
+#include "shell/game_state.h"
+#include "shell/save/archive.h"
+#include "shell/save/news.h"
+#include "shell/save/record.h"
+#include "shell/save/save_data.h"
+#include "shell/startup/bootstrap.h"
+#include "squad/position.h"
+#include "squad/tactic.h"
+#include "squad/team.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <functional>
+
+using Football::Formation;
+using Football::Game_State;
+using Game_GlobalVar::saveFile;
+
+namespace {
+
+using Slots = std::vector<Position>;
+using Tactics = std::vector<TacticPtr>;
+
+/// A new tournament career, in its second week and backed up there.
+class LyingRecords : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        driver::staging::openHub(1);
+        driver::staging::kickOff();
+        Soccer::matchCurrent->score_teamPlayer = 1;
+        Soccer::post(Game_State::MATCH_OVER_INIT);
+        driver::goHome();
+        ASSERT_EQ(Save_Data::Load().weekNum, 2);
+    }
+
+    /// Runs the bootstrap again over the saves as they are, and says whether the career went on.
+    static bool reopen()
+    {
+        Soccer::Restart("", true);
+        driver::waitUntil([] { return Soccer::State == Game_State::PRACTICE || Soccer::isChoosingNation(); }, 5);
+        return Soccer::State == Game_State::PRACTICE;
+    }
+
+    static std::string inBackup(const std::string& entry)
+    {
+        return saveFile.open(saveFile.backupPath()).extract(entry);
+    }
+
+    template <class T>
+    static std::string changed(const std::string& entry, const std::function<void(T&)>& change)
+    {
+        T record = xml::fromText<T>(saveFile.read(entry));
+        change(record);
+        return xml::toText(record);
+    }
+
+    /// The eleven placed as a formation puts its slots.
+    static std::function<void(Slots&)> placedAs(Formation formation)
+    {
+        return [formation](Slots& slots) {
+            for (int k = 0; k < std::ssize(slots); ++k)
+                slots[k].pitchPosition = Tactic::of(formation).place(k);
+        };
+    }
+
+    /// A formation with a tactic that is neither the one picked nor the club's own.
+    static Formation anotherFormation()
+    {
+        Formation other = Formation::FOUR_FOUR_TWO;
+        const auto placesAlike = [&other](Formation formation) {
+            return other == formation || Tactic::of(other).place(5) == Tactic::of(formation).place(5);
+        };
+        while (placesAlike(Soccer::saveData.formation) || placesAlike(Soccer::teamPlayer->formation))
+            other = static_cast<Formation>(static_cast<int>(other) + 1);
+        return other;
+    }
+
+    LogCapture log;
+};
+
+TEST_F(LyingRecords, OneThisCareerCouldNotHaveSavedGivesWayToTheBackup)
+{
+    const Formation other = anotherFormation();
+    const struct {
+        const char* what;
+        const char* entry;
+        std::function<std::string()> damaged;
+    } cases[] = {
+        {"each match twice", "FIXTURES.xml",
+         [] {
+             return changed<Fixtures>("FIXTURES.xml", [](Fixtures& calendar) {
+                 const std::vector<Fixture> once = calendar.fixtureList;
+                 calendar.fixtureList.insert(calendar.fixtureList.end(), once.begin(), once.end());
+             });
+         }},
+        {"a formation played for minus minutes", "TACTICS.xml",
+         [] {
+             return changed<Tactics>("TACTICS.xml", [](Tactics& list) {
+                 for (const TacticPtr& tactic : list)
+                     tactic->achievement_timeUsed = static_cast<float>(INT_MIN);
+             });
+         }},
+        {"an eleven placed by another formation", "POSITIONS.xml",
+         [other] { return changed<Slots>("POSITIONS.xml", placedAs(other)); }},
+    };
+    for (const auto& [what, entry, damaged] : cases) {
+        SCOPED_TRACE(what);
+        const std::string sound = saveFile.read(entry);
+        ASSERT_TRUE(inBackup(entry) == sound);
+        const LogCapture logged;
+        saveFile.write(entry, damaged());
+
+        ASSERT_TRUE(reopen());
+        EXPECT_EQ(logged.count("replacing with backup: "), 1);
+        EXPECT_TRUE(saveFile.read(entry) == sound);
+        EXPECT_TRUE(inBackup(entry) == sound);
+        EXPECT_EQ(Soccer::saveData.weekNum, 2);
+    }
+}
+
+TEST_F(LyingRecords, AnElevenOfTheClubsFormationOrOfANewPickIsKept)
+{
+    // A first eleven made anew stands as the club's formation has it, whatever the user picked; a pick places it anew.
+    const Formation other = anotherFormation();
+    saveFile.write("SAVE_DATA.xml",
+                   changed<Save_Data>("SAVE_DATA.xml", [other](Save_Data& career) { career.formation = other; }));
+    ASSERT_TRUE(reopen());
+    saveFile.write("POSITIONS.xml", changed<Slots>("POSITIONS.xml", placedAs(other)));
+    ASSERT_TRUE(reopen());
+    EXPECT_EQ(Soccer::saveData.formation, other);
+    EXPECT_EQ(Soccer::saveData.weekNum, 2);
+    EXPECT_EQ(log.count("replacing with backup: "), 0);
+    EXPECT_EQ(log.count("positions load error!"), 0);
+}
+
+TEST_F(LyingRecords, AnElevenOfAnotherFormationIsMadeAnewWithoutABackup)
+{
+    std::filesystem::remove(saveFile.backupPath());
+    saveFile.write("POSITIONS.xml", changed<Slots>("POSITIONS.xml", placedAs(anotherFormation())));
+    ASSERT_TRUE(reopen());
+    EXPECT_EQ(log.count("Soccer.OnStart: positions load error! Recreating file"), 1);
+    EXPECT_EQ(Soccer::saveData.weekNum, 2);
+    const Slots saved = xml::fromText<Slots>(saveFile.read("POSITIONS.xml"));
+    ASSERT_EQ(std::ssize(saved), Tactic::slots);
+    EXPECT_EQ(saved[5].pitchPosition, Tactic::of(Soccer::teamPlayer->formation).place(5));
+}
+
+TEST_F(LyingRecords, ATournamentThatCannotBeReadEndsTheCareerAtTheStart)
+{
+    std::filesystem::remove(saveFile.backupPath());
+    saveFile.write("TOURNAMENT.xml", "<broken");
+    save::forgetNews();
+    EXPECT_FALSE(reopen());
+    EXPECT_TRUE(Soccer::isChoosingNation());
+    EXPECT_EQ(log.count("Soccer.OnStart: tournament load error! - RESTARTING"), 1);
+    const std::vector<save::Tidings>& told = save::toldThisRun();
+    EXPECT_TRUE(
+        std::ranges::any_of(told, [](const save::Tidings& one) { return one.news == save::News::CareerBegunAnew; }));
+}
+
+}
