@@ -17,6 +17,8 @@
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
+#include "squad/member.h"
+#include "squad/team.h"
 
 #include <fmt/format.h>
 
@@ -276,6 +278,8 @@ public:
         return hasSparedBackup(archive) && std::ranges::find(rewritten_, archive) == rewritten_.end();
     }
 
+    /// Whether the settings' archive was made a folder or a link to itself, its backup left sound.
+    bool isSettingsNotAFile() const { return isSettingsNotAFile_; }
     /// Whether the career's backup, spoilt in a lesser record alone, still holds a career that can be played.
     bool isBackupPlayable() const { return isBackupPlayable_; }
     /// What was done to the career's archive, and to which of its entries.
@@ -401,7 +405,7 @@ private:
                                                    "POSITIONS.xml"};
         isLieCertain_ = kind == 5 ? std::ranges::find(playedWith, entry.name) != std::end(playedWith) ||
                                         (entry.name == "TOURNAMENT.xml" && !snapshot_.isLeagueCareer)
-                                  : kind != 1 && kind != 3;
+                                  : kind != 1 && kind != 3 && !isLoneNewIdentity(entry.name);
         if (below(8) == 0) {
             note("Making the backup the same");
             storage::write(folder / careerBackup, lying);
@@ -457,6 +461,8 @@ private:
         const int reach = kind == 2 ? 2 : below(2);
         if (kind == 4)
             value = "7777";
+        liedField_ = name;
+        liedReach_ = reach;
         note(fmt::format("Setting {} <{}> to \"{}\"",
                          reach == 2   ? "every number, such as"
                          : reach == 1 ? "every"
@@ -471,6 +477,13 @@ private:
         for (auto place = chosen.rbegin(); place != chosen.rend(); ++place)
             xml.replace((*place)->contentBegin, (*place)->contentEnd - (*place)->contentBegin, value);
         return true;
+    }
+
+    /// Whether the lie only gave one record its own new ID, which nothing else names: the squad's members alone are
+    /// named by another record, the eleven's places.
+    bool isLoneNewIdentity(const std::string& entry) const
+    {
+        return liedField_ == "ID" && liedReach_ == 0 && entry != "SQUAD.xml";
     }
 
     /// Adds an entry that no record of the career owns: readable, or one that inflates past what the game reads, or
@@ -524,7 +537,8 @@ private:
                                                                backupOf(settingsArchive)}[target]
                                          : pickPlainFile(folder / "Keep");
         const bool isFolder = below(2) == 0;
-        note(fmt::format("Making {} {}", file.string(), isFolder ? "a folder" : "a link to itself"));
+        note(fmt::format("Making {} {}", file.lexically_relative(folder).string(),
+                         isFolder ? "a folder" : "a link to itself"));
         fs::remove(file);
         if (isFolder) {
             fs::create_directory(file);
@@ -537,7 +551,7 @@ private:
         else if (target == 1)
             spoiltBackups_.push_back(careerArchive);
         else if (target == 2)
-            rewritten_.push_back(settingsArchive);
+            isSettingsNotAFile_ = true;
         else if (target == 3)
             spoiltBackups_.push_back(settingsArchive);
     }
@@ -591,7 +605,9 @@ private:
     std::vector<fs::path> rewritten_, spoiltBackups_;
     Harm harm_ = Harm::None;
     std::string damagedEntry_, lyingContent_, done_;
-    bool isBackupPlayable_ = false, isLieCertain_ = false;
+    bool isBackupPlayable_ = false, isLieCertain_ = false, isSettingsNotAFile_ = false;
+    std::string liedField_;
+    int liedReach_ = 0;
 };
 
 /// Whether the start has let a career go on to the hub or to its season's start. One that then ends, at a stage's end
@@ -668,9 +684,16 @@ void playNextMatch(std::string_view career)
         if (Soccer::State == Football::Game_State::PRACTICE)
             advanceAWeek();
     } catch (const driver::Failure& failure) {
-        // A first eleven that names someone who cannot play sends the player to the squad, who can mend it there.
-        if (!driver::findShown("Screen_Squad").empty())
-            return;
+        // A first eleven that names someone who cannot play sends the player to the squad, who can mend it there
+        // while eleven of its players can play.
+        if (!driver::findShown("Screen_Squad").empty()) {
+            const std::vector<MemberPtr>& squad = Soccer::teamPlayer->squad;
+            const auto players = std::ranges::count_if(squad, [](const MemberPtr& member) { return !member->dummy; });
+            if (players >= Team::firstEleven)
+                return;
+            throw driver::Failure(
+                fmt::format("{} cannot play its next match: the squad has only {} players", career, players));
+        }
         throw driver::Failure(fmt::format("{} cannot play its next match: {}", career, failure.what()));
     }
     if (isChoosingTeam() && !heard.hasCareerEnded)
@@ -756,7 +779,15 @@ void playDamaged(const Snapshot& snapshot, const fs::path& scratch, const fs::pa
 
     std::vector<std::string_view> learnt = driver::learntLessons(Soccer::saveSettings);
     std::ranges::sort(learnt);
-    if (vandal.hasSpared(settingsArchive) && !std::ranges::includes(learnt, lessons))
+    // Settings that cannot be read at all may be left as they are, and the player told; their backup must stay.
+    const auto isBackupLearnt = [&] {
+        std::vector<std::string_view> kept = lessonsBackedUp(folder);
+        std::ranges::sort(kept);
+        return std::ranges::includes(kept, lessons);
+    };
+    const bool isLeftAsTheyAre =
+        vandal.isSettingsNotAFile() && wasTold({save::News::CareerUnreadable}) && isBackupLearnt();
+    if (vandal.hasSpared(settingsArchive) && !std::ranges::includes(learnt, lessons) && !isLeftAsTheyAre)
         throw driver::Failure(fmt::format("the lessons {} were learnt, and now only {}", fmt::join(lessons, ", "),
                                           fmt::join(learnt, ", ")));
 
@@ -774,6 +805,8 @@ void playDamaged(const Snapshot& snapshot, const fs::path& scratch, const fs::pa
 
     if (!isChoosingTeam() && Soccer::State == Football::Game_State::PRACTICE)
         playNextMatch("the career");
+    if (isLeftAsTheyAre && !isBackupLearnt())
+        throw driver::Failure("the settings' sound backup was replaced by settings that have forgotten its lessons");
     if (isBackupSound && fs::is_regular_file(backup, unreadable))
         fs::copy_file(backup, keptBackup(scratch), fs::copy_options::overwrite_existing);
 
