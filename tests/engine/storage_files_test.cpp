@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 #include "engine/system/host.h"
+#include "support/disk_files.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -21,12 +22,6 @@ protected:
         storage::watchSyncs({});
     }
 
-    static void plant(const fs::path& file, std::string_view content = "old")
-    {
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << content;
-    }
-
     /// A folder with a file inside in the file's place, which no rename can replace.
     static void obstruct(const fs::path& file)
     {
@@ -40,12 +35,6 @@ protected:
         for (const fs::path& file : files)
             storage::write(file, content);
         storage::releaseWrites(journal);
-    }
-
-    static std::string onDisk(const fs::path& file)
-    {
-        std::ifstream stream(file);
-        return {std::istreambuf_iterator<char>(stream), {}};
     }
 
     const fs::path folder = host::dataFolder();

@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 #include "engine/system/host.h"
+#include "support/disk_files.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +30,6 @@ protected:
     }
 
     void TearDown() override { storage::watchChanges({}); }
-
-    static void plant(const fs::path& file, std::string_view content)
-    {
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << content;
-    }
-
-    static std::string onDisk(const fs::path& file)
-    {
-        std::ifstream stream(file);
-        return {std::istreambuf_iterator<char>(stream), {}};
-    }
 
     const fs::path folder = host::dataFolder();
     const fs::path career = folder / "SAVE_GAME.sav";

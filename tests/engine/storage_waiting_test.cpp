@@ -1,5 +1,6 @@
 #include "engine/storage/files.h"
 #include "engine/system/host.h"
+#include "support/disk_files.h"
 
 #include <gtest/gtest.h>
 
@@ -27,18 +28,6 @@ protected:
         plant(analytics / "inside", "");
         EXPECT_THROW(writeWeek("2"), storage::Error);
         EXPECT_EQ(storage::read(analytics), "2");
-    }
-
-    static void plant(const fs::path& file, std::string_view content)
-    {
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << content;
-    }
-
-    static std::string onDisk(const fs::path& file)
-    {
-        std::ifstream stream(file);
-        return {std::istreambuf_iterator<char>(stream), {}};
     }
 
     void writeWeek(std::string_view week) const

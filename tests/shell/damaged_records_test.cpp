@@ -25,6 +25,7 @@
 #include "squad/team.h"
 #include "support/drive.h"
 #include "support/log_capture.h"
+#include "support/reopening.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,42 +44,6 @@ using Squad = std::vector<MemberPtr>;
 class DamagedRecords : public testing::Test {
 protected:
     void SetUp() override { driver::staging::openHub(1); }
-
-    /// Runs the bootstrap again over the saves as they are, and says whether the career went on.
-    static bool reopen()
-    {
-        Soccer::Restart("", true);
-        return awaitCareer();
-    }
-
-    static bool awaitCareer()
-    {
-        driver::waitUntil([] { return Soccer::State == Game_State::PRACTICE || Soccer::isChoosingNation(); }, 5);
-        return Soccer::State == Game_State::PRACTICE;
-    }
-
-    /// Plays the week's match, after which the career is backed up in its second week.
-    static void playAWeek()
-    {
-        driver::staging::kickOff();
-        Soccer::matchCurrent->score_teamPlayer = 1;
-        Soccer::post(Game_State::MATCH_OVER_INIT);
-        driver::goHome();
-        ASSERT_EQ(Save_Data::Load().weekNum, 2);
-    }
-
-    static std::string inBackup(const std::string& entry)
-    {
-        return saveFile.open(saveFile.backupPath()).extract(entry);
-    }
-
-    template <class T>
-    static std::string changed(const std::string& entry, const std::function<void(T&)>& change)
-    {
-        T record = xml::fromText<T>(saveFile.read(entry));
-        change(record);
-        return xml::toText(record);
-    }
 
     LogCapture log;
 };
@@ -99,64 +64,55 @@ std::function<void(Save_Data&)> inWeek(int week)
 
 TEST_F(DamagedRecords, OneThatBreaksTheCareersRulesIsRefusedAndTheBackupTaken)
 {
-    playAWeek();
+    playFirstWeek();
     const struct {
         const char* what;
         const char* entry;
         std::function<std::string()> damaged;
     } cases[] = {
         {"the group's teams twice", "LEAGUE.xml",
-         [] { return changed<League::Teams>("LEAGUE.xml", listedTwice<League::Teams>()); }},
-        {"week 999", "SAVE_DATA.xml", [] { return changed<Save_Data>("SAVE_DATA.xml", inWeek(999)); }},
-        {"week 0", "SAVE_DATA.xml", [] { return changed<Save_Data>("SAVE_DATA.xml", inWeek(0)); }},
-        {"week -3", "SAVE_DATA.xml", [] { return changed<Save_Data>("SAVE_DATA.xml", inWeek(-3)); }},
-        {"each member twice", "SQUAD.xml", [] { return changed<Squad>("SQUAD.xml", listedTwice<Squad>()); }},
+         [] { return changedEntry<League::Teams>("LEAGUE.xml", listedTwice<League::Teams>()); }},
+        {"week 999", "SAVE_DATA.xml", [] { return changedEntry<Save_Data>("SAVE_DATA.xml", inWeek(999)); }},
+        {"week 0", "SAVE_DATA.xml", [] { return changedEntry<Save_Data>("SAVE_DATA.xml", inWeek(0)); }},
+        {"week -3", "SAVE_DATA.xml", [] { return changedEntry<Save_Data>("SAVE_DATA.xml", inWeek(-3)); }},
+        {"each member twice", "SQUAD.xml", [] { return changedEntry<Squad>("SQUAD.xml", listedTwice<Squad>()); }},
         {"a squad of one", "SQUAD.xml",
-         [] { return changed<Squad>("SQUAD.xml", [](Squad& squad) { squad.resize(1); }); }},
+         [] { return changedEntry<Squad>("SQUAD.xml", [](Squad& squad) { squad.resize(1); }); }},
         {"a club's squad", "SQUAD.xml",
          [] {
-             return changed<Squad>("SQUAD.xml", [](Squad& squad) {
+             return changedEntry<Squad>("SQUAD.xml", [](Squad& squad) {
                  for (const MemberPtr& member : squad)
                      member->team = "ALDERSFORD";
              });
          }},
         {"every match in week -1", "FIXTURES.xml",
          [] {
-             return changed<Fixtures>("FIXTURES.xml", [](Fixtures& calendar) {
+             return changedEntry<Fixtures>("FIXTURES.xml", [](Fixtures& calendar) {
                  for (Fixture& fixture : calendar.fixtureList)
                      fixture.weekNum = -1;
              });
          }},
         {"one member in two slots", "POSITIONS.xml",
          [] {
-             return changed<std::vector<Position>>(
+             return changedEntry<std::vector<Position>>(
                  "POSITIONS.xml", [](std::vector<Position>& slots) { slots[1].memberID = slots[0].memberID; });
          }},
         {"a formation twice", "TACTICS.xml",
          [] {
-             return changed<std::vector<TacticPtr>>("TACTICS.xml",
-                                                    [](std::vector<TacticPtr>& list) { list[1] = list[0]; });
+             return changedEntry<std::vector<TacticPtr>>("TACTICS.xml",
+                                                         [](std::vector<TacticPtr>& list) { list[1] = list[0]; });
          }},
     };
     for (const auto& [what, entry, damaged] : cases) {
         SCOPED_TRACE(what);
-        const std::string sound = saveFile.read(entry);
-        ASSERT_TRUE(inBackup(entry) == sound);
-        const LogCapture logged;
-        saveFile.write(entry, damaged());
-
-        ASSERT_TRUE(reopen());
-        EXPECT_EQ(logged.count("replacing with backup: "), 1);
-        EXPECT_TRUE(saveFile.read(entry) == sound);
-        EXPECT_TRUE(inBackup(entry) == sound);
-        EXPECT_EQ(Soccer::saveData.weekNum, 2);
+        expectRefusedForTheBackup(entry, damaged());
         EXPECT_EQ(Soccer::teamPlayer->squad.size(), 23u);
     }
 }
 
 TEST_F(DamagedRecords, ARecordWrittenThatWouldBeRefusedNeverReplacesTheBackup)
 {
-    playAWeek();
+    playFirstWeek();
     Soccer::saveData.weekNum = 999;
     Soccer::saveData.Save();
     Soccer::backUpSoundArchives();
@@ -168,11 +124,12 @@ TEST_F(DamagedRecords, LesserRecordsAreRemadeAndTheSquadKeepsItsSize)
 {
     std::filesystem::remove(saveFile.backupPath());
     saveFile.write("SAVE_CHANGES.xml", "<broken");
-    saveFile.write("POSITIONS.xml", changed<std::vector<Position>>("POSITIONS.xml", [](std::vector<Position>& slots) {
+    saveFile.write("POSITIONS.xml",
+                   changedEntry<std::vector<Position>>("POSITIONS.xml", [](std::vector<Position>& slots) {
                        for (int k = 0; k < std::ssize(slots); ++k)
                            slots[k].memberID = 7 + k;
                    }));
-    ASSERT_TRUE(reopen());
+    ASSERT_TRUE(reopenCareer());
     EXPECT_EQ(log.count("Soccer.OnStart: save changes error! Recreating file!"), 1);
     EXPECT_EQ(log.count("Soccer.OnStart: positions load error! Recreating file"), 1);
     EXPECT_EQ(Soccer::teamPlayer->squad.size(), 23u);
@@ -198,7 +155,7 @@ TEST_F(DamagedRecords, CountersAtTheEndOfTheirRangeAreNotBelieved)
     titled.setting_TournamentsWon = INT_MAX;
     Game_GlobalVar::saveSettingsFile.write("SAVE_SETTINGS.xml", xml::toText(titled));
 
-    ASSERT_TRUE(reopen());
+    ASSERT_TRUE(reopenCareer());
     EXPECT_GE(Soccer::analytics.numberAppStarted, 0);
     EXPECT_LT(Soccer::analytics.numberAppStarted, INT_MAX);
     EXPECT_EQ(log.count("Analytics.Load: warning could not be loaded! = a counter is 2147483647"), 2);
@@ -208,7 +165,7 @@ TEST_F(DamagedRecords, CountersAtTheEndOfTheirRangeAreNotBelieved)
 
 TEST_F(DamagedRecords, ALoadErrorInPlayTurnsOnceToTheBackup)
 {
-    playAWeek();
+    playFirstWeek();
     const auto failQualifying = [] {
         // The finals hold no group for a team of that name.
         Soccer::saveData.TournamentState = Football::TournamentState::QUALIFY_CUP_INIT;

@@ -16,6 +16,7 @@
 #include "squad/tactic.h"
 #include "squad/team.h"
 #include "support/log_capture.h"
+#include "support/reopening.h"
 
 #include <gtest/gtest.h>
 
@@ -39,32 +40,7 @@ protected:
     void SetUp() override
     {
         driver::staging::openHub(1);
-        driver::staging::kickOff();
-        Soccer::matchCurrent->score_teamPlayer = 1;
-        Soccer::post(Game_State::MATCH_OVER_INIT);
-        driver::goHome();
-        ASSERT_EQ(Save_Data::Load().weekNum, 2);
-    }
-
-    /// Runs the bootstrap again over the saves as they are, and says whether the career went on.
-    static bool reopen()
-    {
-        Soccer::Restart("", true);
-        driver::waitUntil([] { return Soccer::State == Game_State::PRACTICE || Soccer::isChoosingNation(); }, 5);
-        return Soccer::State == Game_State::PRACTICE;
-    }
-
-    static std::string inBackup(const std::string& entry)
-    {
-        return saveFile.open(saveFile.backupPath()).extract(entry);
-    }
-
-    template <class T>
-    static std::string changed(const std::string& entry, const std::function<void(T&)>& change)
-    {
-        T record = xml::fromText<T>(saveFile.read(entry));
-        change(record);
-        return xml::toText(record);
+        playFirstWeek();
     }
 
     /// The eleven placed as a formation puts its slots.
@@ -101,33 +77,24 @@ TEST_F(LyingRecords, OneThisCareerCouldNotHaveSavedGivesWayToTheBackup)
     } cases[] = {
         {"each match twice", "FIXTURES.xml",
          [] {
-             return changed<Fixtures>("FIXTURES.xml", [](Fixtures& calendar) {
+             return changedEntry<Fixtures>("FIXTURES.xml", [](Fixtures& calendar) {
                  const std::vector<Fixture> once = calendar.fixtureList;
                  calendar.fixtureList.insert(calendar.fixtureList.end(), once.begin(), once.end());
              });
          }},
         {"a formation played for minus minutes", "TACTICS.xml",
          [] {
-             return changed<Tactics>("TACTICS.xml", [](Tactics& list) {
+             return changedEntry<Tactics>("TACTICS.xml", [](Tactics& list) {
                  for (const TacticPtr& tactic : list)
                      tactic->achievement_timeUsed = static_cast<float>(INT_MIN);
              });
          }},
         {"an eleven placed by another formation", "POSITIONS.xml",
-         [other] { return changed<Slots>("POSITIONS.xml", placedAs(other)); }},
+         [other] { return changedEntry<Slots>("POSITIONS.xml", placedAs(other)); }},
     };
     for (const auto& [what, entry, damaged] : cases) {
         SCOPED_TRACE(what);
-        const std::string sound = saveFile.read(entry);
-        ASSERT_TRUE(inBackup(entry) == sound);
-        const LogCapture logged;
-        saveFile.write(entry, damaged());
-
-        ASSERT_TRUE(reopen());
-        EXPECT_EQ(logged.count("replacing with backup: "), 1);
-        EXPECT_TRUE(saveFile.read(entry) == sound);
-        EXPECT_TRUE(inBackup(entry) == sound);
-        EXPECT_EQ(Soccer::saveData.weekNum, 2);
+        expectRefusedForTheBackup(entry, damaged());
     }
 }
 
@@ -136,10 +103,10 @@ TEST_F(LyingRecords, AnElevenOfTheClubsFormationOrOfANewPickIsKept)
     // A first eleven made anew stands as the club's formation has it, whatever the user picked; a pick places it anew.
     const Formation other = anotherFormation();
     saveFile.write("SAVE_DATA.xml",
-                   changed<Save_Data>("SAVE_DATA.xml", [other](Save_Data& career) { career.formation = other; }));
-    ASSERT_TRUE(reopen());
-    saveFile.write("POSITIONS.xml", changed<Slots>("POSITIONS.xml", placedAs(other)));
-    ASSERT_TRUE(reopen());
+                   changedEntry<Save_Data>("SAVE_DATA.xml", [other](Save_Data& career) { career.formation = other; }));
+    ASSERT_TRUE(reopenCareer());
+    saveFile.write("POSITIONS.xml", changedEntry<Slots>("POSITIONS.xml", placedAs(other)));
+    ASSERT_TRUE(reopenCareer());
     EXPECT_EQ(Soccer::saveData.formation, other);
     EXPECT_EQ(Soccer::saveData.weekNum, 2);
     EXPECT_EQ(log.count("replacing with backup: "), 0);
@@ -149,8 +116,8 @@ TEST_F(LyingRecords, AnElevenOfTheClubsFormationOrOfANewPickIsKept)
 TEST_F(LyingRecords, AnElevenOfAnotherFormationIsMadeAnewWithoutABackup)
 {
     std::filesystem::remove(saveFile.backupPath());
-    saveFile.write("POSITIONS.xml", changed<Slots>("POSITIONS.xml", placedAs(anotherFormation())));
-    ASSERT_TRUE(reopen());
+    saveFile.write("POSITIONS.xml", changedEntry<Slots>("POSITIONS.xml", placedAs(anotherFormation())));
+    ASSERT_TRUE(reopenCareer());
     EXPECT_EQ(log.count("Soccer.OnStart: positions load error! Recreating file"), 1);
     EXPECT_EQ(Soccer::saveData.weekNum, 2);
     const Slots saved = xml::fromText<Slots>(saveFile.read("POSITIONS.xml"));
@@ -163,7 +130,7 @@ TEST_F(LyingRecords, ATournamentThatCannotBeReadEndsTheCareerAtTheStart)
     std::filesystem::remove(saveFile.backupPath());
     saveFile.write("TOURNAMENT.xml", "<broken");
     save::forgetNews();
-    EXPECT_FALSE(reopen());
+    EXPECT_FALSE(reopenCareer());
     EXPECT_TRUE(Soccer::isChoosingNation());
     EXPECT_EQ(log.count("Soccer.OnStart: tournament load error! - RESTARTING"), 1);
     const std::vector<save::Tidings>& told = save::toldThisRun();

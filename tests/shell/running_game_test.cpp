@@ -29,6 +29,7 @@
 #include "squad/position.h"
 #include "squad/team.h"
 #include "support/log_capture.h"
+#include "support/reopening.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,19 +44,6 @@ namespace {
 class RunningGame : public testing::Test {
 protected:
     void SetUp() override { driver::staging::openHub(1); }
-
-    /// Runs the bootstrap again over the saves as they are, and says whether the career went on.
-    static bool reopen()
-    {
-        Soccer::Restart("", true);
-        return awaitCareer();
-    }
-
-    static bool awaitCareer()
-    {
-        driver::waitUntil([] { return Soccer::State == Game_State::PRACTICE || Soccer::isChoosingNation(); }, 5);
-        return Soccer::State == Game_State::PRACTICE;
-    }
 
     LogCapture log;
 };
@@ -89,32 +77,22 @@ TEST_F(RunningGame, LesserRecordsAreMadeAnewAndAnEssentialOneEndsTheCareer)
     for (const char* entry : {"POSITIONS.xml", "TACTICS.xml", "HISTORY.xml", "TRANSFERS.xml"})
         saveFile.write(entry, "<broken");
     storage::write(save::analytics.path(), "<broken");
-    ASSERT_TRUE(reopen());
+    ASSERT_TRUE(reopenCareer());
     EXPECT_EQ(Soccer::teamPlayer->team, team);
     EXPECT_EQ(Position::Load().size(), 11u);
     EXPECT_NO_THROW(xml::fromText<Analytics>(storage::read(save::analytics.path())));
 
     saveFile.write("SQUAD.xml", "<broken");
-    EXPECT_FALSE(reopen());
+    EXPECT_FALSE(reopenCareer());
     EXPECT_EQ(log.count("squad load error! - RESTARTING"), 1);
     EXPECT_FALSE(storage::exists(saveFile.path()) || storage::exists(saveFile.backupPath()));
-}
-
-/// Plays the week's match, after which the career is backed up in its second week.
-void playAWeek()
-{
-    driver::staging::kickOff();
-    Soccer::matchCurrent->score_teamPlayer = 1;
-    Soccer::post(Game_State::MATCH_OVER_INIT);
-    driver::goHome();
-    ASSERT_EQ(Save_Data::Load().weekNum, 2);
 }
 
 const std::string noSquad = xml::toText(std::vector<MemberPtr>{});
 
 TEST_F(RunningGame, ACareerThatTheStartRefusesComesBackFromItsBackup)
 {
-    playAWeek();
+    playFirstWeek();
     std::string otherGame = saveFile.read("SAVE_DATA.xml");
     const std::string_view tournament = "<tournament>true<";
     otherGame.replace(otherGame.find(tournament), tournament.size(), "<tournament>false<");
@@ -137,7 +115,7 @@ TEST_F(RunningGame, ACareerThatTheStartRefusesComesBackFromItsBackup)
         SCOPED_TRACE(entry);
         const LogCapture logged;
         saveFile.write(entry, content);
-        ASSERT_TRUE(reopen());
+        ASSERT_TRUE(reopenCareer());
         EXPECT_EQ(Soccer::saveData.weekNum, 2);
         EXPECT_FALSE(Soccer::teamPlayer->squad.empty());
         EXPECT_EQ(logged.count(reason), 1);
@@ -150,14 +128,14 @@ TEST_F(RunningGame, ACareerThatTheStartRefusesComesBackFromItsBackup)
 
 TEST_F(RunningGame, ACareerWhoseBackupTheStartRefusesTooIsBegunAnew)
 {
-    playAWeek();
+    playFirstWeek();
     const std::string fixtures = saveFile.read("FIXTURES.xml");
     saveFile.write("FIXTURES.xml", xml::toText(Fixtures{}));
     Soccer::BackupSave();
     saveFile.write("FIXTURES.xml", fixtures);
     saveFile.write("SQUAD.xml", noSquad);
 
-    EXPECT_FALSE(reopen());
+    EXPECT_FALSE(reopenCareer());
     EXPECT_EQ(log.count("squad load error! - RESTARTING"), 1);
     EXPECT_EQ(log.count("replacing with backup: "), 1);
     EXPECT_EQ(log.count("fixtures load error! - RESTARTING"), 1);
@@ -179,7 +157,7 @@ TEST_F(RunningGame, AnExportedCareerComesBackByImport)
 
 TEST_F(RunningGame, AnImportedCareerThatCannotBePlayedGivesWayToTheCareersBackup)
 {
-    playAWeek();
+    playFirstWeek();
     saveFile.write("SQUAD.xml", noSquad);
     Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
     const std::filesystem::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
@@ -194,14 +172,14 @@ TEST_F(RunningGame, AnImportedCareerThatCannotBePlayedGivesWayToTheCareersBackup
 
 TEST_F(RunningGame, PausingSavesTheCountersAndRebuildsADamagedArchive)
 {
-    ASSERT_TRUE(reopen());
+    ASSERT_TRUE(reopenCareer());
     storage::write(saveFile.path(), "not an archive");
     stage::pause(true);
     stage::pause(false);
     EXPECT_TRUE(Game_GlobalFunc::ValidateZip());
     EXPECT_EQ(Soccer::analytics.numberSessions, 1);
 
-    ASSERT_TRUE(reopen());
+    ASSERT_TRUE(reopenCareer());
     EXPECT_EQ(Soccer::analytics.numberAppStarted, 1);
 }
 

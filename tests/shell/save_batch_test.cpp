@@ -14,6 +14,7 @@
 #include "shell/save/save_settings.h"
 #include "shell/startup/bootstrap.h"
 #include "squad/team.h"
+#include "support/bare_career.h"
 #include "support/full_disk.h"
 
 #include <fmt/core.h>
@@ -34,10 +35,7 @@ class SaveBatch : public testing::Test {
 protected:
     void SetUp() override
     {
-        Soccer::State = Football::Game_State::PRACTICE;
-        Soccer::currentLeague = std::make_shared<League>();
-        Soccer::teamPlayer = std::make_shared<Team>();
-        Save_Data::InitSaveData();
+        beginBareCareer();
         save::openArchives();
         saveWeek(1);
         save::forgetNews();

@@ -13,6 +13,7 @@
 #include "shell/save/save_settings.h"
 #include "shell/startup/bootstrap.h"
 #include "squad/team.h"
+#include "support/bare_career.h"
 #include "support/full_disk.h"
 #include "support/log_capture.h"
 
@@ -79,13 +80,7 @@ bool isKilledAtChange(int count, const std::function<void()>& step)
 /// A tournament career in its first week, saved with all ten entries.
 class Saves : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        Soccer::State = Football::Game_State::PRACTICE;
-        Soccer::currentLeague = std::make_shared<League>();
-        Soccer::teamPlayer = std::make_shared<Team>();
-        Save_Data::InitSaveData();
-    }
+    void SetUp() override { beginBareCareer(); }
 
     static void saveWeek(int week)
     {

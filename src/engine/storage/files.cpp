@@ -155,6 +155,20 @@ bool syncFolders(const std::vector<fs::path>& folders)
     return std::ranges::all_of(folders, [](const fs::path& folder) { return syncFolder(folder); });
 }
 
+/// The renames must outlast a power cut before the list that would make them up goes; it stays while a file waits.
+void retireJournal(const fs::path& journal, const std::vector<fs::path>& folders)
+{
+    if (!syncFolders(folders)) {
+        warn("sync the folders of", journal, errno);
+    } else if (waiting.empty()) {
+        announce(Change::Remove, journal);
+        if (!unlinkFile(journal))
+            warn("remove", journal, errno);
+        else
+            syncFolder(journal.parent_path());
+    }
+}
+
 /// Tries again to put in place the files that wait for it; forgets those that are, or whose aside has gone. The
 /// error of the first that still cannot be, or 0.
 int putWaitingInPlace()
@@ -267,16 +281,7 @@ void commit(const fs::path& batchJournal)
         waiting.push_back(file);
     }
 
-    // The renames must outlast a power cut before the list that would make them up goes.
-    if (!syncFolders(folders)) {
-        warn("sync the folders of", journal, errno);
-    } else if (waiting.empty()) {
-        announce(Change::Remove, journal);
-        if (!unlinkFile(journal))
-            warn("remove", journal, errno);
-        else
-            syncFolder(journal.parent_path());
-    }
+    retireJournal(journal, folders);
     if (!waiting.empty())
         fail("write", waiting.front(), code);
 }
@@ -532,15 +537,7 @@ std::optional<Unfinished> finishWrites(const fs::path& journal, const std::vecto
         waiting.push_back(file);
     }
 
-    if (!syncFolders(foldersOf(listed, journal))) {
-        warn("sync the folders of", journal, errno);
-    } else if (waiting.empty()) {
-        announce(Change::Remove, journal);
-        if (!unlinkFile(journal))
-            warn("remove", journal, errno);
-        else
-            syncFolder(journal.parent_path());
-    }
+    retireJournal(journal, foldersOf(listed, journal));
     removeStrayAsides(journal, folders);
     return found;
 }

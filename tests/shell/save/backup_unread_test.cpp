@@ -8,6 +8,7 @@
 #include "shell/save/opening.h"
 #include "shell/save/save_data.h"
 #include "squad/team.h"
+#include "support/bare_career.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,11 @@ namespace {
 TEST(ABackupThatCannotBeRead, LetsANewCareerBeSavedInTheDamagedArchivesPlace)
 {
     LogCapture log;
-    Soccer::State = Football::Game_State::PRACTICE;
-    Soccer::currentLeague = std::make_shared<League>();
-    Soccer::teamPlayer = std::make_shared<Team>();
-    Save_Data::InitSaveData();
+    beginBareCareer();
     Soccer::saveData.Save();
     // The backup may hold the career, but the system does not give it.
     const fs::path backup = saveFile.backupPath();
-    storage::write(backup, "the player's");
-    fs::resize_file(backup, storage::largestRead + 1);
+    makeUnreadable(backup);
     storage::write(saveFile.path(), "not an archive");
 
     save::openArchives();

@@ -5,6 +5,7 @@
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
 #include "squad/team.h"
+#include "support/bare_career.h"
 #include "support/full_disk.h"
 #include "support/log_capture.h"
 
@@ -14,10 +15,7 @@ namespace {
 
 TEST(ASaveThatFails, IsLoggedUnderTheNameOfWhatFailed)
 {
-    Soccer::State = Football::Game_State::PRACTICE;
-    Soccer::currentLeague = std::make_shared<League>();
-    Soccer::teamPlayer = std::make_shared<Team>();
-    Save_Data::InitSaveData();
+    beginBareCareer();
     save::openArchives();
     Soccer::saveData.Save();
 

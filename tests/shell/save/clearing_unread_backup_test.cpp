@@ -8,6 +8,7 @@
 #include "shell/save/save_data.h"
 #include "shell/startup/bootstrap.h"
 #include "squad/team.h"
+#include "support/bare_career.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +21,11 @@ namespace {
 TEST(ACareerThatHasEnded, GoesWhenItsBackupCannotBeReadAndTheBackupStays)
 {
     LogCapture log;
-    Soccer::State = Football::Game_State::PRACTICE;
-    Soccer::currentLeague = std::make_shared<League>();
-    Soccer::teamPlayer = std::make_shared<Team>();
-    Save_Data::InitSaveData();
+    beginBareCareer();
     Soccer::saveData.weekNum = 6;
     Soccer::saveData.Save();
     const fs::path backup = saveFile.backupPath();
-    storage::write(backup, "the player's");
-    fs::resize_file(backup, storage::largestRead + 1);
+    makeUnreadable(backup);
 
     Soccer::ClearFiles(false);
     EXPECT_FALSE(fs::exists(saveFile.path()));

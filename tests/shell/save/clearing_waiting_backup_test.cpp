@@ -8,6 +8,7 @@
 #include "shell/save/save_data.h"
 #include "shell/startup/bootstrap.h"
 #include "squad/team.h"
+#include "support/bare_career.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -20,10 +21,7 @@ namespace {
 /// A career whose last backup could not be put in place, as a folder stood in the backup's place: it waits aside.
 void saveWithBackupWaiting(const fs::path& inTheWay)
 {
-    Soccer::State = Football::Game_State::PRACTICE;
-    Soccer::currentLeague = std::make_shared<League>();
-    Soccer::teamPlayer = std::make_shared<Team>();
-    Save_Data::InitSaveData();
+    beginBareCareer();
     Soccer::saveData.weekNum = 6;
     Soccer::saveData.Save();
     fs::create_directories(inTheWay);

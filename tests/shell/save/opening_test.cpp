@@ -12,6 +12,7 @@
 #include "shell/save/save_settings.h"
 #include "shell/startup/bootstrap.h"
 #include "squad/team.h"
+#include "support/bare_career.h"
 #include "support/log_capture.h"
 
 #include <gmock/gmock.h>
@@ -52,13 +53,6 @@ void spoilEntry(const fs::path& archive, std::string_view name)
     FAIL() << "no entry " << name;
 }
 
-/// A file that the system will not read: larger than any save of ours may be.
-void makeUnreadable(const fs::path& file)
-{
-    storage::write(file, "the player's");
-    fs::resize_file(file, storage::largestRead + 1);
-}
-
 bool wasTold(News news, const std::string& where = {})
 {
     const std::vector<save::Tidings> told = save::takeNews();
@@ -71,10 +65,7 @@ class Opening : public testing::Test {
 protected:
     void SetUp() override
     {
-        Soccer::State = Football::Game_State::PRACTICE;
-        Soccer::currentLeague = std::make_shared<League>();
-        Soccer::teamPlayer = std::make_shared<Team>();
-        Save_Data::InitSaveData();
+        beginBareCareer();
         Soccer::saveSettings.Save();
     }
 

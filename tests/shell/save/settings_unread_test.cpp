@@ -6,6 +6,7 @@
 #include "shell/save/news.h"
 #include "shell/save/opening.h"
 #include "shell/save/save_settings.h"
+#include "support/bare_career.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,6 @@ using save::News;
 namespace fs = std::filesystem;
 
 namespace {
-
-/// A file that the system will not read: larger than any save of ours may be.
-void makeUnreadable(const fs::path& file)
-{
-    storage::write(file, "the player's");
-    fs::resize_file(file, storage::largestRead + 1);
-}
 
 bool wasTold(News news, const fs::path& where)
 {

@@ -16,6 +16,7 @@
 #include "squad/member.h"
 #include "squad/team.h"
 #include "support/log_capture.h"
+#include "support/reopening.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -35,11 +36,7 @@ protected:
     void SetUp() override
     {
         driver::staging::openHub(1);
-        driver::staging::kickOff();
-        Soccer::matchCurrent->score_teamPlayer = 1;
-        Soccer::post(Game_State::MATCH_OVER_INIT);
-        driver::goHome();
-        ASSERT_EQ(Save_Data::Load().weekNum, 2);
+        playFirstWeek();
         save::forgetNews();
     }
 
