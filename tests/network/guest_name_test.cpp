@@ -12,6 +12,7 @@
 #include "shell/game_state.h"
 #include "shell/save/club_names.h"
 #include "squad/team.h"
+#include "support/listening_host.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +22,7 @@ namespace {
 using Football::Game_State;
 
 struct GuestName : testing::Test {
-    GuestName()
-    {
-        driver::usePrivatePorts();
-        driver::staging::openHub(1);
-        Soccer::post(Game_State::MP_HOST_INIT);
-        driver::wait(0.2f);
-        Soccer::isServer = true;
-        MP_Spawner::SpawnMatch();
-        MP_Manager::MP_MessageListen();
-        driver::wait(0.2f);
-    }
+    GuestName() { hostAndListen(); }
 
     static void sendTeamNamed(const std::string& name)
     {

@@ -28,6 +28,7 @@
 #include "squad/member.h"
 #include "squad/tactic.h"
 #include "squad/team.h"
+#include "support/listening_host.h"
 #include "support/log_capture.h"
 
 #include <gmock/gmock.h>
@@ -70,18 +71,7 @@ void fuzz(const std::vector<Bytes>& messages)
 }
 
 struct NetworkHost : testing::Test {
-    NetworkHost()
-    {
-        driver::usePrivatePorts();
-        driver::staging::openHub(1);
-        Soccer::post(Game_State::MP_HOST_INIT);
-        driver::wait(0.2f);
-
-        Soccer::isServer = true;
-        MP_Spawner::SpawnMatch();
-        MP_Manager::MP_MessageListen();
-        driver::wait(0.2f);
-    }
+    NetworkHost() { hostAndListen(); }
 
     static void deliver(const Bytes& message)
     {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "driver/process.h"
+#include "driver/staging.h"
+#include "network/session.h"
+#include "network/spawner.h"
+#include "shell/game_state.h"
+
+/// From the hub of a new tournament career, on ports of this process's own: hosts a friendly and listens for a guest.
+inline void hostAndListen()
+{
+    driver::usePrivatePorts();
+    driver::staging::openHub(1);
+    Soccer::post(Football::Game_State::MP_HOST_INIT);
+    driver::wait(0.2f);
+    Soccer::isServer = true;
+    MP_Spawner::SpawnMatch();
+    MP_Manager::MP_MessageListen();
+    driver::wait(0.2f);
+}
