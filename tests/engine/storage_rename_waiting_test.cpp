@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 #include "engine/system/host.h"
 #include "support/disk_files.h"
+#include "support/kill_at_change.h"
 
 #include <gtest/gtest.h>
 
@@ -63,19 +64,12 @@ TEST_F(RenameOntoWaiting, KilledAtAnyChangeNeverHasTheStartPutTheWaitingWeekBack
             SetUp();
             fs::remove_all(career);
         }
-        const pid_t game = fork();
-        if (game == 0) {
-            int changes = 0;
-            storage::watchChanges([&](storage::Change, const fs::path&) {
-                if (++changes == count)
-                    std::raise(SIGKILL);
-            });
+        const int status = statusOfStepKilledAtChange(count, [&] {
             std::error_code error;
             storage::rename(backup, career, error);
-            std::quick_exit(error ? EXIT_FAILURE : EXIT_SUCCESS);
-        }
-        int status = 0;
-        waitpid(game, &status, 0);
+            if (error)
+                std::quick_exit(EXIT_FAILURE);
+        });
         isKilled = WIFSIGNALED(status);
         EXPECT_TRUE(isKilled || WEXITSTATUS(status) == EXIT_SUCCESS);
 

@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 #include "engine/system/host.h"
 #include "support/disk_files.h"
+#include "support/kill_at_change.h"
 
 #include <gtest/gtest.h>
 
@@ -42,22 +43,12 @@ protected:
     /// whether it was killed.
     bool isKilledWritingWeek(int count, std::string_view week) const
     {
-        const pid_t game = fork();
-        if (game == 0) {
-            int changes = 0;
-            storage::watchChanges([&](storage::Change, const fs::path&) {
-                if (++changes == count)
-                    std::raise(SIGKILL);
-            });
+        return isKilledAtChange(count, [&] {
             try {
                 writeWeek(week);
             } catch (const storage::Error&) {
             }
-            std::quick_exit(EXIT_SUCCESS);
-        }
-        int status = 0;
-        waitpid(game, &status, 0);
-        return WIFSIGNALED(status);
+        });
     }
 
     const fs::path folder = host::dataFolder();

@@ -15,6 +15,7 @@
 #include "squad/team.h"
 #include "support/bare_career.h"
 #include "support/full_disk.h"
+#include "support/kill_at_change.h"
 #include "support/log_capture.h"
 
 #include <fmt/core.h>
@@ -50,31 +51,6 @@ int weekIn(const fs::path& archive)
 int weekOnDisk()
 {
     return weekIn(saveFile.path());
-}
-
-/// Runs `step` in a child process that kills itself just before the change to the disk for which `isFatal` says so;
-/// returns whether it was killed.
-bool isKilledDuring(const std::function<bool(const fs::path&)>& isFatal, const std::function<void()>& step)
-{
-    const pid_t game = fork();
-    if (game == 0) {
-        storage::watchChanges([&](storage::Change, const fs::path& file) {
-            if (isFatal(file))
-                std::raise(SIGKILL);
-        });
-        step();
-        std::quick_exit(EXIT_SUCCESS);
-    }
-    int status = 0;
-    waitpid(game, &status, 0);
-    return WIFSIGNALED(status);
-}
-
-/// The same, killed just before its `count`-th change.
-bool isKilledAtChange(int count, const std::function<void()>& step)
-{
-    int changes = 0;
-    return isKilledDuring([&](const fs::path&) { return ++changes == count; }, step);
 }
 
 /// A tournament career in its first week, saved with all ten entries.
