@@ -16,7 +16,7 @@ void Save_Settings::Save() const
     saved.set_Language = false;
     if (this == &Soccer::saveSettings)
         saved.setting_Camera = MP_Manager::usersCamera();
-    save::settings.write(saved);
+    save::settings.write(saved, {}, check);
 }
 
 void Save_Settings::check(const Save_Settings& settings)
