@@ -1,5 +1,6 @@
 #include "squad/record_checks.h"
 
+#include "career/record_checks.h"
 #include "shell/save/record.h"
 #include "squad/member.h"
 #include "squad/position.h"
@@ -12,34 +13,20 @@
 #include <cmath>
 #include <unordered_set>
 
-namespace {
-
-void requireUniqueIds(const std::vector<MemberPtr>& members)
-{
-    std::unordered_set<int> seen;
-    for (const MemberPtr& member : members)
-        save::require(seen.insert(member->ID).second, fmt::format("member {} is listed twice", member->ID));
-}
-
-}
-
 namespace record_check {
 
 void squad(const std::vector<MemberPtr>& members)
 {
     save::require(members.empty() || std::ssize(members) >= Team::firstEleven,
                   fmt::format("a squad of {} cannot field its first eleven", members.size()));
-    requireUniqueIds(members);
-}
-
-void market(const std::vector<MemberPtr>& members)
-{
-    // A listing is offered for a few weeks, counted down one a week.
-    constexpr int longestListing = 99;
-    requireUniqueIds(members);
-    for (const MemberPtr& member : members)
-        save::require(member->transfer_weeksLeft >= 0 && member->transfer_weeksLeft <= longestListing,
-                      fmt::format("member {} is listed for {} weeks", member->ID, member->transfer_weeksLeft));
+    std::unordered_set<int> ids;
+    TeamNames named;
+    for (const MemberPtr& member : members) {
+        save::require(ids.insert(member->ID).second, fmt::format("member {} is listed twice", member->ID));
+        if (!member->team.empty())
+            named.add(member->team, "a member");
+    }
+    named.requireKnown();
 }
 
 void positions(const std::vector<Position>& slots)

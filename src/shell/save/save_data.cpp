@@ -1,5 +1,6 @@
 #include "shell/save/save_data.h"
 
+#include "career/record_checks.h"
 #include "engine/system/assets.h"
 #include "shell/debug_log.h"
 #include "shell/game_state.h"
@@ -46,7 +47,7 @@ void Save_Data::Save() const
         Debug_Log::Out(4, ORANGE, "Save_Data.Save: path = {}, Warning - not saved as not in game yet!",
                        save::career.path().string());
     else
-        save::career.write(*this);
+        save::career.write(*this, {}, check);
 }
 
 Save_Data Save_Data::Load()
@@ -103,6 +104,11 @@ void Save_Data::check(const Save_Data& career)
             fmt::format("the date is in {}", career.gameDate.year()));
     for (const int count : {career.drinks, career.ads_video, career.ads_interstitial})
         require(count >= 0 && count <= mostCounted, fmt::format("a count is {}", count));
+    // The tournament's career is saved while its nation is being chosen, before it has one.
+    record_check::TeamNames named;
+    if (!career.playerTeam.empty())
+        named.add(career.playerTeam, "the career");
+    named.requireKnown();
 }
 
 bool Save_Data::matchesGame() const
