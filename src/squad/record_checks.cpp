@@ -18,11 +18,11 @@ namespace record_check {
 void squad(const std::vector<MemberPtr>& members)
 {
     save::require(members.empty() || std::ssize(members) >= Team::firstEleven,
-                  fmt::format("a squad of {} cannot field its first eleven", members.size()));
+                  "a squad of {} cannot field its first eleven", members.size());
     std::unordered_set<int> ids;
     TeamNames named;
     for (const MemberPtr& member : members) {
-        save::require(ids.insert(member->ID).second, fmt::format("member {} is listed twice", member->ID));
+        save::require(ids.insert(member->ID).second, "member {} is listed twice", member->ID);
         if (!member->team.empty())
             named.add(member->team, "a member");
     }
@@ -31,10 +31,10 @@ void squad(const std::vector<MemberPtr>& members)
 
 void positions(const std::vector<Position>& slots)
 {
-    save::require(slots.empty() || std::ssize(slots) == Tactic::slots, fmt::format("it has {} slots", slots.size()));
+    save::require(slots.empty() || std::ssize(slots) == Tactic::slots, "it has {} slots", slots.size());
     std::unordered_set<int> seen;
     for (const Position& slot : slots)
-        save::require(seen.insert(slot.memberID).second, fmt::format("member {} has two slots", slot.memberID));
+        save::require(seen.insert(slot.memberID).second, "member {} has two slots", slot.memberID);
 }
 
 void tactics(const std::vector<TacticPtr>& list)
@@ -43,7 +43,7 @@ void tactics(const std::vector<TacticPtr>& list)
     // Match minutes are only ever added to a formation's time, and it is set back to nothing when it earns.
     for (const TacticPtr& tactic : list)
         save::require(std::isfinite(tactic->achievement_timeUsed) && tactic->achievement_timeUsed >= 0,
-                      fmt::format("{} has been played for {} minutes", tactic->name, tactic->achievement_timeUsed));
+                      "{} has been played for {} minutes", tactic->name, tactic->achievement_timeUsed);
 }
 
 }

@@ -13,9 +13,12 @@
 #include "engine/storage/xml.h"
 #include "shell/save/batch.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace save {
 
@@ -27,6 +30,14 @@ public:
 
 /// Throws `Refused` with that text unless `isSound`.
 void require(bool isSound, std::string_view what);
+
+/// The same, with the text made only for a refusal: a check runs over every match and member of each record saved.
+template <class... Args>
+void require(bool isSound, fmt::format_string<Args...> what, Args&&... args)
+{
+    if (!isSound)
+        throw Refused(fmt::format(what, std::forward<Args>(args)...));
+}
 
 /// The record in a text, parsed and then held to its check. Throws unless the text is such a record.
 template <class T>
