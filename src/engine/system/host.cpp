@@ -174,8 +174,17 @@ std::string deviceModel()
     return fmt::format("{}, {} cores", systemNames().machine, SDL_GetCPUCount());
 }
 
+std::string unattendedLanguage = "en";
+
+void setUnattendedLanguage(std::string tag)
+{
+    unattendedLanguage = std::move(tag);
+}
+
 std::string language()
 {
+    if (unattended)
+        return unattendedLanguage;
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locale(unattended ? nullptr : SDL_GetPreferredLocales(),
                                                               SDL_free);
     if (!locale || !locale->language)
