@@ -390,9 +390,10 @@ TextLayout layOutText(std::string_view text, const TextStyle& style, Vec2 room)
     // until its ink is no bigger than the room, and moves until it is inside.
     const Rect within = inkRoom(style.fit, room);
     // A letter under as many marks as a name field takes would need more than the room at any readable size: its ink
-    // is kept inside all the same, which is smaller than the smallest size of plain text.
+    // is kept inside all the same, smaller than the smallest size of plain text. A text cut short is not shrunk more.
     const float smallest = std::min(smallestSize / 3, style.size);
-    for (int tries = 0; tries < 3 && !isWithinSize(layout.ink, within) && layout.size > smallest; ++tries) {
+    for (int tries = 0; tries < 3 && !layout.isCut && !isWithinSize(layout.ink, within) && layout.size > smallest;
+         ++tries) {
         TextStyle smaller = style;
         const float share = std::min(within.width / layout.ink.width, within.height / layout.ink.height);
         smaller.size = std::max(layout.size * std::min(share, 1 - (1 - shrinkStep) / 4), smallest);
