@@ -15,12 +15,14 @@
 #include "shell/startup/bootstrap.h"
 #include "squad/team.h"
 #include "support/bare_career.h"
+#include "support/disk_files.h"
 #include "support/full_disk.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -45,6 +47,7 @@ protected:
     {
         storage::watchChanges({});
         storage::watchSyncs({});
+        storage::refuseCalls({});
     }
 
     static void saveWeek(int week)
@@ -63,6 +66,12 @@ protected:
         Game_GlobalVar::saveSettingsFile.discard();
         const int career = xml::fromText<Save_Data>(saveFile.open(saveFile.path()).extract("SAVE_DATA.xml")).weekNum;
         return {career, Save_Settings::Load().setting_Goals, Analytics::Load().gameWeeks};
+    }
+
+    static std::string normalised(const fs::path& path)
+    {
+        const fs::path normal = path.lexically_normal();
+        return (normal.has_filename() ? normal : normal.parent_path()).string();
     }
 
     static std::vector<save::News> newsTold()
@@ -159,6 +168,10 @@ TEST_F(SaveBatch, ACareerArchiveThatCannotBeMadeKeepsTheRestOfTheWeekOffTheDiskT
 
 TEST_F(SaveBatch, ASaveThatFailsIsToldOnce)
 {
+    const fs::path files[] = {saveFile.path(), Game_GlobalVar::saveSettingsFile.path(), save::analytics.path()};
+    std::vector<std::string> before;
+    for (const fs::path& file : files)
+        before.push_back(onDisk(file));
     onFullDisk([] {
         saveData.weekNum = 2;
         saveData.Save();
@@ -166,7 +179,74 @@ TEST_F(SaveBatch, ASaveThatFailsIsToldOnce)
         saveWeek(2);
     });
     EXPECT_THAT(newsTold(), testing::ElementsAre(save::News::SaveFailed));
-    EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(1, 1, 1));
+    // The week is still held, to go out whole with the next save; the disk has the last one.
+    for (std::size_t each = 0; each < before.size(); ++each)
+        EXPECT_TRUE(onDisk(files[each]) == before[each]) << files[each];
+}
+
+TEST_F(SaveBatch, AWeekThatCouldNotBeSavedGoesOutWholeWithTheNextSave)
+{
+    // The disk refuses one call of the week's save before its journal is in place, and then works again: the next
+    // save, which changes the career alone, takes the whole of the week with it, plain files of the keep folder too.
+    const fs::path analyticsAside = save::analytics.path().string() + ".tmp";
+    const struct {
+        storage::Call call;
+        fs::path at;
+        int code;
+    } refusals[] = {
+        {storage::Call::Open, analyticsAside, ENOSPC},    {storage::Call::Write, analyticsAside, EIO},
+        {storage::Call::Sync, analyticsAside, EIO},       {storage::Call::Sync, save::keepFolder(), EIO},
+        {storage::Call::Rename, save::journal(), ENOSPC},
+    };
+    int week = 1;
+    for (const auto& [refused, at, code] : refusals) {
+        SCOPED_TRACE(fmt::format("call {} on {}", static_cast<int>(refused), at.string()));
+        save::forgetNews();
+        week += 1;
+        int calls = 0;
+        storage::refuseCalls([&](storage::Call call, const fs::path& file) {
+            return call == refused && fs::path(file).lexically_normal() == at.lexically_normal() && ++calls == 1 ? code
+                                                                                                                 : 0;
+        });
+        {
+            const save::Batch batch;
+            saveWeek(week);
+        }
+        storage::refuseCalls({});
+        ASSERT_EQ(calls, 1);
+        EXPECT_THAT(newsTold(), testing::ElementsAre(save::News::SaveFailed));
+
+        {
+            const save::Batch next;
+            saveData.Save();
+        }
+        EXPECT_THAT(newsTold(), testing::IsEmpty());
+        save::openArchives();
+        EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(week, week, week));
+        EXPECT_FALSE(fs::exists(save::journal()));
+        EXPECT_FALSE(fs::exists(analyticsAside));
+    }
+}
+
+TEST_F(SaveBatch, EveryFolderThatHoldsAnAsideIsSyncedBeforeTheJournalIsInPlace)
+{
+    // A disk may keep one folder's changes through a power cut and lose another's: a journal that outlived the names
+    // of the keep folder's asides would have the start take those files for already put in place.
+    std::vector<std::string> steps;
+    storage::watchSyncs([&](const fs::path& folder) { steps.push_back("sync " + normalised(folder)); });
+    storage::watchChanges([&](storage::Change change, const fs::path& file) {
+        if (change == storage::Change::Rename)
+            steps.push_back("place " + normalised(file));
+    });
+    {
+        const save::Batch batch;
+        saveWeek(2);
+    }
+    const auto at = [&](const std::string& step) { return std::ranges::find(steps, step) - steps.begin(); };
+    const auto journalPlaced = at("place " + normalised(save::journal()));
+    ASSERT_LT(journalPlaced, std::ssize(steps));
+    for (const fs::path& folder : {host::dataFolder(), save::keepFolder()})
+        EXPECT_LT(at("sync " + normalised(folder)), journalPlaced) << folder;
 }
 
 TEST_F(SaveBatch, AnEndedCareersBackupIsGoneForGoodBeforeTheCareerIs)
