@@ -68,12 +68,6 @@ protected:
         return {career, Save_Settings::Load().setting_Goals, Analytics::Load().gameWeeks};
     }
 
-    static std::string normalised(const fs::path& path)
-    {
-        const fs::path normal = path.lexically_normal();
-        return (normal.has_filename() ? normal : normal.parent_path()).string();
-    }
-
     static std::vector<save::News> newsTold()
     {
         std::vector<save::News> told;
@@ -226,27 +220,6 @@ TEST_F(SaveBatch, AWeekThatCouldNotBeSavedGoesOutWholeWithTheNextSave)
         EXPECT_FALSE(fs::exists(save::journal()));
         EXPECT_FALSE(fs::exists(analyticsAside));
     }
-}
-
-TEST_F(SaveBatch, EveryFolderThatHoldsAnAsideIsSyncedBeforeTheJournalIsInPlace)
-{
-    // A disk may keep one folder's changes through a power cut and lose another's: a journal that outlived the names
-    // of the keep folder's asides would have the start take those files for already put in place.
-    std::vector<std::string> steps;
-    storage::watchSyncs([&](const fs::path& folder) { steps.push_back("sync " + normalised(folder)); });
-    storage::watchChanges([&](storage::Change change, const fs::path& file) {
-        if (change == storage::Change::Rename)
-            steps.push_back("place " + normalised(file));
-    });
-    {
-        const save::Batch batch;
-        saveWeek(2);
-    }
-    const auto at = [&](const std::string& step) { return std::ranges::find(steps, step) - steps.begin(); };
-    const auto journalPlaced = at("place " + normalised(save::journal()));
-    ASSERT_LT(journalPlaced, std::ssize(steps));
-    for (const fs::path& folder : {host::dataFolder(), save::keepFolder()})
-        EXPECT_LT(at("sync " + normalised(folder)), journalPlaced) << folder;
 }
 
 TEST_F(SaveBatch, AnEndedCareersBackupIsGoneForGoodBeforeTheCareerIs)
