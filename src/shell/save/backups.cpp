@@ -180,15 +180,17 @@ void backUp(save::Archive& archive, std::string_view operation)
     if (backup == save::Access::Unreadable || backup == save::Access::NotAFile) {
         Debug_Log::Out(4, RED, "Soccer.{}: the backup cannot be replaced, left as it is: {}", operation,
                        archive.backupPath().string());
-        if (&archive == &saveFile)
-            save::tell(save::News::CareerFileStuck, 0, archive.backupPath().string());
+        save::tell(&archive == &saveFile ? save::News::CareerFileStuck : save::News::BackupFailed, 0,
+                   archive.backupPath().string());
         return;
     }
     Debug_Log::Out(3, "Soccer.{}: making backup: {}", operation, archive.backupPath().string());
     try {
         storage::copy(archive.path(), archive.backupPath());
+        save::noteWritten(save::News::BackupFailed);
     } catch (const storage::Error& error) {
         Debug_Log::Out(4, RED, "Soccer.{}: error = {}", operation, error.what());
+        save::tell(save::News::BackupFailed, 0, (error.file().empty() ? archive.backupPath() : error.file()).string());
     }
 }
 

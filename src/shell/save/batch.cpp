@@ -66,6 +66,7 @@ Batch::~Batch()
         if (!wasSpoilt) {
             saveFile.settle();
             Game_GlobalVar::saveSettingsFile.settle();
+            noteWritten(News::SaveFailed);
         }
     } catch (const storage::Error& error) {
         logFailure(error.what());

@@ -118,7 +118,11 @@ void openSettings()
     const Access access = save::accessTo(file);
     if (access == Access::Unreadable || access == Access::NotAFile) {
         save::leaveSettingsAlone();
-        return save::tell(save::News::CareerUnreadable, 0, file.string());
+        // The run plays with what their backup holds, when it loads.
+        const bool isBackupSound =
+            save::accessTo(backupFile) == Access::Readable && save::inspectSettings(backupFile) == Soundness::Sound;
+        return save::tell(isBackupSound ? save::News::SettingsUnreadable : save::News::SettingsUnreadableNoBackup, 0,
+                          file.string());
     }
     if (access != Access::Readable)
         return;
@@ -128,8 +132,9 @@ void openSettings()
         return Soccer::BackupSaveSettings();
 
     const Access backupAccess = save::accessTo(backupFile);
+    // A backup that cannot be read is left as it is, and this run begins the settings anew.
     if (backupAccess == Access::Unreadable)
-        return save::tell(save::News::CareerUnreadable, 0, backupFile.string());
+        return save::tell(save::News::SettingsBegunAnew);
     const Soundness backup = backupAccess == Access::Readable ? save::inspectSettings(backupFile) : Soundness::Damaged;
     if (backup < found) {
         // Where the backup cannot take the damaged file's place, this run has the defaults.
