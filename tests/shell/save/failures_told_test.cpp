@@ -6,8 +6,10 @@
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
 #include "shell/save/batch.h"
+#include "shell/save/club_names.h"
 #include "shell/save/news.h"
 #include "shell/save/opening.h"
+#include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
 #include "support/bare_career.h"
@@ -112,6 +114,24 @@ TEST_F(FailuresTold, ABackupThatCannotBeWrittenIsToldWithItsPlace)
         failToBackUp();
         EXPECT_EQ(timesTold(News::BackupFailed), 2) << "told again after a backup that worked";
     }
+}
+
+// A file of the keep folder saved on its own, outside any step's batch.
+TEST_F(FailuresTold, AKeepFileThatCannotBeWrittenIsToldWithItsPlace)
+{
+    const fs::path file = save::clubNames.path();
+    Soccer::edit_ClubNameList = {{"ESP_01", "Quillford Rovers"}};
+    blockWith(file, true);
+    Save_EditClubName::Save();
+    ASSERT_EQ(timesTold(News::SaveFailed), 1);
+    EXPECT_EQ(save::toldThisRun().back().where, file.string());
+
+    blockWith(file, false);
+    Save_EditClubName::Save();
+    EXPECT_EQ(Save_EditClubName::Load().size(), 1);
+    blockWith(file, true);
+    Save_EditClubName::Save();
+    EXPECT_EQ(timesTold(News::SaveFailed), 2) << "told again after a save that worked";
 }
 
 }
