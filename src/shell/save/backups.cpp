@@ -69,6 +69,14 @@ Inspection inspect(const save::Archive& archive, const std::filesystem::path& pa
         if (owner == records.end() || found.has(**owner))
             continue;
         found.present.push_back(*owner);
+        // Names that differ only in case are one name to the load and to the writer: the load could read either, and
+        // no save could put its entry in their place.
+        if (reader->countOf(name) > 1) {
+            Debug_Log::Out(5, RED, "Game_GlobalFunc.{}: {} is there more than once, path = {}", operation, name,
+                           path.string());
+            found.unloadable.push_back(*owner);
+            continue;
+        }
         Debug_Log::Out(2, "Game_GlobalFunc.{}: Attempting to extract: {}", operation, name);
         try {
             const std::string content = reader->extract(name);
