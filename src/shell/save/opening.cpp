@@ -113,12 +113,12 @@ void openSettings()
     saveSettingsFile.flush();
     const fs::path file = saveSettingsFile.path();
     const fs::path backupFile = saveSettingsFile.backupPath();
-    // The settings of a file that cannot be read are not ours to judge: they stay, and this run uses the defaults,
-    // which the player hears of, as they would otherwise find their choices gone without a word.
+    // The settings of a file that cannot be read are not ours to judge: they stay, and this run plays with their
+    // backup, or else the defaults, which the player hears of, as they would otherwise find their choices gone without
+    // a word.
     const Access access = save::accessTo(file);
     if (access == Access::Unreadable || access == Access::NotAFile) {
         save::leaveSettingsAlone();
-        // The run plays with what their backup holds, when it loads.
         const bool isBackupSound =
             save::accessTo(backupFile) == Access::Readable && save::inspectSettings(backupFile) == Soundness::Sound;
         return save::tell(isBackupSound ? save::News::SettingsUnreadable : save::News::SettingsUnreadableNoBackup, 0,
