@@ -32,9 +32,10 @@ void resume(const std::filesystem::path& folder, bool isLeagueCareer, std::uint6
 /// From the hub: plays the next match to that score at once, whatever the seed, and waits on its report; or ends the
 /// season, and waits on the new one's screen.
 void playToTheReport(int scored = 5, int conceded = 0);
-/// The two halves of that: the match button, which at the season's end shows and pays the season's end, and the rest.
+/// The two halves of that: the match button, which at the season's end shows and pays the season's end, and the rest,
+/// which does `inPlay` as soon as the ball is in play.
 void openTheMatchScreen();
-void playFromTheMatchScreen(int scored = 5, int conceded = 0);
+void playFromTheMatchScreen(int scored = 5, int conceded = 0, const std::function<void()>& inPlay = {});
 /// From the hub: wins the next match five-nil, or ends the season, and goes home again.
 void advanceAWeek();
 /// What each record of the career says about how far it has come. In a mixed career they disagree.
