@@ -167,18 +167,24 @@ void tapSwapOf(std::size_t entry)
             driver::tap(button);
             return;
         }
-        // The list is dragged towards the row, judged by the rows of its column that show: turned, the eleven stand
-        // on the left, and the bench and the reserves on the right.
+        // The list is dragged towards the row. A row that the list's edge cuts lies beyond that edge, though a strip
+        // of it shows; else the row is judged by the rows of its column that show: turned, the eleven stand on the
+        // left, and the bench and the reserves on the right.
         const Rect list = driver::await("Screen_Squad/Viewport_Mask").visibleRect;
-        const auto isLeft = [](std::size_t row) { return row < Team::firstEleven; };
-        std::size_t firstShown = GUI_Manager::gui_Screen_Squad_PlayerSelectRow.size();
-        for (std::size_t row = 0; row < firstShown; ++row)
-            if (isLeft(row) == isLeft(entry) && driver::findReachable(fmt::format("Row_{:02}/Button", row + 1)))
-                firstShown = row;
-        const bool isAbove = entry < firstShown;
+        bool isAbove = false;
+        if (const auto row = driver::findReachable(fmt::format("Row_{:02}/Button", entry + 1))) {
+            isAbove = row->visibleRect.centre().y < row->rect.centre().y;
+        } else {
+            const auto isLeft = [](std::size_t row) { return row < Team::firstEleven; };
+            std::size_t firstShown = GUI_Manager::gui_Screen_Squad_PlayerSelectRow.size();
+            for (std::size_t row = 0; row < firstShown; ++row)
+                if (isLeft(row) == isLeft(entry) && driver::findReachable(fmt::format("Row_{:02}/Button", row + 1)))
+                    firstShown = row;
+            isAbove = entry < firstShown;
+        }
         driver::drag(list.centre(), list.centre() + Vec2{0, isAbove ? -160.0f : 160.0f});
     }
-    throw Failure(fmt::format("the squad screen never showed {} within reach", button));
+    expect(false, fmt::format("the squad screen never showed {} within reach", button));
 }
 
 /// Who the player would bring into an empty place: a player of its position, from the bench if one is there, else any
