@@ -110,6 +110,7 @@ std::string saveNewsText(const save::Tidings& tidings)
     case News::CareerBegunAnew: return Strings::getString("S_SaveNews_CareerBegunAnew");
     case News::CareerFileStuck: return format("S_SaveNews_CareerFileStuck", placeOf(tidings));
     case News::SaveFailed: return format("S_SaveNews_SaveFailed", placeOf(tidings));
+    case News::JournalUnreadable: return format("S_SaveNews_JournalUnreadable", placeOf(tidings));
     case News::SettingsFromBackup: return Strings::getString("S_SaveNews_SettingsFromBackup");
     case News::SettingsBegunAnew: return Strings::getString("S_SaveNews_SettingsBegunAnew");
     }

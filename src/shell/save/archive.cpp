@@ -65,12 +65,21 @@ void Archive::checkEntry(const std::string& name, std::string_view content) cons
     if (const auto known = loadable_.find(name); known != loadable_.end() && known->second == fingerprint)
         return;
     description_.checkEntry(name, content);
-    loadable_[name] = fingerprint;
+    remember(name, content);
 }
 
 void Archive::noteLoadable(const std::string& name, std::string_view content)
 {
-    loadable_[name] = std::hash<std::string_view>{}(content);
+    remember(name, content);
+}
+
+void Archive::remember(const std::string& name, std::string_view content) const
+{
+    // What passed only in part may yet be refused once it can be judged whole.
+    if (description_.isJudgingWhole && !description_.isJudgingWhole())
+        loadable_.erase(name);
+    else
+        loadable_[name] = std::hash<std::string_view>{}(content);
 }
 
 void Archive::write(std::string name, std::string content, Lock lock)

@@ -10,7 +10,8 @@ namespace save {
 /// when it ends they reach the disk, the career archive written once. A step that ends in an exception writes
 /// nothing, and neither does the step around it: a batch that ends in an exception inside another, even one that is
 /// caught there, leaves the outermost batch nothing to write, as does a save inside it that fails. A failure to write
-/// is logged as the batch's ("Save.Batch: "), and the player is told.
+/// is logged as the batch's ("Save.Batch: "), and the player is told; what the step saved is still seen, and goes out
+/// whole with the next save that can be written, or not at all.
 class Batch {
 public:
     Batch();

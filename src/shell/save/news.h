@@ -13,6 +13,7 @@ enum class News {
     CareerBegunAnew,    ///< The career could not be kept, and a new one has begun in its place.
     CareerFileStuck,    ///< The career's file at `where` cannot be replaced.
     SaveFailed,         ///< A save could not be written, to `where`: what was played since may be lost.
+    JournalUnreadable,  ///< The last save's journal at `where` cannot be read: it and the saves stay, and none is made.
     SettingsFromBackup, ///< The settings were damaged and came back from their backup.
     SettingsBegunAnew,  ///< The settings could not be kept, and have begun anew.
 };

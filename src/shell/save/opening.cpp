@@ -2,6 +2,7 @@
 
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
+#include "shell/diagnostics/error_report.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
 #include "shell/save/export.h"
@@ -167,10 +168,19 @@ void save::openArchives()
                        unfinished->putInPlace.size());
         for (const std::string& line : unfinished->refused)
             Debug_Log::Out(5, RED, "Soccer.OnBegin: the save journal names no save file, left alone: {}", line);
+        // Until it can be read, nothing of the saves it may list is changed.
+        if (!unfinished->unread.empty()) {
+            Debug_Log::Out(5, RED,
+                           "Soccer.OnBegin: the save journal cannot be read, it and the saves are left alone: {}",
+                           unfinished->unread);
+            save::tell(save::News::JournalUnreadable, 0, journal().string());
+        }
         // The last save is still waiting there, and every later one tries it again; until then it is not kept.
         if (!unfinished->stuck.empty())
             save::tell(save::News::SaveFailed, 0, unfinished->stuck.front().string());
     }
+    storage::removeStrayAsides(Game_GlobalFunc::GetAndroidDownloadFolder(), ".sav");
+    storage::removeStrayAsides(errorReportFolder(), ".log");
     openCareer();
     makeFolder(keepFolder(), "keep");
     openSettings();

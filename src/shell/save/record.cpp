@@ -146,16 +146,23 @@ void Record::restoreBackupIfUsed()
 }
 
 void Record::writeText(const std::string& text, std::string_view reason,
-                       const std::function<void(std::string_view)>& load)
+                       const std::function<void(std::string_view)>& load, const std::function<void()>& checkValue)
 {
     Debug_Log::Out(3, "{}.Save: path = {}{}{}", owner, path().string(), reason.empty() ? "" : ", reason = ", reason);
     if (Archive* archive = archiveOf(*this)) {
         if (home == Home::CareerArchive)
             loggingFailure(*this, [this] { noteReplacedEntry(*this); });
-        // Parsed once here, so that a fault in writing a record is found before the archive is judged sound and
-        // backed up. Such an entry is still written: what it replaces is older, and the check will refuse it again.
+        // Judged here, so that a fault in writing a record is found before the archive is judged sound and backed up.
+        // The value in memory is what its text reads back as, so holding it to the load's check costs no parse, and
+        // the archive's check of the entry need not parse it either. An entry that fails is still written: what it
+        // replaces is older, and the archive's check will refuse it again.
         try {
-            archive->checkEntry(saveFile(), text);
+            if (checkValue) {
+                checkValue();
+                archive->noteLoadable(saveFile(), text);
+            } else {
+                archive->checkEntry(saveFile(), text);
+            }
         } catch (const std::exception& error) {
             Debug_Log::Out(5, RED, "{}.Save: error the record written does not load! = {}", owner, error.what());
         }

@@ -53,15 +53,11 @@ TEST(SettingsThatCannotBeRead, AreLeftAsTheyAreAndThePlayerHearsWhere)
         storage::write(file, sound);
         storage::write(backup, sound);
         arrange();
-        const bool isFolder = fs::is_directory(unread);
-        const std::uintmax_t size = isFolder ? 0 : fs::file_size(unread);
+        const bool isFolder = fs::is_directory(fs::symlink_status(unread));
 
         save::openArchives();
         EXPECT_TRUE(wasTold(News::CareerUnreadable, unread));
-        EXPECT_EQ(fs::is_directory(unread), isFolder);
-        if (!isFolder) {
-            EXPECT_EQ(fs::file_size(unread), size);
-        }
+        EXPECT_TRUE(isFolder ? fs::is_directory(fs::symlink_status(unread)) : isStillUnreadable(unread));
     }
 }
 
