@@ -143,8 +143,10 @@ void Archive::flush()
         storage::write(path(), storage::zipWith(baseBytes(), held_, password()));
         isRebuilding_ = false;
         // In a batch the file is only held: the entries stay until it reaches the disk, and go out again if it fails.
-        if (!storage::isHoldingWrites())
+        if (!storage::isHoldingWrites()) {
             held_.clear();
+            noteWritten(News::SaveFailed);
+        }
     } catch (const storage::Error& error) {
         Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: error = {}", error.what());
         tell(News::SaveFailed, 0, (error.file().empty() ? path() : error.file()).string());

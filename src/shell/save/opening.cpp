@@ -114,12 +114,16 @@ void openSettings()
     saveSettingsFile.flush();
     const fs::path file = saveSettingsFile.path();
     const fs::path backupFile = saveSettingsFile.backupPath();
-    // The settings of a file that cannot be read are not ours to judge: they stay, and this run uses the defaults,
-    // which the player hears of, as they would otherwise find their choices gone without a word.
+    // The settings of a file that cannot be read are not ours to judge: they stay, and this run plays with their
+    // backup, or else the defaults, which the player hears of, as they would otherwise find their choices gone without
+    // a word.
     const Access access = save::accessTo(file);
     if (access == Access::Unreadable || access == Access::NotAFile) {
         save::leaveSettingsAlone();
-        return save::tell(save::News::CareerUnreadable, 0, file.string());
+        const bool isBackupSound =
+            save::accessTo(backupFile) == Access::Readable && save::inspectSettings(backupFile) == Soundness::Sound;
+        return save::tell(isBackupSound ? save::News::SettingsUnreadable : save::News::SettingsUnreadableNoBackup, 0,
+                          file.string());
     }
     if (access != Access::Readable)
         return;
@@ -129,8 +133,9 @@ void openSettings()
         return Soccer::BackupSaveSettings();
 
     const Access backupAccess = save::accessTo(backupFile);
+    // A backup that cannot be read is left as it is, and this run begins the settings anew.
     if (backupAccess == Access::Unreadable)
-        return save::tell(save::News::CareerUnreadable, 0, backupFile.string());
+        return save::tell(save::News::SettingsBegunAnew);
     const Soundness backup = backupAccess == Access::Readable ? save::inspectSettings(backupFile) : Soundness::Damaged;
     if (backup < found) {
         // Where the backup cannot take the damaged file's place, this run has the defaults.

@@ -5,6 +5,7 @@
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
 #include "shell/save/file_care.h"
+#include "shell/save/news.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,13 +87,16 @@ void noteReplacedEntry(const Record& record)
         Debug_Log::Out(2, "Game_GlobalFunc.Copy: - no longer making compressed backups for .old files");
 }
 
+/// Whether it was done.
 template <class Action>
-void loggingFailure(const Record& record, Action action)
+bool loggingFailure(const Record& record, Action action)
 {
     try {
         action();
+        return true;
     } catch (const storage::Error& error) {
         Debug_Log::Out(4, RED, "{}.Save: error = {}", record.owner, error.what());
+        return false;
     }
 }
 
@@ -170,11 +174,17 @@ void Record::writeText(const std::string& text, std::string_view reason,
         return;
     }
 
-    loggingFailure(*this, [&] { backUpPlainFile(*this, load); });
-    loggingFailure(*this, [&] {
-        storage::write(path(), text);
-        usingBackup = false;
-    });
+    // Outside a batch a plain file is written at once, and a failure is the player's news here; in one, the batch
+    // tells.
+    if (!loggingFailure(*this, [&] { backUpPlainFile(*this, load); }))
+        tell(News::BackupFailed, 0, path_backup().string());
+    if (!loggingFailure(*this, [&] {
+            storage::write(path(), text);
+            usingBackup = false;
+        }))
+        return tell(News::SaveFailed, 0, path().string());
+    if (!storage::isHoldingWrites())
+        noteWritten(News::SaveFailed);
 }
 
 void Record::readText(const std::function<void(std::string_view)>& parse)
