@@ -44,6 +44,15 @@ void GUIStandAside::update()
     keepClearOfControls();
 }
 
+// Shown again, it looks for room from its own place on.
+void GUIStandAside::onDisable()
+{
+    if (spareTaken_ != 0) {
+        spareTaken_ = 0;
+        putIn(0);
+    }
+}
+
 void GUIStandAside::putIn(std::size_t choice)
 {
     ui::Box& box = *object().get<ui::Box>();

@@ -34,6 +34,7 @@ public:
 
     void start() override;
     void update() override;
+    void onDisable() override;
 
 private:
     void putIn(std::size_t choice);
