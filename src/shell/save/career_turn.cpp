@@ -1,5 +1,7 @@
 // The turn to the career's backup when the start, or the game later, cannot go on with the career in the archive.
 
+#include "shell/save/career_turn.h"
+
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"

@@ -1,11 +1,10 @@
-// Clearing away the files of a career that has ended, or of settings that cannot be kept.
+#include "shell/save/clearing.h"
 
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
 #include "shell/save/career_records.h"
 #include "shell/save/file_care.h"
 #include "shell/save/record.h"
-#include "shell/startup/bootstrap.h"
 
 using Debug_Log::RED;
 using Game_GlobalVar::saveFile;

@@ -4,12 +4,12 @@
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
+#include "shell/save/clearing.h"
 #include "shell/save/export.h"
 #include "shell/save/file_care.h"
 #include "shell/save/news.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
-#include "shell/startup/bootstrap.h"
 
 using Debug_Log::RED;
 using Game_GlobalVar::saveFile;
