@@ -112,6 +112,8 @@ std::string saveNewsText(const save::Tidings& tidings)
     case News::SaveFailed: return format("S_SaveNews_SaveFailed", placeOf(tidings));
     case News::SettingsFromBackup: return Strings::getString("S_SaveNews_SettingsFromBackup");
     case News::SettingsBegunAnew: return Strings::getString("S_SaveNews_SettingsBegunAnew");
+    case News::CareerNotKept: return format("S_SaveNews_CareerNotKept", placeOf(tidings));
+    case News::CareerBackupMoved: return format("S_SaveNews_CareerBackupMoved", placeOf(tidings));
     }
     return {};
 }

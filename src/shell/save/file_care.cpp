@@ -14,6 +14,7 @@ namespace {
 
 bool isStuck = false;
 bool areSettingsUntouchable = false;
+bool isBackupUntouchable = false;
 bool isOnTrial = false;
 /// Fingerprints of the archives that the start refused.
 std::vector<std::size_t> refused;
@@ -107,9 +108,20 @@ bool areSettingsLeftAlone()
     return areSettingsUntouchable;
 }
 
+void leaveCareerBackupAlone()
+{
+    isBackupUntouchable = true;
+}
+
+bool isCareerBackupLeftAlone()
+{
+    return isBackupUntouchable;
+}
+
 void forgetFileCare()
 {
     isStuck = false;
+    isBackupUntouchable = false;
     areSettingsUntouchable = false;
     isOnTrial = false;
     refused.clear();

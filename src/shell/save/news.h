@@ -15,6 +15,8 @@ enum class News {
     SaveFailed,         ///< A save could not be written, to `where`: what was played since may be lost.
     SettingsFromBackup, ///< The settings were damaged and came back from their backup.
     SettingsBegunAnew,  ///< The settings could not be kept, and have begun anew.
+    CareerNotKept,      ///< The career's file at `where` cannot be read: it is left, and a new career is not kept.
+    CareerBackupMoved,  ///< The career's backup cannot be read, and is kept at `where`, apart from a new career.
 };
 
 struct Tidings {

@@ -14,8 +14,14 @@ void openArchives();
 /// The start has accepted the career that `openArchives` found sound: now it may replace its backup.
 void backUpAcceptedCareer();
 /// False once the career's file has been found, in this run, to be one that cannot be replaced: what stands there is
-/// not continued, so that the start cannot turn in a circle.
+/// not continued, so that the start cannot turn in a circle. A backup played in its place may be.
 bool mayContinueCareer();
+/// Whether the start has taken the career from its backup where the backup is, the career's file being no file that
+/// the backup could replace: the archive holds the backup's entries until that file can be written, and the backup
+/// itself is left as it is while the career is played.
+bool isBackupPlayedInPlace();
+/// The start refused the career played from the backup: that backup is played no more in this run, and stays.
+void refuseBackupPlayedInPlace();
 /// Whether the career archive has a career record, whether or not it loads.
 bool holdsCareerRecord();
 

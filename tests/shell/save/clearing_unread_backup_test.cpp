@@ -4,6 +4,7 @@
 #include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
 #include "shell/save/clearing.h"
+#include "shell/save/export.h"
 #include "shell/save/file_care.h"
 #include "shell/save/opening.h"
 #include "shell/save/save_data.h"
@@ -35,7 +36,8 @@ TEST(ACareerThatHasEnded, GoesWhenItsBackupCannotBeReadAndTheBackupStays)
     save::forgetFileCare();
     save::openArchives();
     EXPECT_FALSE(Save_Data::Read());
-    EXPECT_EQ(fs::file_size(backup), storage::largestRead + 1);
+    // Kept apart, where the new career's backups cannot reach it.
+    EXPECT_EQ(fs::file_size(Game_GlobalFunc::GetAndroidDownloadFolder() / "SAVE_GAME.sav"), storage::largestRead + 1);
 }
 
 }
