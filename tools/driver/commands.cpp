@@ -7,6 +7,7 @@
 #include "driver/hands.h"
 #include "driver/lessons.h"
 #include "driver/monkey.h"
+#include "engine/storage/files.h"
 #include "engine/system/host.h"
 #include "shell/football.h"
 
@@ -103,6 +104,16 @@ void damage(const Line& line)
         throw Failure("cannot change " + path.string());
 }
 
+/// Makes a save one that the game will not read, as another program's or a full card's may be: larger than any of ours.
+void growFile(const Line& line)
+{
+    const std::filesystem::path path = host::dataFolder() / line.word(1);
+    std::error_code error;
+    std::filesystem::resize_file(path, storage::largestRead + 1, error);
+    if (error)
+        throw Failure("cannot grow " + path.string() + ": " + error.message());
+}
+
 void removeFile(const Line& line)
 {
     if (!std::filesystem::remove(host::dataFolder() / line.word(1)))
@@ -140,6 +151,7 @@ const Command commands[] = {
     {"vanish", [](const Line&) { std::_Exit(EXIT_SUCCESS); }},
     {"damage", damage},
     {"remove", removeFile},
+    {"grow", growFile},
 };
 
 }
