@@ -951,6 +951,8 @@ bool followTheOffer(const Snapshot& snapshot, const fs::path& scratch, const fs:
     const fs::path outOfReach = folder / (layout == OutOfReach::BackupTooLarge ? careerBackup : careerArchive);
     const std::uintmax_t size = fs::file_size(outOfReach);
     putOutOfReach(folder, layout);
+    const fs::path ended = scratch.string() + ".ended";
+    fs::remove(ended);
     const auto failure = [&](std::string_view what) {
         return driver::Failure(fmt::format("with {}: {}", outOfReachNames[static_cast<int>(layout)], what));
     };
@@ -973,8 +975,13 @@ bool followTheOffer(const Snapshot& snapshot, const fs::path& scratch, const fs:
         }
         bringBackInReach(folder, layout, size);
         playNextMatch("the career the start offered");
+        // A career that its own rules end, won or out, takes its backup with it.
+        if (heard.hasCareerEnded)
+            storage::write(ended, "");
         stage::quit();
     }));
+    if (fs::remove(ended))
+        return true;
 
     inNewProcess(noting([&] {
         driver::forgiveMissingTexts();
