@@ -7,7 +7,6 @@
 #include "driver/hands.h"
 #include "driver/lessons.h"
 #include "driver/monkey.h"
-#include "engine/storage/files.h"
 #include "engine/system/host.h"
 #include "shell/football.h"
 
@@ -104,20 +103,31 @@ void damage(const Line& line)
         throw Failure("cannot change " + path.string());
 }
 
-/// Makes a save one that the game will not read, as another program's or a full card's may be: larger than any of ours.
-void growFile(const Line& line)
+/// Puts a link that leads to itself in the place of a file: the system will not give the game what is there.
+void unreadFile(const Line& line)
 {
     const std::filesystem::path path = host::dataFolder() / line.word(1);
     std::error_code error;
-    std::filesystem::resize_file(path, storage::largestRead + 1, error);
+    std::filesystem::remove(path, error);
+    std::filesystem::create_symlink(path.filename(), path, error);
     if (error)
-        throw Failure("cannot grow " + path.string() + ": " + error.message());
+        throw Failure("cannot make " + path.string() + " unreadable: " + error.message());
 }
 
+/// A folder in the file's place too.
 void removeFile(const Line& line)
 {
-    if (!std::filesystem::remove(host::dataFolder() / line.word(1)))
+    if (std::filesystem::remove_all(host::dataFolder() / line.word(1)) == 0)
         throw Failure("there is no such file");
+}
+
+/// Puts a folder in the place of a file of the data folder, which goes: the game can then neither read that file nor
+/// replace it, until `remove` takes the folder away.
+void block(const Line& line)
+{
+    const std::filesystem::path path = host::dataFolder() / line.word(1);
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path / "blocked");
 }
 
 struct Command {
@@ -151,7 +161,8 @@ const Command commands[] = {
     {"vanish", [](const Line&) { std::_Exit(EXIT_SUCCESS); }},
     {"damage", damage},
     {"remove", removeFile},
-    {"grow", growFile},
+    {"unread", unreadFile},
+    {"block", block},
 };
 
 }

@@ -209,6 +209,7 @@ enum class Harm {
     Unreadable,   ///< One of the career's own entries that cannot be read out.
     LesserRecord, ///< One lesser record that does not parse.
     NotAFile,     ///< The file cannot be read at all.
+    Twinned,      ///< One of the career's own entries is there twice, under names that differ only in case.
 };
 
 class Vandal {
@@ -220,7 +221,7 @@ public:
 
     void damage(const fs::path& folder)
     {
-        const int target = below(20);
+        const int target = below(21);
         if (target < 7)
             damageArchive(folder, careerArchive);
         else if (target < 9)
@@ -233,8 +234,10 @@ public:
             addEntry(folder);
         else if (target < 18)
             spoilEntry(folder);
-        else
+        else if (target < 20)
             makeUnreadable(folder);
+        else
+            twinEntry(folder);
     }
 
     /// Leaves every entry of the archives whole, but makes the record of the one at that turn no XML at all. Every
@@ -290,6 +293,8 @@ public:
     const std::string& lyingContent() const { return lyingContent_; }
     /// Whether the lie is one that the game could never have written.
     bool isLieCertain() const { return isLieCertain_; }
+    /// The archive and the entry that was twinned; an empty name when none was.
+    const std::pair<fs::path, std::string>& twinned() const { return twinned_; }
     /// What was done, for the report of a failure.
     const std::string& done() const { return done_; }
 
@@ -530,6 +535,41 @@ private:
         }
     }
 
+    /// Adds a second entry of one of an archive's records, with the same content, under its name with the case of its
+    /// letters turned, as a zip tool would take it: the game would read either, and could write neither back.
+    void twinEntry(const fs::path& folder)
+    {
+        const fs::path archive = below(4) == 0 ? settingsArchive : careerArchive;
+        std::string bytes = storage::read(folder / archive);
+        const storage::ZipReader reader(bytes, passwordOf(archive));
+        std::vector<std::string> names = reader.names();
+        // The league's career neither reads nor writes the tournament's record that its archive may keep.
+        if (snapshot_.isLeagueCareer)
+            std::erase(names, "TOURNAMENT.xml");
+        const std::string name = names.at(below(names.size()));
+        std::string twin = name;
+        for (char& letter : twin) {
+            const char small = static_cast<char>(letter | 0x20);
+            if (small >= 'a' && small <= 'z')
+                letter ^= 0x20;
+        }
+        // The twin goes in under a name of its length that nothing else bears, which is then put right: the name
+        // stands in the entry's header and in the archive's directory, and encryption leaves both as they are.
+        std::string standIn = name;
+        standIn.front() = '#';
+        const storage::ZipEntry entry{standIn, reader.extract(name)};
+        bytes = storage::zipWith(bytes, {&entry, 1}, passwordOf(archive));
+        for (std::size_t at = bytes.find(standIn); at != std::string::npos; at = bytes.find(standIn, at))
+            bytes.replace(at, standIn.size(), twin);
+        note(fmt::format("Twinning {} of {} as {}", name, archive.filename().string(), twin));
+        storage::write(folder / archive, bytes);
+        twinned_ = {archive, name};
+        if (archive == careerArchive) {
+            harm_ = Harm::Twinned;
+            damagedEntry_ = name;
+        }
+    }
+
     /// Puts a folder, or a link that leads to itself, in the place of a file.
     void makeUnreadable(const fs::path& folder)
     {
@@ -609,6 +649,7 @@ private:
     bool isBackupPlayable_ = false, isLieCertain_ = false, isSettingsNotAFile_ = false;
     std::string liedField_;
     int liedReach_ = 0;
+    std::pair<fs::path, std::string> twinned_;
 };
 
 /// Whether the start has let a career go on to the hub or to its season's start. One that then ends, at a stage's end
@@ -808,6 +849,14 @@ void playDamaged(const Snapshot& snapshot, const fs::path& scratch, const fs::pa
         playNextMatch("the career");
     if (isLeftAsTheyAre && !isBackupLearnt())
         throw driver::Failure("the settings' sound backup was replaced by settings that have forgotten its lessons");
+    // Nor by an archive that holds a record twice, which no save could have written.
+    if (const auto& [archive, name] = vandal.twinned(); !name.empty() && vandal.hasSparedBackup(archive)) {
+        const fs::path kept = folder / backupOf(archive);
+        if (fs::is_regular_file(kept, unreadable) &&
+            storage::ZipReader(storage::read(kept), passwordOf(archive)).countOf(name) > 1)
+            throw driver::Failure(fmt::format("the sound backup of {} was replaced by one that holds {} twice",
+                                              archive.filename().string(), name));
+    }
     if (isBackupSound && fs::is_regular_file(backup, unreadable))
         fs::copy_file(backup, keptBackup(scratch), fs::copy_options::overwrite_existing);
 
@@ -845,23 +894,31 @@ void playBackup(const Snapshot& snapshot, const fs::path& scratch, std::uint64_t
 /// and followed through.
 enum class OutOfReach {
     ArchiveAFolder,
-    ArchiveALink,    ///< A link that leads to itself.
-    ArchiveTooLarge, ///< Grown past what the game reads.
-    BackupTooLarge,  ///< Beside an archive that is no archive.
+    ArchiveALink,      ///< A link that leads to itself.
+    ArchiveUnreadable, ///< What the system will not give, until it gives it again.
+    BackupUnreadable,  ///< The same, beside an archive that is no archive.
 };
 
-constexpr std::string_view outOfReachNames[] = {
-    "the career's archive a folder", "the career's archive a link to itself",
-    "the career's archive too large to be read", "the career's backup too large to be read, beside a spoilt archive"};
+constexpr std::string_view outOfReachNames[] = {"the career's archive a folder",
+                                                "the career's archive a link to itself",
+                                                "the career's archive unreadable for a while",
+                                                "the career's backup unreadable for a while, beside a spoilt archive"};
 
 /// Where the game may have put a backup that it could not read, apart from a new career.
 const fs::path keptApart = fs::path("Download") / careerArchive;
 
-/// Whether the game could not read the file at that place, made so by `putOutOfReach`.
-bool isTooLarge(const fs::path& file)
+/// Whether the game could not read the file at that place, made so by `putOutOfReach`: a link, wherever the game has
+/// moved it since.
+bool isOutOfReach(const fs::path& file)
 {
     std::error_code error;
-    return fs::is_regular_file(file, error) && fs::file_size(file, error) > storage::largestRead;
+    return fs::is_symlink(fs::symlink_status(file, error));
+}
+
+void putUnreadableLinkAt(const fs::path& file)
+{
+    fs::remove(file);
+    fs::create_symlink(file.filename(), file);
 }
 
 void putOutOfReach(const fs::path& folder, OutOfReach layout)
@@ -876,16 +933,16 @@ void putOutOfReach(const fs::path& folder, OutOfReach layout)
         fs::remove(archive);
         fs::create_symlink(archive.filename(), archive);
         break;
-    case OutOfReach::ArchiveTooLarge: fs::resize_file(archive, storage::largestRead + 1); break;
-    case OutOfReach::BackupTooLarge:
+    case OutOfReach::ArchiveUnreadable: putUnreadableLinkAt(archive); break;
+    case OutOfReach::BackupUnreadable:
         storage::write(archive, "not an archive");
-        fs::resize_file(folder / careerBackup, storage::largestRead + 1);
+        putUnreadableLinkAt(folder / careerBackup);
         break;
     }
 }
 
 /// As the player would, once told: takes the thing away, or lets the file be read again as it was.
-void bringBackInReach(const fs::path& folder, OutOfReach layout, std::uintmax_t size)
+void bringBackInReach(const fs::path& folder, OutOfReach layout, const std::string& content)
 {
     const fs::path archive = folder / careerArchive;
     if (layout == OutOfReach::ArchiveAFolder || layout == OutOfReach::ArchiveALink) {
@@ -894,8 +951,10 @@ void bringBackInReach(const fs::path& folder, OutOfReach layout, std::uintmax_t 
         return;
     }
     for (const fs::path& file : {archive, folder / careerBackup, folder / keptApart}) {
-        if (isTooLarge(file))
-            fs::resize_file(file, size);
+        if (isOutOfReach(file)) {
+            fs::remove(file);
+            storage::write(file, content);
+        }
     }
 }
 
@@ -948,8 +1007,8 @@ bool followTheOffer(const Snapshot& snapshot, const fs::path& scratch, const fs:
     if (!before.hasCareerBackup)
         return false;
     const auto layout = static_cast<OutOfReach>(seed / 8 % std::size(outOfReachNames));
-    const fs::path outOfReach = folder / (layout == OutOfReach::BackupTooLarge ? careerBackup : careerArchive);
-    const std::uintmax_t size = fs::file_size(outOfReach);
+    const std::string content =
+        storage::read(folder / (layout == OutOfReach::BackupUnreadable ? careerBackup : careerArchive));
     putOutOfReach(folder, layout);
     const fs::path ended = scratch.string() + ".ended";
     fs::remove(ended);
@@ -973,7 +1032,7 @@ bool followTheOffer(const Snapshot& snapshot, const fs::path& scratch, const fs:
             }
             driver::skipLessons();
         }
-        bringBackInReach(folder, layout, size);
+        bringBackInReach(folder, layout, content);
         playNextMatch("the career the start offered");
         // A career that its own rules end, won or out, takes its backup with it.
         if (heard.hasCareerEnded)

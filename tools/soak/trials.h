@@ -32,9 +32,10 @@ void resume(const std::filesystem::path& folder, bool isLeagueCareer, std::uint6
 /// From the hub: plays the next match to that score at once, whatever the seed, and waits on its report; or ends the
 /// season, and waits on the new one's screen.
 void playToTheReport(int scored = 5, int conceded = 0);
-/// The two halves of that: the match button, which at the season's end shows and pays the season's end, and the rest.
+/// The two halves of that: the match button, which at the season's end shows and pays the season's end, and the rest,
+/// which does `inPlay` as soon as the ball is in play.
 void openTheMatchScreen();
-void playFromTheMatchScreen(int scored = 5, int conceded = 0);
+void playFromTheMatchScreen(int scored = 5, int conceded = 0, const std::function<void()>& inPlay = {});
 /// From the hub: wins the next match five-nil, or ends the season, and goes home again.
 void advanceAWeek();
 /// What each record of the career says about how far it has come. In a mixed career they disagree.
@@ -62,7 +63,8 @@ void killTrial(std::uint64_t seed, const std::filesystem::path& scratch, const s
 void damageTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 /// Types a hostile text into one of the name fields, turning the device half way, as the seed chooses; what is shown,
 /// what is saved (read by a standard XML parser) and what comes back after a relaunch must be the name as a field
-/// takes it.
+/// takes it, and nothing that a shown text draws, marks and dots included, may leave its box, on the card or in the
+/// list.
 void typingTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 /// Long careers by taps, relaunched every few seasons. Seeds take three in turn: a league career of 30 seasons with its
 /// results made up from the seed, one that wins every match up to the top tier and on there, and the tournament won 20

@@ -28,10 +28,10 @@ TEST(ABackupThatCannotBeRead, IsKeptApartFromTheNewCareerSavedInTheDamagedArchiv
     Soccer::saveData.weekNum = 6;
     Soccer::saveData.Save();
     Soccer::BackupSave();
-    // The backup holds the career, but has grown past what the game reads.
+    // The backup holds the career, but the system does not give it.
     const fs::path backup = saveFile.backupPath();
     const std::string career = storage::read(backup);
-    fs::resize_file(backup, storage::largestRead + 1);
+    makeUnreadable(backup);
     storage::write(saveFile.path(), "not an archive");
 
     save::openArchives();
@@ -48,7 +48,8 @@ TEST(ABackupThatCannotBeRead, IsKeptApartFromTheNewCareerSavedInTheDamagedArchiv
 
     // Once the old career's backup can be read again, nothing of the new career's goes over it, in this run or the
     // next: it waits where an import takes it from.
-    fs::resize_file(kept, career.size());
+    fs::remove(kept);
+    plant(kept, career);
     Soccer::backUpSoundArchives();
     save::forgetFileCare();
     save::forgetNews();

@@ -30,14 +30,16 @@ TEST(ACareerThatHasEnded, GoesWhenItsBackupCannotBeReadAndTheBackupStays)
 
     Soccer::ClearFiles(false);
     EXPECT_FALSE(fs::exists(saveFile.path()));
-    EXPECT_EQ(fs::file_size(backup), storage::largestRead + 1);
+    EXPECT_TRUE(isStillUnreadable(backup));
     // The next start neither continues the career that has ended nor is kept from a new one.
     EXPECT_TRUE(save::mayContinueCareer());
     save::forgetFileCare();
     save::openArchives();
     EXPECT_FALSE(Save_Data::Read());
     // Kept apart, where the new career's backups cannot reach it.
-    EXPECT_EQ(fs::file_size(Game_GlobalFunc::GetAndroidDownloadFolder() / "SAVE_GAME.sav"), storage::largestRead + 1);
+    std::error_code error;
+    EXPECT_EQ(fs::read_symlink(Game_GlobalFunc::GetAndroidDownloadFolder() / "SAVE_GAME.sav", error),
+              backup.filename());
 }
 
 }

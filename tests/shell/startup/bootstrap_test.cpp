@@ -88,7 +88,7 @@ TEST_F(Bootstrap, AnArchiveThatCannotBeReplacedLetsTheSoundBackupBePlayedAndKept
     } cases[] = {
         {"a folder", [&] { fs::remove(archive), storage::write(archive / "the player's.txt", "kept"); },
          [&] { fs::remove_all(archive); }},
-        {"a file that cannot be read", [&] { makeUnreadable(archive); }, [&] { fs::resize_file(archive, 0); }},
+        {"a file that cannot be read", [&] { makeUnreadable(archive); }, [&] { fs::remove(archive); }},
     };
     for (const auto& [inTheWay, arrange, free] : cases) {
         SCOPED_TRACE(inTheWay);
