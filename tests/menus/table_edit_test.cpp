@@ -1,6 +1,7 @@
 #include "career/leagues/league.h"
 #include "engine/input/input.h"
 #include "engine/storage/files.h"
+#include "engine/storage/xml.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
 #include "menus/rows/table_row.h"
@@ -8,7 +9,9 @@
 #include "screens/visibility.h"
 #include "shell/save/club_names.h"
 #include "shell/save/news.h"
+#include "shell/save/record.h"
 #include "squad/team.h"
+#include "support/disk_files.h"
 #include "support/hub_fixture.h"
 
 #include <cerrno>
@@ -49,9 +52,13 @@ TEST_F(TableEdit, ANameThatCannotBeSavedIsToldAndTheNextSaveKeepsIt)
         input::feed::text(name);
         drive({"wait 0.1", "tap " + row + "/Image_FinishEdit", "wait 0.5"});
     };
+    // As a relaunch would find them: the storage layer would show a step that it still carries.
     const auto namesOnDisk = [] {
         std::vector<std::string> names;
-        for (const Save_EditClubName& edit : Save_EditClubName::Load())
+        if (!std::filesystem::is_regular_file(save::clubNames.path()))
+            return names;
+        for (const Save_EditClubName& edit :
+             xml::fromText<std::vector<Save_EditClubName>>(onDisk(save::clubNames.path())))
             names.push_back(edit.nameEdit);
         return names;
     };

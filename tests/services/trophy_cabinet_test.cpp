@@ -4,6 +4,7 @@
 #include "career/achievements.h"
 #include "driver/monkey.h"
 #include "engine/storage/files.h"
+#include "engine/storage/xml.h"
 #include "engine/system/host.h"
 #include "match/match.h"
 #include "services/game_service.h"
@@ -36,11 +37,15 @@ long timesToldSaveFailed()
     return std::ranges::count(save::toldThisRun(), save::News::SaveFailed, &save::Tidings::news);
 }
 
+/// Whether the cabinet that the disk itself holds, as a relaunch would find it, has that trophy completed. The storage
+/// layer would show a step that it still carries.
 bool isCompletedOnDisk(const std::string& id)
 {
-    services::LocalGameService relaunched;
-    relaunched.signIn([](bool) {});
-    return relaunched.isCompleted(id);
+    if (!fs::is_regular_file(cabinet()))
+        return false;
+    const auto profile = xml::fromText<services::ServiceProfile>(onDisk(cabinet()));
+    return std::ranges::any_of(profile.achievements,
+                               [&](const auto& achievement) { return achievement.id == id && achievement.completed; });
 }
 
 TEST(TrophyCabinet, WaitsForTheStepsSaveAndAFailedOneIsToldAndWrittenByTheNext)
