@@ -116,6 +116,8 @@ std::string saveNewsText(const save::Tidings& tidings)
     case News::SettingsUnreadable: return format("S_SaveNews_SettingsUnreadable", placeOf(tidings));
     case News::SettingsUnreadableNoBackup: return format("S_SaveNews_SettingsUnreadable_NoBackup", placeOf(tidings));
     case News::BackupFailed: return format("S_SaveNews_BackupFailed", placeOf(tidings));
+    case News::CareerNotKept: return format("S_SaveNews_CareerNotKept", placeOf(tidings));
+    case News::CareerBackupMoved: return format("S_SaveNews_CareerBackupMoved", placeOf(tidings));
     }
     return {};
 }

@@ -24,15 +24,16 @@ namespace fs = std::filesystem;
 
 class CountersAfterAKill : public CareerFixture {
 protected:
-    /// Runs `step` in a child process that dies just before the first change to the counters' file once `arm` has been
-    /// called.
-    void killBeforeTheCountersAreWritten(const std::function<void()>& step)
+    /// Runs `step` in a child process that dies just before the first change of that kind to the counters' file once
+    /// `arm` has been called.
+    void killBeforeTheCountersAreWritten(const std::function<void()>& step,
+                                         storage::Change fatal = storage::Change::Write)
     {
         host::dataFolder(); // The child and the relaunch share it.
         const pid_t game = fork();
         if (game == 0) {
-            storage::watchChanges([](storage::Change, const fs::path& file) {
-                if (isArmed && file.filename().string().starts_with("ANALYTICS"))
+            storage::watchChanges([fatal](storage::Change change, const fs::path& file) {
+                if (isArmed && change == fatal && file.filename().string().starts_with("ANALYTICS"))
                     std::raise(SIGKILL);
             });
             step();
@@ -63,18 +64,33 @@ protected:
     static bool isAtHub() { return Soccer::State == Game_State::PRACTICE; }
 };
 
-TEST_F(CountersAfterAKill, AClubsChoiceKeepsTheCountOfItsTransferList)
+/// Killed as the start of the chosen club writes its counters aside, before anything of the step is in place, the
+/// choice is gone and is made again; killed as they are put in place, the step is completed at the relaunch. Either way
+/// the counters count the one transfer list that the career has, never the one that died with the kill as well.
+class AClubsChoiceKilled : public CountersAfterAKill, public testing::WithParamInterface<storage::Change> {};
+
+TEST_P(AClubsChoiceKilled, KeepsTheCountOfItsTransferList)
 {
     Game_GlobalVar::gameZenithMode = false;
-    killBeforeTheCountersAreWritten([] {
-        arm();
-        startInLeague(s_Country::ENGLAND, 1);
-    });
+    killBeforeTheCountersAreWritten(
+        [] {
+            arm();
+            startInLeague(s_Country::ENGLAND, 1);
+        },
+        GetParam());
     relaunch();
-    if (isAtHub()) {
-        EXPECT_EQ(Analytics::Load().transfers_gen, std::ssize(Soccer::transferList));
+    if (GetParam() == storage::Change::Write) {
+        ASSERT_EQ(Soccer::State, Game_State::CHOOSE_COUNTRY);
+        chooseClub(s_Country::ENGLAND, 1);
     }
+    ASSERT_TRUE(isAtHub());
+    ASSERT_FALSE(Soccer::transferList.empty());
+    EXPECT_EQ(Analytics::Load().transfers_gen, std::ssize(Soccer::transferList));
 }
+
+INSTANTIATE_TEST_SUITE_P(AsideOrInPlace, AClubsChoiceKilled,
+                         testing::Values(storage::Change::Write, storage::Change::Rename),
+                         [](const auto& info) { return info.param == storage::Change::Write ? "Aside" : "InPlace"; });
 
 TEST_F(CountersAfterAKill, AMatchKeepsItsCountWithItsWeek)
 {

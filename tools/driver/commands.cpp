@@ -103,6 +103,17 @@ void damage(const Line& line)
         throw Failure("cannot change " + path.string());
 }
 
+/// Puts a link that leads to itself in the place of a file: the system will not give the game what is there.
+void unreadFile(const Line& line)
+{
+    const std::filesystem::path path = host::dataFolder() / line.word(1);
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    std::filesystem::create_symlink(path.filename(), path, error);
+    if (error)
+        throw Failure("cannot make " + path.string() + " unreadable: " + error.message());
+}
+
 /// A folder in the file's place too.
 void removeFile(const Line& line)
 {
@@ -150,6 +161,7 @@ const Command commands[] = {
     {"vanish", [](const Line&) { std::_Exit(EXIT_SUCCESS); }},
     {"damage", damage},
     {"remove", removeFile},
+    {"unread", unreadFile},
     {"block", block},
 };
 

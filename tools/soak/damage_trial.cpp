@@ -5,6 +5,7 @@
 #include "driver/hands.h"
 #include "driver/lessons.h"
 #include "driver/monkey.h"
+#include "driver/staging.h"
 #include "engine/core/log.h"
 #include "engine/core/objects/stage.h"
 #include "engine/core/random.h"
@@ -962,6 +963,173 @@ void playBackup(const Snapshot& snapshot, const fs::path& scratch, std::uint64_t
     fs::remove(keptBackup(scratch));
 }
 
+/// A file of the career's saves out of the game's reach, as the player may leave it, for the start's offer to be taken
+/// and followed through.
+enum class OutOfReach {
+    ArchiveAFolder,
+    ArchiveALink,      ///< A link that leads to itself.
+    ArchiveUnreadable, ///< What the system will not give, until it gives it again.
+    BackupUnreadable,  ///< The same, beside an archive that is no archive.
+};
+
+constexpr std::string_view outOfReachNames[] = {"the career's archive a folder",
+                                                "the career's archive a link to itself",
+                                                "the career's archive unreadable for a while",
+                                                "the career's backup unreadable for a while, beside a spoilt archive"};
+
+/// Where the game may have put a backup that it could not read, apart from a new career.
+const fs::path keptApart = fs::path("Download") / careerArchive;
+
+/// Whether the game could not read the file at that place, made so by `putOutOfReach`: a link, wherever the game has
+/// moved it since.
+bool isOutOfReach(const fs::path& file)
+{
+    std::error_code error;
+    return fs::is_symlink(fs::symlink_status(file, error));
+}
+
+void putUnreadableLinkAt(const fs::path& file)
+{
+    fs::remove(file);
+    fs::create_symlink(file.filename(), file);
+}
+
+void putOutOfReach(const fs::path& folder, OutOfReach layout)
+{
+    const fs::path archive = folder / careerArchive;
+    switch (layout) {
+    case OutOfReach::ArchiveAFolder:
+        fs::remove(archive);
+        storage::write(archive / "inside", "not a save");
+        break;
+    case OutOfReach::ArchiveALink:
+        fs::remove(archive);
+        fs::create_symlink(archive.filename(), archive);
+        break;
+    case OutOfReach::ArchiveUnreadable: putUnreadableLinkAt(archive); break;
+    case OutOfReach::BackupUnreadable:
+        storage::write(archive, "not an archive");
+        putUnreadableLinkAt(folder / careerBackup);
+        break;
+    }
+}
+
+/// As the player would, once told: takes the thing away, or lets the file be read again as it was.
+void bringBackInReach(const fs::path& folder, OutOfReach layout, const std::string& content)
+{
+    const fs::path archive = folder / careerArchive;
+    if (layout == OutOfReach::ArchiveAFolder || layout == OutOfReach::ArchiveALink) {
+        if (std::error_code error; !fs::is_regular_file(archive, error))
+            fs::remove_all(archive);
+        return;
+    }
+    for (const fs::path& file : {archive, folder / careerBackup, folder / keptApart}) {
+        if (isOutOfReach(file)) {
+            fs::remove(file);
+            storage::write(file, content);
+        }
+    }
+}
+
+/// A member as his names and looks tell him apart.
+std::string whoIs(const Member& member)
+{
+    return fmt::format("{} {} {} {}", member.nameFirstID, member.nameSurnameID, member.nameNicknameID,
+                       member.skinColor);
+}
+
+/// The members of the squad in a career archive's bytes; none when they cannot be read.
+std::vector<std::string> squadNamesIn(const std::string& archive)
+{
+    std::vector<std::string> names;
+    try {
+        const storage::ZipReader reader(archive, passwordOf(careerArchive));
+        for (const MemberPtr& member : xml::fromText<std::vector<MemberPtr>>(reader.extract("SQUAD.xml")))
+            if (!member->dummy)
+                names.push_back(whoIs(*member));
+    } catch (const std::exception&) {
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+/// Whether the career open now is the one that the backup held, played on: its club, and most of its squad.
+bool isPlayedOn(const std::string& backup)
+{
+    std::vector<std::string> before = squadNamesIn(backup), now;
+    for (const MemberPtr& member : Soccer::teamPlayer ? Soccer::teamPlayer->squad : std::vector<MemberPtr>{})
+        if (!member->dummy)
+            now.push_back(whoIs(*member));
+    std::ranges::sort(now);
+    std::vector<std::string> kept;
+    std::ranges::set_intersection(before, now, std::back_inserter(kept));
+    const storage::ZipReader reader(backup, passwordOf(careerArchive));
+    const Save_Data career = xml::fromText<Save_Data>(reader.extract("SAVE_DATA.xml"));
+    return !before.empty() && kept.size() * 2 > before.size() && career.playerTeam == Soccer::saveData.playerTeam;
+}
+
+/// Takes what the start offers where a file of the saves is out of reach: the career its backup holds, or a new one.
+/// Then frees the file, as the notice invites, plays a week and launches again. The old career's sound backup must be
+/// whole, where it was or where the game said it keeps it, or be the career that is played. Whether there was a backup
+/// to follow it through with.
+template <class Noting>
+bool followTheOffer(const Snapshot& snapshot, const fs::path& scratch, const fs::path& folder, std::uint64_t seed,
+                    const Noting& noting)
+{
+    const Before before = lookBefore(folder);
+    if (!before.hasCareerBackup)
+        return false;
+    const auto layout = static_cast<OutOfReach>(seed / 8 % std::size(outOfReachNames));
+    const std::string content =
+        storage::read(folder / (layout == OutOfReach::BackupUnreadable ? careerBackup : careerArchive));
+    putOutOfReach(folder, layout);
+    const fs::path ended = scratch.string() + ".ended";
+    fs::remove(ended);
+    const auto failure = [&](std::string_view what) {
+        return driver::Failure(fmt::format("with {}: {}", outOfReachNames[static_cast<int>(layout)], what));
+    };
+
+    inNewProcess(noting([&] {
+        driver::forgiveMissingTexts();
+        listen();
+        resume(scratch, snapshot.isLeagueCareer, seed);
+        if (!wasTold({save::News::CareerFromBackup, save::News::CareerFileStuck, save::News::CareerNotKept,
+                      save::News::CareerBackupMoved, save::News::CareerUnreadable}))
+            throw failure("the start said nothing of the file it could not reach");
+        if (isChoosingTeam()) {
+            if (snapshot.isLeagueCareer) {
+                driver::staging::chooseClub("USA", 5);
+            } else {
+                driver::tap("Button_QuickStart");
+                driver::staging::reaches(Football::Game_State::PRACTICE, 10);
+            }
+            driver::skipLessons();
+        }
+        bringBackInReach(folder, layout, content);
+        playNextMatch("the career the start offered");
+        // A career that its own rules end, won or out, takes its backup with it.
+        if (heard.hasCareerEnded)
+            storage::write(ended, "");
+        stage::quit();
+    }));
+    if (fs::remove(ended))
+        return true;
+
+    inNewProcess(noting([&] {
+        driver::forgiveMissingTexts();
+        resume(scratch, snapshot.isLeagueCareer, seed);
+        for (const fs::path& place : {careerBackup, keptApart}) {
+            std::error_code error;
+            if (fs::is_regular_file(folder / place, error) && storage::read(folder / place) == before.careerBackup)
+                return stage::quit();
+        }
+        if (!isPlayedOn(before.careerBackup))
+            throw failure("the old career's sound backup is gone, and the career played is another");
+        stage::quit();
+    }));
+    return true;
+}
+
 }
 
 void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<Snapshot>& snapshots)
@@ -969,13 +1137,6 @@ void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
     const Snapshot& snapshot = restore(seed, scratch, snapshots);
     const fs::path folder = snapshot.isLeagueCareer ? scratch / "league" : scratch;
     const Before before = lookBefore(folder);
-
-    // Every third trial goes on to the next record in turn.
-    Vandal vandal(~seed, snapshot, snapshots);
-    if (seed % 3 == 0)
-        vandal.spoilRecord(folder, seed / 3);
-    else
-        vandal.damage(folder);
 
     // Each process notes why it failed, so that the failure is told with the damage that led to it.
     const fs::path why = scratch.string() + ".failure";
@@ -989,6 +1150,26 @@ void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
             }
         };
     };
+    // Every eighth takes the start's offer where a file is out of reach, and follows it through; without a backup to
+    // keep, it is damaged as the others are.
+    const auto failed = [&](const std::string& what) {
+        const std::string reason = fs::exists(why) ? storage::read(why) : what;
+        fs::remove(why);
+        return driver::Failure(fmt::format("seed {}: {}, at {}", seed, reason, snapshot.folder.filename().string()));
+    };
+    try {
+        if (seed % 8 == 5 && followTheOffer(snapshot, scratch, folder, seed, noting))
+            return;
+    } catch (const driver::Failure& failure) {
+        throw failed(failure.what());
+    }
+
+    // Every third trial goes on to the next record in turn.
+    Vandal vandal(~seed, snapshot, snapshots);
+    if (seed % 3 == 0)
+        vandal.spoilRecord(folder, seed / 3);
+    else
+        vandal.damage(folder);
     try {
         inNewProcess(noting([&] { playDamaged(snapshot, scratch, folder, before, vandal, seed); }));
         if (fs::exists(keptBackup(scratch)))

@@ -4,6 +4,7 @@
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
 #include "shell/save/batch.h"
+#include "shell/save/file_care.h"
 #include "shell/save/news.h"
 
 #include <algorithm>
@@ -108,6 +109,27 @@ void Archive::rebuild()
         flush();
 }
 
+void Archive::holdCopyOf(const std::filesystem::path& file)
+{
+    const storage::ZipReader copy = open(file);
+    std::vector<storage::ZipEntry> entries;
+    for (const std::string& name : copy.names()) {
+        // One that cannot be read out is left out: its record is made anew, as for one that is missing.
+        try {
+            entries.push_back({name, copy.extract(name)});
+        } catch (const storage::Error& error) {
+            Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.ExtractFileWithPassword: error = {}", error.what());
+        }
+    }
+    held_ = std::move(entries);
+    isRebuilding_ = true;
+}
+
+void Archive::spareWhileUnread(bool isSparing)
+{
+    isSparing_ = isSparing;
+}
+
 void Archive::remake()
 {
     discard();
@@ -138,6 +160,22 @@ void Archive::flush()
 {
     if (held_.empty())
         return;
+    if (isSparing_) {
+        if (isUnreadable(path())) {
+            Debug_Log::Out(4, Debug_Log::ORANGE,
+                           "Game_GlobalFunc.CompressFileWithPassword: the file cannot be read and "
+                           "is left as it is: {}",
+                           path().string());
+            tell(News::SaveFailed, 0, path().string());
+            return spoilBatch();
+        }
+        // Nothing of what stood there may come into the archive.
+        isSparing_ = false;
+        if (!isRebuilding_)
+            remake();
+        if (held_.empty())
+            return;
+    }
 
     try {
         storage::write(path(), storage::zipWith(baseBytes(), held_, password()));

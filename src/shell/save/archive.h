@@ -54,6 +54,13 @@ public:
     void write(std::string name, std::string content, Lock lock = Lock::Password);
     /// Replaces the file by one made from the records in memory, with the same care.
     void rebuild();
+    /// Holds every entry of another file in place of this archive's own, as a rebuild would: they are read from here,
+    /// and replace the file whole once it can be written. An entry that cannot be read out is left out. Throws
+    /// `storage::Error` for a file that is no archive, holding nothing new.
+    void holdCopyOf(const std::filesystem::path& file);
+    /// While the file is there but cannot be read, it may hold a career of its own: nothing is written over it. Once it
+    /// can be read, what is held replaces it whole, or the records in memory do when nothing whole is held.
+    void spareWhileUnread(bool isSparing);
 
     /// Between the two, entries are held back, and the release writes them. They do not nest: a batch holds the career
     /// archive once, for its outermost step (batch.h).
@@ -85,6 +92,8 @@ private:
     bool isRebuilding_ = false;
     /// The records are being saved into it.
     bool isRemaking_ = false;
+    /// The file is left alone while it cannot be read.
+    bool isSparing_ = false;
 };
 
 }

@@ -179,6 +179,10 @@ void backUp(save::Archive& archive, std::string_view operation)
     std::string bytes;
     if (!mayTouch(archive, operation, bytes))
         return;
+    if (&archive == &saveFile && save::isCareerBackupLeftAlone()) {
+        Debug_Log::Out(4, ORANGE, "Soccer.{}: the backup may hold another career, left as it is", operation);
+        return;
+    }
     if (&archive == &saveFile && save::isRefused(bytes)) {
         Debug_Log::Out(4, ORANGE, "Soccer.{}: the save game was refused, the backup is kept", operation);
         return;

@@ -1,5 +1,7 @@
 // The turn to the career's backup when the start, or the game later, cannot go on with the career in the archive.
 
+#include "shell/save/career_turn.h"
+
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
@@ -41,9 +43,14 @@ bool save::turnToCareerBackup(std::string_view operation, std::string_view troub
 {
     takeCareerOffTrial();
     noteCareerRefused(saveFile.path());
-    // What cannot be replaced has been told already, and is left as it is.
-    if (isCareerStuck())
-        return false;
+    // What cannot be replaced has been told already, and is left as it is. A backup played in its place has been
+    // refused now: it stays, but no longer holds a career that this run can play.
+    if (isCareerStuck()) {
+        if (!isBackupPlayedInPlace())
+            return false;
+        refuseBackupPlayedInPlace();
+        return begunAnew();
+    }
 
     const std::filesystem::path backupFile = saveFile.backupPath();
     std::string backup;

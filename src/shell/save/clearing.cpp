@@ -1,11 +1,11 @@
-// Clearing away the files of a career that has ended, or of settings that cannot be kept.
+#include "shell/save/clearing.h"
 
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
 #include "shell/save/career_records.h"
 #include "shell/save/file_care.h"
+#include "shell/save/opening.h"
 #include "shell/save/record.h"
-#include "shell/startup/bootstrap.h"
 
 using Debug_Log::RED;
 using Game_GlobalVar::saveFile;
@@ -44,24 +44,37 @@ void clearRecord(save::Record& record, std::string_view announcement)
     record.corruptBackup = false;
 }
 
+/// A file that cannot be read may hold what the player would keep: it stays, nothing of a new career is mixed into it,
+/// and no new career's save goes over it while it cannot be read.
+void leaveUnread()
+{
+    saveFile.spareWhileUnread(true);
+    save::markCareerStuck(saveFile.path());
+}
+
 void clearArchive()
 {
-    if (save::isCareerStuck()) {
+    // A career played from its backup, where its own file cannot be replaced, ends with that backup as any career does.
+    const bool isPlayedFromBackup = save::isBackupPlayedInPlace();
+    if (save::isCareerStuck() && !isPlayedFromBackup) {
         Debug_Log::Out(4, RED, "Soccer.ClearFiles: the save game cannot be replaced, left as it is: {}",
                        saveFile.path().string());
         return;
     }
     // A career's file that cannot be read keeps its backup: that may be all that is left of the career.
-    if (save::isUnreadable(saveFile.path()))
-        return save::markCareerStuck(saveFile.path());
+    const bool isUnread = save::isUnreadable(saveFile.path());
+    if (isUnread && !isPlayedFromBackup)
+        return leaveUnread();
     // The backup goes first: were it left alone by a kill, the next start would bring back a career that had ended.
     // For the same reason the archive stays while the backup does. A backup that cannot be read is left as it is, and
     // no start brings it back; the career that has ended goes all the same, or the next start would continue it.
-    if (!save::isUnreadable(saveFile.backupPath())) {
+    if (!save::isCareerBackupLeftAlone() && !save::isUnreadable(saveFile.backupPath())) {
         if (!deleteFile(saveFile.backupPath(), "Soccer.ClearFiles: delete save file backup"))
             return save::markCareerStuck(saveFile.backupPath());
         storage::syncFolder(saveFile.backupPath().parent_path());
     }
+    if (isUnread)
+        return leaveUnread();
     if (!deleteFile(saveFile.path(), "Soccer.ClearFiles: delete save file"))
         save::markCareerStuck(saveFile.path());
 }

@@ -20,6 +20,7 @@ std::vector<std::filesystem::path> stuck;
 /// backup is made over it in this run, whatever the file holds later.
 bool isBackupHeld = false;
 bool areSettingsUntouchable = false;
+bool isBackupUntouchable = false;
 bool isOnTrial = false;
 /// Fingerprints of the archives that the start refused.
 std::vector<std::size_t> refused;
@@ -152,10 +153,21 @@ bool areSettingsLeftAlone()
     return areSettingsUntouchable;
 }
 
+void leaveCareerBackupAlone()
+{
+    isBackupUntouchable = true;
+}
+
+bool isCareerBackupLeftAlone()
+{
+    return isBackupUntouchable;
+}
+
 void forgetFileCare()
 {
     stuck.clear();
     isBackupHeld = false;
+    isBackupUntouchable = false;
     areSettingsUntouchable = false;
     isOnTrial = false;
     refused.clear();

@@ -41,6 +41,12 @@ void noteCareerReplaced();
 void leaveSettingsAlone();
 bool areSettingsLeftAlone();
 
+/// The career's backup cannot be read, beside no career that the start could play, and could not be moved apart: in
+/// this run it is neither replaced nor deleted, even once it can be read, as it may hold another career than the one
+/// played now.
+void leaveCareerBackupAlone();
+bool isCareerBackupLeftAlone();
+
 /// The start refused the career that the archive holds now: in this run it is never copied over the backup, nor put
 /// back in the archive's place from there. So one archive is turned from once at most.
 void noteCareerRefused(const std::filesystem::path& archive);

@@ -21,8 +21,10 @@ enum class News {
     SettingsUnreadable,
     /// The same, with the default settings, as their backup holds none that load.
     SettingsUnreadableNoBackup,
-    BackupFailed, ///< A backup could not be written, to `where`: the saves stand, but damage to them could not be
-                  ///< undone.
+    BackupFailed,      ///< A backup could not be written, to `where`: the saves stand, but damage to them could not be
+                       ///< undone.
+    CareerNotKept,     ///< The career's file at `where` cannot be read: it is left, and a new career is not kept.
+    CareerBackupMoved, ///< The career's backup cannot be read, and is kept at `where`, apart from a new career.
 };
 
 struct Tidings {

@@ -5,12 +5,12 @@
 #include "shell/diagnostics/error_report.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
+#include "shell/save/clearing.h"
 #include "shell/save/export.h"
 #include "shell/save/file_care.h"
 #include "shell/save/news.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
-#include "shell/startup/bootstrap.h"
 
 using Debug_Log::RED;
 using Game_GlobalVar::saveFile;
@@ -60,20 +60,83 @@ bool heldBegunCareer(const fs::path& archive)
     }
 }
 
+/// The career that the start took from its backup, in the place of a file that it cannot replace.
+bool isBackupInPlace = false;
+
+/// A folder, say, stands where the career's file should be, or a file that cannot be read: the backup cannot take its
+/// place, nor can any save. A backup that the start could play is played from where it is, and stays as it is, so that
+/// nothing played while the file is in the way can cost the player the career. Once the file can be written, the
+/// career goes on there. Whether it does.
+bool playBackupInPlace(const fs::path& backupFile)
+{
+    std::string bytes;
+    if (save::accessTo(backupFile, &bytes) != Access::Readable || save::isRefused(bytes) ||
+        save::inspectCareer(backupFile) == Soundness::Damaged)
+        return false;
+    try {
+        saveFile.holdCopyOf(backupFile);
+    } catch (const storage::Error& error) {
+        Debug_Log::Out(4, RED, "Soccer.OnBegin: the backup cannot be read! error = {}", error.what());
+        return false;
+    }
+    isBackupInPlace = true;
+    Debug_Log::Out(5, RED, "Soccer.OnBegin: save game cannot be replaced!!! playing its backup where it is: {}",
+                   backupFile.string());
+    save::tell(save::News::CareerFromBackup, save::weekOfCareerIn(backupFile));
+    return true;
+}
+
+/// A backup that cannot be read, beside nothing that the start could play: a new career is offered, and its backups
+/// must never go over what may be another career. The backup is moved where the player can import it once it can be
+/// read, and they hear where it is kept; where it cannot be moved, it is left alone in this run.
+void keepBackupApart(const fs::path& backupFile)
+{
+    const fs::path kept = Game_GlobalFunc::GetAndroidDownloadFolder() / saveFile.path().filename();
+    if (save::accessTo(kept) == Access::Absent) {
+        std::error_code error;
+        fs::create_directories(kept.parent_path(), error);
+        if (storage::rename(backupFile, kept, error)) {
+            Debug_Log::Out(5, RED, "Soccer.OnBegin: save game backup cannot be read!!! kept apart at path = {}",
+                           kept.string());
+            storage::syncFolder(kept.parent_path());
+            storage::syncFolder(backupFile.parent_path());
+            return save::tell(save::News::CareerBackupMoved, 0, kept.string());
+        }
+        Debug_Log::Out(4, RED, "Soccer.OnBegin: the backup cannot be kept apart! error = {}", error.message());
+    }
+    save::leaveCareerBackupAlone();
+    save::tell(save::News::CareerUnreadable, 0, backupFile.string());
+}
+
+bool isInTheWay(Access access)
+{
+    return access == Access::NotAFile || access == Access::Unreadable;
+}
+
 void openCareer()
 {
     saveFile.flush();
-    // Once the file is known to be one that cannot be replaced, a new look finds nothing that could be done about it.
-    if (save::isCareerStuck())
-        return;
-
+    isBackupInPlace = false;
     const fs::path file = saveFile.path();
     const fs::path backupFile = saveFile.backupPath();
     const Access access = save::accessTo(file);
-    if (access == Access::NotAFile)
-        return save::markCareerStuck(file);
-    if (access == Access::Unreadable)
-        return save::tell(save::News::CareerUnreadable, 0, file.string());
+    // A file that cannot be read may hold a career of its own: no save of another one is mixed into it.
+    saveFile.spareWhileUnread(access == Access::Unreadable);
+    // Once the file is known to be one that cannot be replaced, a new look finds nothing that could be done about it,
+    // but for a backup that can be played where it is.
+    if (save::isCareerStuck()) {
+        if (isInTheWay(access))
+            playBackupInPlace(backupFile);
+        return;
+    }
+
+    if (isInTheWay(access)) {
+        save::putCareerOnTrial(false);
+        if (playBackupInPlace(backupFile) || access == Access::NotAFile)
+            return save::markCareerStuck(file);
+        // Nothing begun now could be saved over it.
+        return save::tell(save::News::CareerNotKept, 0, file.string());
+    }
 
     const Soundness found = access == Access::Absent ? Soundness::Damaged : save::inspectCareer(file);
     save::putCareerOnTrial(found == Soundness::Sound);
@@ -81,12 +144,14 @@ void openCareer()
         return;
 
     const Access backupAccess = save::accessTo(backupFile);
+    // It may hold the career: nothing is cleared, and no new career is begun over it.
     if (backupAccess == Access::Unreadable) {
-        // It may hold the career: nothing is cleared, and no new career is begun over it.
-        save::tell(save::News::CareerUnreadable, 0, backupFile.string());
-        if (isPartlyLoadable(found))
-            keepWhatLoads("corrupt save game!!!");
-        else if (access == Access::Readable)
+        if (isPartlyLoadable(found)) {
+            save::tell(save::News::CareerUnreadable, 0, backupFile.string());
+            return keepWhatLoads("corrupt save game!!!");
+        }
+        keepBackupApart(backupFile);
+        if (access == Access::Readable)
             giveUpDamaged(file);
         return;
     }
@@ -203,7 +268,19 @@ void save::backUpAcceptedCareer()
 
 bool save::mayContinueCareer()
 {
-    return !isCareerStuck();
+    return !isCareerStuck() || isBackupInPlace;
+}
+
+bool save::isBackupPlayedInPlace()
+{
+    return isBackupInPlace;
+}
+
+void save::refuseBackupPlayedInPlace()
+{
+    noteCareerRefused(saveFile.backupPath());
+    saveFile.discard();
+    isBackupInPlace = false;
 }
 
 bool save::holdsCareerRecord()

@@ -14,16 +14,16 @@ void openArchives();
 /// The start has accepted the career that `openArchives` found sound: now it may replace its backup.
 void backUpAcceptedCareer();
 /// False once the career's file has been found, in this run, to be one that cannot be replaced: what stands there is
-/// not continued, so that the start cannot turn in a circle.
+/// not continued, so that the start cannot turn in a circle. A backup played in its place may be.
 bool mayContinueCareer();
+/// Whether the start has taken the career from its backup where the backup is, the career's file being no file that
+/// the backup could replace: the archive holds the backup's entries until that file can be written, and the backup
+/// itself is left as it is while the career is played.
+bool isBackupPlayedInPlace();
+/// The start refused the career played from the backup: that backup is played no more in this run, and stays.
+void refuseBackupPlayedInPlace();
 /// Whether the career archive has a career record, whether or not it loads.
 bool holdsCareerRecord();
-
-/// The start cannot go on with the career in the archive. When the backup can be played, holds a career of this game
-/// and is no archive refused in this run, logs the reason and the trouble, puts the backup in
-/// the archive's place and returns true. Otherwise it changes no file and returns false, having told the player that
-/// the career has begun anew, or why its files are left as they are.
-bool turnToCareerBackup(std::string_view operation, std::string_view trouble, std::string_view reason = {});
 
 /// Puts the archive's backup in its place, even on a full disk. False, logged, when the system does not let it.
 bool putBackupInPlace(const std::filesystem::path& archive, const std::filesystem::path& backup,

@@ -37,6 +37,8 @@
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
 #include "shell/helpers/scene_objects.h"
+#include "shell/save/career_turn.h"
+#include "shell/save/clearing.h"
 #include "shell/save/club_names.h"
 #include "shell/save/opening.h"
 #include "shell/save/record.h"

@@ -20,9 +20,6 @@ void Init_GUI();
 
 /// Abandons the career and posts `BEGIN`. Its archive is deleted, unless it has just been imported.
 void Restart(std::string_view reason, bool import = false);
-/// Each deletes its files, but leaves those that cannot be read, and the career's while they cannot be replaced.
-void ClearFiles(bool keepImportSaveOnRestart);
-void ClearSettings();
 
 /// Both save the counters and rebuild a damaged archive; a return from the background counts as a session.
 void OnApplicationPause(bool paused);

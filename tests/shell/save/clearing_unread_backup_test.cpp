@@ -3,10 +3,11 @@
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
+#include "shell/save/clearing.h"
+#include "shell/save/export.h"
 #include "shell/save/file_care.h"
 #include "shell/save/opening.h"
 #include "shell/save/save_data.h"
-#include "shell/startup/bootstrap.h"
 #include "squad/team.h"
 #include "support/bare_career.h"
 #include "support/log_capture.h"
@@ -35,7 +36,10 @@ TEST(ACareerThatHasEnded, GoesWhenItsBackupCannotBeReadAndTheBackupStays)
     save::forgetFileCare();
     save::openArchives();
     EXPECT_FALSE(Save_Data::Read());
-    EXPECT_TRUE(isStillUnreadable(backup));
+    // Kept apart, where the new career's backups cannot reach it.
+    std::error_code error;
+    EXPECT_EQ(fs::read_symlink(Game_GlobalFunc::GetAndroidDownloadFolder() / "SAVE_GAME.sav", error),
+              backup.filename());
 }
 
 }

@@ -1,4 +1,5 @@
 #include "career/leagues/league.h"
+#include "engine/storage/xml.h"
 #include "engine/system/config.h"
 #include "engine/system/host.h"
 #include "shell/diagnostics/error_report.h"
@@ -6,13 +7,13 @@
 #include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
+#include "shell/save/clearing.h"
 #include "shell/save/export.h"
 #include "shell/save/file_care.h"
 #include "shell/save/news.h"
 #include "shell/save/opening.h"
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
-#include "shell/startup/bootstrap.h"
 #include "squad/team.h"
 #include "support/bare_career.h"
 #include "support/disk_files.h"
@@ -149,6 +150,13 @@ std::uintmax_t sizeOf(const fs::path& file)
     return isStillUnreadable(file) ? 0 : fs::file_size(file);
 }
 
+/// Whether `file` is the link that `makeUnreadable` left at `from`, wherever it stands now.
+bool isLinkLeftAt(const fs::path& file, const fs::path& from)
+{
+    std::error_code error;
+    return fs::read_symlink(file, error) == from.filename() && !error;
+}
+
 TEST_F(Opening, ASaveThatCannotBeReadIsNeverDeletedNorWrittenOver)
 {
     saveWeek(2);
@@ -156,39 +164,53 @@ TEST_F(Opening, ASaveThatCannotBeReadIsNeverDeletedNorWrittenOver)
     const std::string sound = storage::read(saveFile.path());
     const fs::path archive = saveFile.path();
     const fs::path backup = saveFile.backupPath();
+    const fs::path apart = Game_GlobalFunc::GetAndroidDownloadFolder() / archive.filename();
+    // Beside a sound backup, the start plays that backup where it is, and says that the archive cannot be replaced. A
+    // backup that cannot be read, beside nothing to play, is kept apart from the new career that is offered.
     const struct {
         const char* whatIsThere;
         std::function<void()> arrange;
         fs::path unreadable;
+        News told;
+        fs::path kept;
     } cases[] = {
-        {"the archive, beside a sound backup", [&] { makeUnreadable(archive); }, archive},
-        {"the archive, without a backup", [&] { makeUnreadable(archive), fs::remove(backup); }, archive},
+        {"the archive, beside a sound backup", [&] { makeUnreadable(archive); }, archive, News::CareerFileStuck,
+         archive},
+        {"the archive, without a backup", [&] { makeUnreadable(archive), fs::remove(backup); }, archive,
+         News::CareerNotKept, archive},
         {"the backup, beside a damaged archive",
-         [&] { storage::write(archive, "not an archive"), makeUnreadable(backup); }, backup},
-        {"the backup, without an archive", [&] { fs::remove(archive), makeUnreadable(backup); }, backup},
+         [&] { storage::write(archive, "not an archive"), makeUnreadable(backup); }, backup, News::CareerBackupMoved,
+         apart},
+        {"the backup, without an archive", [&] { fs::remove(archive), makeUnreadable(backup); }, backup,
+         News::CareerBackupMoved, apart},
     };
-    for (const auto& [whatIsThere, arrange, unreadable] : cases) {
+    for (const auto& [whatIsThere, arrange, unreadable, told, kept] : cases) {
         SCOPED_TRACE(whatIsThere);
         save::forgetNews();
         save::forgetFileCare();
+        fs::remove(apart);
         storage::write(archive, sound);
         storage::write(backup, sound);
         arrange();
         // A damaged archive may be written over; the file that cannot be read, and a sound one, may not.
         std::vector<std::pair<fs::path, std::uintmax_t>> files;
         for (const fs::path& file : {archive, backup}) {
-            if (file == unreadable || (fs::is_regular_file(file) && storage::read(file) == sound))
+            if (file != unreadable && fs::is_regular_file(file) && storage::read(file) == sound)
                 files.emplace_back(file, sizeOf(file));
         }
 
         save::openArchives();
-        EXPECT_TRUE(wasTold(News::CareerUnreadable, unreadable.string()));
+        EXPECT_TRUE(wasTold(told, kept.string()));
         EXPECT_TRUE(areUntouched(files));
         Game_GlobalFunc::ReSaveAll();
         Soccer::backUpSoundArchives();
-        Soccer::ClearFiles(false);
+        saveWeek(3);
+        Soccer::backUpSoundArchives();
         EXPECT_TRUE(areUntouched(files));
-        EXPECT_TRUE(isStillUnreadable(unreadable));
+        EXPECT_TRUE(isLinkLeftAt(kept, unreadable));
+        // The end of a career played from a sound backup takes that backup with it, as any career's end does.
+        Soccer::ClearFiles(false);
+        EXPECT_TRUE(isLinkLeftAt(kept, unreadable));
     }
 }
 
@@ -313,7 +335,7 @@ TEST_F(Opening, SavesOfAnotherUserAreLeftAsTheyAre)
         files.emplace_back(file, fs::file_size(file));
 
     save::openArchives();
-    EXPECT_TRUE(wasTold(News::CareerUnreadable, saveFile.path().string()));
+    EXPECT_TRUE(wasTold(News::CareerNotKept, saveFile.path().string()));
     EXPECT_FALSE(Save_Data::Read());
     Soccer::ClearFiles(false);
     Soccer::ClearSettings();
@@ -321,6 +343,36 @@ TEST_F(Opening, SavesOfAnotherUserAreLeftAsTheyAre)
     Game_GlobalFunc::ReSaveAllSettings();
     EXPECT_TRUE(areUntouched(files));
     EXPECT_GT(log.count("Permission denied"), 0);
+}
+
+TEST_F(Opening, ACareerBegunOverAFileThatCannotBeReadIsToldItIsNotKeptAndNeverMixedIntoIt)
+{
+    // Another career, with an entry of its own, that the system will not give; it has no backup.
+    saveWeek(6);
+    saveFile.write("NOTES.xml", "the other career's");
+    const std::string other = storage::read(saveFile.path());
+    fs::remove(saveFile.backupPath());
+    makeUnreadable(saveFile.path());
+
+    save::openArchives();
+    EXPECT_TRUE(wasTold(News::CareerNotKept, saveFile.path().string()));
+    EXPECT_FALSE(Save_Data::Read());
+
+    // The new career's saves fail, and say so, while the file cannot be read.
+    Soccer::ClearFiles(false);
+    beginBareCareer();
+    saveWeek(1);
+    EXPECT_TRUE(wasTold(News::SaveFailed, saveFile.path().string()));
+    EXPECT_TRUE(isStillUnreadable(saveFile.path()));
+
+    // Once it can be read again, the new career replaces it whole, with nothing of the other career's left in it.
+    fs::remove(saveFile.path());
+    plant(saveFile.path(), other);
+    saveWeek(2);
+    const storage::ZipReader saved = saveFile.open(saveFile.path());
+    EXPECT_FALSE(saved.contains("NOTES.xml"));
+    EXPECT_EQ(xml::fromText<Save_Data>(saved.extract("SAVE_DATA.xml")).weekNum, 2);
+    EXPECT_EQ(save::inspectCareer(saveFile.path()), save::Soundness::Sound);
 }
 
 }

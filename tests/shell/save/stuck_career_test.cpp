@@ -2,6 +2,7 @@
 #include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
+#include "shell/save/clearing.h"
 #include "shell/save/file_care.h"
 #include "shell/save/opening.h"
 #include "shell/save/save_data.h"

@@ -15,6 +15,7 @@
 #include "shell/startup/bootstrap.h"
 #include "squad/member.h"
 #include "squad/team.h"
+#include "support/bare_career.h"
 #include "support/log_capture.h"
 #include "support/reopening.h"
 
@@ -66,23 +67,60 @@ protected:
     LogCapture log;
 };
 
-TEST_F(Bootstrap, AFolderInTheArchivesPlaceLeadsToTheChoiceAndSparesTheBackup)
+/// Whether the career backup holds that week of a career of this game, whole.
+testing::AssertionResult backupHoldsWeek(int week)
 {
-    const std::string backup = storage::read(saveFile.backupPath());
-    fs::remove(saveFile.path());
-    storage::write(saveFile.path() / "the player's.txt", "kept");
+    if (!Game_GlobalFunc::ValidateZip(saveFile.backupPath()))
+        return testing::AssertionFailure() << "the backup is not sound";
+    const Save_Data backup = xml::fromText<Save_Data>(inBackup("SAVE_DATA.xml"));
+    if (!backup.matchesGame() || backup.weekNum != week)
+        return testing::AssertionFailure() << "the backup holds week " << backup.weekNum;
+    return testing::AssertionSuccess();
+}
 
-    EXPECT_FALSE(reopen());
-    EXPECT_TRUE(Soccer::isChoosingNation());
-    EXPECT_TRUE(wasTold(News::CareerFileStuck, saveFile.path()));
+TEST_F(Bootstrap, AnArchiveThatCannotBeReplacedLetsTheSoundBackupBePlayedAndKeptWhole)
+{
+    const fs::path archive = saveFile.path();
+    const struct {
+        const char* inTheWay;
+        std::function<void()> arrange;
+        std::function<void()> free;
+    } cases[] = {
+        {"a folder", [&] { fs::remove(archive), storage::write(archive / "the player's.txt", "kept"); },
+         [&] { fs::remove_all(archive); }},
+        {"a file that cannot be read", [&] { makeUnreadable(archive); }, [&] { fs::remove(archive); }},
+    };
+    for (const auto& [inTheWay, arrange, free] : cases) {
+        SCOPED_TRACE(inTheWay);
+        save::forgetFileCare();
+        save::forgetNews();
+        const int week = Soccer::saveData.weekNum;
+        ASSERT_TRUE(backupHoldsWeek(week));
+        arrange();
 
-    // A new career there cannot be saved; its end must not take the old one's backup with it.
-    driver::perform({"", {"tap", "Button_QuickStart"}});
-    driver::staging::runTo(Game_State::PRACTICE);
-    Soccer::backUpSoundArchives();
-    Soccer::Restart("Soccer.EndFinalsZN: Won tournament! - RESTARTING", false);
-    driver::wait(1);
-    EXPECT_EQ(storage::read(saveFile.backupPath()), backup);
+        // The career goes on from its backup, and the player hears that its file cannot be replaced.
+        ASSERT_TRUE(reopen());
+        EXPECT_EQ(Soccer::saveData.weekNum, week);
+        EXPECT_TRUE(wasTold(News::CareerFileStuck, archive));
+        const std::vector<save::Tidings>& told = save::toldThisRun();
+        EXPECT_THAT(told, testing::Contains(testing::AllOf(testing::Field(&save::Tidings::news, News::CareerFromBackup),
+                                                           testing::Field(&save::Tidings::week, week))));
+        Soccer::backUpSoundArchives();
+        EXPECT_TRUE(backupHoldsWeek(week));
+
+        // Freed, as the notice invites, the place takes the career as it is played on; the next launch continues it
+        // and backs it up.
+        free();
+        driver::staging::kickOff();
+        Soccer::matchCurrent->score_teamPlayer = 1;
+        Soccer::post(Game_State::MATCH_OVER_INIT);
+        driver::goHome();
+        EXPECT_TRUE(backupHoldsWeek(week));
+        save::forgetFileCare();
+        ASSERT_TRUE(reopen());
+        EXPECT_EQ(Soccer::saveData.weekNum, week + 1);
+        EXPECT_TRUE(backupHoldsWeek(week + 1));
+    }
 }
 
 TEST_F(Bootstrap, ARefusedArchiveThatCannotBeReplacedIsRefusedOnce)
