@@ -86,6 +86,11 @@ const Reading* readingOf(const Line& condition)
 
 }
 
+bool isReading(const Line& condition)
+{
+    return readingOf(condition) != nullptr;
+}
+
 bool holds(const Line& condition)
 {
     const std::string& kind = condition.command();
