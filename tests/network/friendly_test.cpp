@@ -242,7 +242,26 @@ TEST_F(Friendly, ASecondOneFollowsAndARestartOfTheCareerEndsIt)
             restart();
         };
     };
-    play(twice(host, leave), twice(join, [] { drive({"until PRACTICE", "expect text The other player has gone"}); }));
+    play(twice(host, leave), twice(join, [] { drive({"until PRACTICE", "until text The other player has gone"}); }));
+}
+
+TEST_F(Friendly, AGuestThatJoinsAgainFindsAHostThatComesLate)
+{
+    play(
+        [] {
+            host();
+            driver::play(3);
+            leave();
+            driver::wait(75);
+            host();
+            expectFullSides();
+        },
+        [] {
+            join();
+            drive({"until PRACTICE", "wait 2", "tap Button_Top_Side", "tap Button_MP_JoinInit",
+                   "until host IN_PROGRESS 120"});
+            expectFullSides();
+        });
 }
 
 }
