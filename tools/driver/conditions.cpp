@@ -94,8 +94,10 @@ bool isReading(const Line& condition)
 bool holds(const Line& condition)
 {
     const std::string& kind = condition.command();
+    // A word more would be ignored, as a patience given to the wrong command would be.
     if (const Reading* reading = readingOf(condition))
-        return reading->read() == condition.word(1);
+        return condition.count() == 1 ? reading->read() == condition.word(1)
+                                      : throw Failure(fmt::format("{} takes one word", kind));
     if (kind == "not")
         return !holds(condition.from(1));
     if (kind == "text")
