@@ -25,6 +25,7 @@
 #include <deque>
 #include <fcntl.h>
 #include <map>
+#include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
 #include <set>
@@ -126,8 +127,8 @@ bool isUnclean(char32_t character)
 void watchShownTexts()
 {
     for (const ui::ShownObject& shown : ui::shownObjects()) {
-        if (std::ranges::any_of(unicode::decode(shown.text), isUnclean))
-            ++board->unclean;
+        if (std::ranges::any_of(unicode::decode(shown.text), isUnclean) && board->unclean++ == 0)
+            fmt::print(stderr, "network trial: shown uncleaned: \"{}\"\n", shown.text);
     }
 }
 
@@ -256,7 +257,11 @@ public:
     }
 
     int port() const { return portOf(down_); }
-    const std::vector<std::pair<double, net::Bytes>>& recorded() const { return recorded_; }
+    std::vector<std::pair<double, net::Bytes>> recorded() const
+    {
+        const std::scoped_lock lock(recording_);
+        return recorded_;
+    }
 
     /// Moves what has come on, until the board is done.
     void run()
@@ -292,8 +297,10 @@ private:
             if (isNew)
                 socket->second = openSocket();
             const net::Bytes bytes(buffer.begin(), buffer.begin() + got);
-            if (board->recording)
+            if (board->recording) {
+                const std::scoped_lock lock(recording_);
                 recorded_.emplace_back(now, bytes);
+            }
             pass(now, socket->second, hostsPort_, bytes);
         }
         for (const auto& [guestsPort, socket] : up_) {
@@ -349,6 +356,7 @@ private:
     rng::Stream random_;
     Impairment impairment_;
     double capFree_ = 0;
+    mutable std::mutex recording_;
     std::vector<std::pair<double, net::Bytes>> recorded_;
 };
 
@@ -368,9 +376,10 @@ void flood(int gamePort, int discoveryPort, std::uint64_t seed, bool isNoise, do
         if (round++ % 20 == 0) {
             for (int count = 0; count < 8; ++count) {
                 const bool isWrongKey = isNoise && random.whole(0, 3) == 0;
-                if (ENetPeer* peer = peers.connect(gamePort, isWrongKey ? random.whole(0, 1 << 30) : driver::linkKey))
+                if (ENetPeer* peer = peers.connect(gamePort, isWrongKey ? random.whole(0, 1 << 30) : driver::linkKey)) {
                     lies[peer] = isNoise ? random.whole(0, 4) : -1;
-                ++board->strangers;
+                    ++board->strangers;
+                }
             }
         }
         for (const driver::RawPeer::Event& event : peers.service()) {
@@ -554,7 +563,7 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
         if (plan.kind == Case::Replay && awaitBoard(hostingAgain)) {
             const int socket = openSocket();
             const auto began = RealClock::now();
-            const auto& recorded = relay.recorded();
+            const auto recorded = relay.recorded();
             for (const auto& [at, bytes] : recorded) {
                 std::this_thread::sleep_until(began + std::chrono::duration<double>(at - recorded.front().first));
                 sendTo(socket, gamePort, bytes);
