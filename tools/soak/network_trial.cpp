@@ -27,6 +27,7 @@
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
 #include <set>
 #include <sstream>
@@ -61,6 +62,7 @@ constexpr std::string_view impairmentNames[] = {"10 s outage", "50% loss", "32 k
 struct Board {
     std::atomic<int> stage{0};
     std::atomic<bool> recording{false}, impaired{false}, done{false};
+    std::atomic<int> sidesHome{0};
     std::atomic<int> datagrams{0}, dropped{0}, strangers{0}, told{0}, joinedAfter{0}, unclean{0};
     std::atomic<long> bytes{0};
     std::atomic<double> quietMs{0}, floodedMs{0};
@@ -181,6 +183,13 @@ void joinAfter()
 /// role. `isFirstHost` is the one that hosted first.
 void playBothWays(bool isFirstHost, int stage)
 {
+    // Both sides of a loopback share its ports: neither hosts while the other may still hold the game's.
+    ++board->sidesHome;
+    const auto end = RealClock::now() + std::chrono::minutes(2);
+    while (board->sidesHome < 2) {
+        expect(RealClock::now() < end, "the other side never came home");
+        driver::step();
+    }
     for (const bool hosts : {isFirstHost, !isFirstHost}) {
         if (hosts) {
             awaitStage(stage);
@@ -409,10 +418,12 @@ void flood(int gamePort, int discoveryPort, std::uint64_t seed, bool isNoise, do
 }
 
 /// Plays a host of the game's own version to a real guest, but one that sends names no player could type, and
-/// vanishes after some seconds.
-void fakeHost(int gamePort, int discoveryPort, double seconds)
+/// vanishes after some seconds. Or it only greets, as a host behind a blocked port would.
+void fakeHost(int gamePort, int discoveryPort, double seconds, bool isPortBlocked)
 {
-    driver::RawPeer fake(gamePort, 4);
+    std::optional<driver::RawPeer> fake;
+    if (!isPortBlocked)
+        fake.emplace(gamePort, 4);
     const int greeter = openSocket();
     const int yes = 1;
     setsockopt(greeter, SOL_SOCKET, SO_BROADCAST, &yes, sizeof yes);
@@ -434,11 +445,11 @@ void fakeHost(int gamePort, int discoveryPort, double seconds)
                    true);
             nextGreeting += std::chrono::milliseconds(500);
         }
-        for (const driver::RawPeer::Event& event : fake.service()) {
+        for (const driver::RawPeer::Event& event : fake ? fake->service() : std::vector<driver::RawPeer::Event>()) {
             if (event.type == ENET_EVENT_TYPE_CONNECT)
-                fake.send(event.peer, driver::challengeMessage(driver::challengeId, 42));
+                fake->send(event.peer, driver::challengeMessage(driver::challengeId, 42));
             else if (event.type == ENET_EVENT_TYPE_RECEIVE && spawned.insert(event.peer).second)
-                fake.send(event.peer, spawnMessage);
+                fake->send(event.peer, spawnMessage);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -448,6 +459,7 @@ void fakeHost(int gamePort, int discoveryPort, double seconds)
 struct Plan {
     Case kind;
     bool isHostTheVictim = false;
+    bool isPortBlocked = false; ///< The fake host only greets.
     Game_State point = Game_State::NONE;
     Impairment impairment = Impairment::Outage;
     float hostsDelay = 0; ///< Game seconds after the guest's second Join that the host begins hosting.
@@ -459,6 +471,8 @@ struct Plan {
             return fmt::format("{}: {} at {}", name, isHostTheVictim ? "host" : "guest", enumName(point));
         if (kind == Case::Cut)
             return fmt::format("{}: {}", name, impairmentNames[static_cast<int>(impairment)]);
+        if (kind == Case::FakeHost && isPortBlocked)
+            return name + ": port blocked";
         if (kind == Case::Again)
             return fmt::format("{}: host {:.0f} s late", name, hostsDelay);
         return name;
@@ -470,6 +484,7 @@ Plan planOf(std::uint64_t seed)
     Plan plan{static_cast<Case>(seed % caseCount)};
     const std::uint64_t variant = seed / caseCount;
     plan.isHostTheVictim = variant % 2 == 0;
+    plan.isPortBlocked = variant % 2 == 1;
     plan.point = friendlyPoints[variant / 2 % std::size(friendlyPoints)];
     plan.impairment = static_cast<Impairment>(variant % 3);
     plan.hostsDelay = std::array{0.0f, 75.0f, 150.0f}[variant % 3];
@@ -574,7 +589,7 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             board->stage = replayed;
         }
         if (plan.kind == Case::FakeHost && awaitBoard(hosting)) {
-            fakeHost(gamePort, discoveryPort, 6);
+            fakeHost(gamePort, discoveryPort, 6, plan.isPortBlocked);
             board->stage = fakeGone;
         }
         if (plan.kind == Case::Cut && awaitBoard(cutting)) {
