@@ -42,6 +42,18 @@ std::vector<fs::path> waiting;
 
 std::function<void(Change, const fs::path&)> changeWatcher;
 std::function<void(const fs::path&)> syncWatcher;
+std::function<int(Call, const fs::path&)> callRefuser;
+
+/// Whether a trial refuses this call; if so, `errno` says how.
+bool isRefused(Call call, const fs::path& file)
+{
+    if (!callRefuser)
+        return false;
+    const int code = callRefuser(call, file);
+    if (code != 0)
+        errno = code;
+    return code != 0;
+}
 
 void announce(Change change, const fs::path& file)
 {
@@ -67,21 +79,30 @@ fs::path asideOf(const fs::path& file)
 bool writeAndFlush(const fs::path& path, std::string_view content)
 {
     announce(Change::Write, path);
+    if (isRefused(Call::Open, path))
+        return false;
     const File file(std::fopen(path.c_str(), "wb"));
-    return file && std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
-           std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
+    return file && !isRefused(Call::Write, path) &&
+           std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
+           std::fflush(file.get()) == 0 && !isRefused(Call::Sync, path) && fsync(fileno(file.get())) == 0;
 }
 
 bool putInPlace(const fs::path& file)
 {
     announce(Change::Rename, file);
-    return std::rename(asideOf(file).c_str(), file.c_str()) == 0;
+    return !isRefused(Call::Rename, file) && std::rename(asideOf(file).c_str(), file.c_str()) == 0;
+}
+
+/// Whether the file was removed.
+bool unlinkPath(const fs::path& file)
+{
+    return !isRefused(Call::Remove, file) && unlink(file.c_str()) == 0;
 }
 
 /// Whether the file is gone, as it is when it was never there.
 bool unlinkFile(const fs::path& file)
 {
-    return unlink(file.c_str()) == 0 || errno == ENOENT;
+    return unlinkPath(file) || errno == ENOENT;
 }
 
 /// A folder, with or without a separator at its end.
@@ -119,7 +140,7 @@ void writeAside(const std::vector<Staged>& files)
             continue;
         const int code = errno;
         for (auto written = files.begin(); written != std::next(file); ++written)
-            unlink(asideOf(written->file).c_str());
+            unlinkPath(asideOf(written->file));
         fail("write", file->file, code);
     }
 }
@@ -134,7 +155,7 @@ void placeJournal(const fs::path& journal, const std::vector<fs::path>& files)
     if (isPlaced)
         return;
     const int code = errno;
-    unlink(asideOf(journal).c_str());
+    unlinkPath(asideOf(journal));
     fail("write", journal, code);
 }
 
@@ -246,7 +267,7 @@ void commit(const fs::path& batchJournal)
                 fail("write", journal, errno);
         } catch (const Error&) {
             for (const Staged& file : files)
-                unlink(asideOf(file.file).c_str());
+                unlinkPath(asideOf(file.file));
             throw;
         }
     }
@@ -263,7 +284,7 @@ void commit(const fs::path& batchJournal)
                 code = errno;
                 failed = &file.file;
             }
-            unlink(asideOf(file.file).c_str());
+            unlinkPath(asideOf(file.file));
         }
         if (failed)
             fail("write", *failed, code);
@@ -410,7 +431,10 @@ bool rename(const fs::path& from, const fs::path& to, std::error_code& error)
         }
     }
     announce(Change::Rename, to);
-    fs::rename(from, to, error);
+    if (isRefused(Call::Rename, to))
+        error.assign(errno, std::generic_category());
+    else
+        fs::rename(from, to, error);
     if (!error) {
         // Unlisted, it would be removed at the next start anyway.
         if (wasWaiting) {
@@ -445,7 +469,11 @@ bool remove(const fs::path& file, std::error_code& error)
 
     announce(Change::Remove, file);
     // What was only held, or waited aside, has gone; but not while the old content stays on the disk.
-    const bool wasRemoved = fs::remove(file, error);
+    bool wasRemoved = false;
+    if (isRefused(Call::Remove, file))
+        error.assign(errno, std::generic_category());
+    else
+        wasRemoved = fs::remove(file, error);
     return !error && (wasStaged || wasWaiting || wasRemoved);
 }
 
@@ -453,6 +481,8 @@ bool syncFolder(const fs::path& folder)
 {
     if (syncWatcher)
         syncWatcher(folder);
+    if (isRefused(Call::Sync, folder))
+        return false;
     const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (opened < 0)
         return false;
@@ -550,6 +580,11 @@ void watchChanges(std::function<void(Change, const fs::path&)> watcher)
 void watchSyncs(std::function<void(const fs::path&)> watcher)
 {
     syncWatcher = std::move(watcher);
+}
+
+void refuseCalls(std::function<int(Call, const fs::path&)> refuser)
+{
+    callRefuser = std::move(refuser);
 }
 
 }

@@ -89,4 +89,11 @@ void watchChanges(std::function<void(Change, const std::filesystem::path&)> watc
 /// The same for each folder that is synced, just before it is.
 void watchSyncs(std::function<void(const std::filesystem::path& folder)> watcher);
 
+/// Each call that these make to the system to change the disk: a file opened to be written, its content written, a
+/// file or folder synced, a rename, a removal.
+enum class Call { Open, Write, Sync, Rename, Remove };
+/// For trials of a disk that refuses: `refuser` is asked before each call, with the file or folder that it concerns,
+/// and the call fails with the error number it answers, unless that is 0. None by default; an empty one stops it.
+void refuseCalls(std::function<int(Call, const std::filesystem::path&)> refuser);
+
 }
