@@ -62,7 +62,7 @@ constexpr std::string_view impairmentNames[] = {"10 s outage", "50% loss", "32 k
 struct Board {
     std::atomic<int> stage{0};
     std::atomic<bool> recording{false}, impaired{false}, done{false};
-    std::atomic<int> sidesHome{0};
+    std::atomic<int> sidesHome{0}, retries{0};
     std::atomic<int> datagrams{0}, dropped{0}, strangers{0}, told{0}, joinedAfter{0}, unclean{0};
     std::atomic<long> bytes{0};
     std::atomic<double> quietMs{0}, floodedMs{0};
@@ -107,6 +107,13 @@ void expect(bool isSo, const std::string& complaint)
         throw driver::Failure(complaint);
 }
 
+/// Moves the board on to that stage, unless it has gone beyond it: the trial's own thread and the sides set it apart.
+void raiseStage(int stage)
+{
+    for (int now = board->stage; now < stage && !board->stage.compare_exchange_weak(now, stage);) {
+    }
+}
+
 /// Runs frames, in step with the others, until the board reaches that stage; fails after some minutes of real time.
 void awaitStage(int stage)
 {
@@ -147,9 +154,19 @@ void host()
     run({"tap Button_Top_Side", "tap Button_MP_HostInit", "until IN_PROGRESS 120"});
 }
 
+/// As a player would: one who is sent home while joining, told that the other has gone, tries again.
 void join()
 {
-    run({"tap Button_Top_Side", "tap Button_MP_JoinInit", "until host IN_PROGRESS 120"});
+    for (int attempt = 1;; ++attempt) {
+        run({"tap Button_Top_Side", "tap Button_MP_JoinInit", "until MP_JOIN"});
+        const bool isSentHome = driver::waitUntil(
+            [] { return Soccer::State == Game_State::PRACTICE || hostsState() == Game_State::IN_PROGRESS; }, 120);
+        if (isSentHome && Soccer::State != Game_State::PRACTICE)
+            return;
+        expect(isSentHome && attempt < 3, fmt::format("the guest never joined: host is {}", enumName(hostsState())));
+        ++board->retries;
+        run({"wait 2"});
+    }
 }
 
 void leave()
@@ -197,7 +214,7 @@ void playBothWays(bool isFirstHost, int stage)
             run({"play 5"});
             awaitToldAndHome(); // The guest leaves by the menu.
             ++stage;
-            board->stage = stage;
+            raiseStage(stage);
         } else {
             awaitStage(stage);
             run({"wait 1"});
@@ -506,7 +523,7 @@ int rankOf(Game_State state)
 {
     expect(driver::waitUntil([&] { return rankOf(hostsState()) >= rankOf(point); }, 120),
            fmt::format("the friendly never reached {}", enumName(point)));
-    board->stage = vanished;
+    raiseStage(vanished);
     std::_Exit(EXIT_SUCCESS);
 }
 
@@ -571,9 +588,9 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
         };
         if ((plan.kind == Case::Silent || plan.kind == Case::Noise) && awaitBoard(flooding)) {
             flood(gamePort, discoveryPort, seed, plan.kind == Case::Noise, 4);
-            board->stage = flooded;
+            raiseStage(flooded);
             std::this_thread::sleep_for(std::chrono::seconds(4)); // The host sends the silent ones away.
-            board->stage = guestMayCome;
+            raiseStage(guestMayCome);
         }
         if (plan.kind == Case::Replay && awaitBoard(hostingAgain)) {
             const int socket = openSocket();
@@ -586,17 +603,17 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             }
             std::this_thread::sleep_for(std::chrono::seconds(5));
             close(socket);
-            board->stage = replayed;
+            raiseStage(replayed);
         }
         if (plan.kind == Case::FakeHost && awaitBoard(hosting)) {
             fakeHost(gamePort, discoveryPort, 6, plan.isPortBlocked);
-            board->stage = fakeGone;
+            raiseStage(fakeGone);
         }
         if (plan.kind == Case::Cut && awaitBoard(cutting)) {
             board->impaired = true;
             std::this_thread::sleep_for(std::chrono::seconds(plan.impairment == Impairment::Outage ? 10 : 15));
             board->impaired = false;
-            board->stage = cutOver;
+            raiseStage(cutOver);
         }
     };
 
@@ -606,7 +623,7 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
         case Case::Noise:
             run({"tap Button_Top_Side", "tap Button_MP_HostInit", "until MP_HOST"});
             board->quietMs = frameMilliseconds(3);
-            board->stage = flooding;
+            raiseStage(flooding);
             board->floodedMs = frameMilliseconds(3);
             awaitStage(flooded);
             expect(Soccer::State == Game_State::MP_HOST && !net::isConnected(), "a stranger was let in");
@@ -618,16 +635,16 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             run({"play 5"});
             awaitToldAndHome();
             run({"tap Button_Top_Side", "tap Button_MP_HostInit", "until MP_HOST"});
-            board->stage = hostingAgain;
+            raiseStage(hostingAgain);
             awaitStage(replayed);
             expect(Soccer::State == Game_State::MP_HOST && !net::isConnected(), "the replay of a join was let in");
-            board->stage = guestMayCome;
+            raiseStage(guestMayCome);
             run({"until IN_PROGRESS 300", "play 5"});
             awaitToldAndHome();
             return playBothWays(false, firstOver);
         case Case::FakeHost:
             awaitStage(fakeGone);
-            board->stage = guestMayCome;
+            raiseStage(guestMayCome);
             host();
             run({"play 5"});
             awaitToldAndHome();
@@ -641,13 +658,13 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             run({"tap Button_Top_Side", "tap Button_MP_HostInit"});
             awaitStage(vanished);
             awaitToldAndHome();
-            board->stage = firstOver;
+            raiseStage(firstOver);
             return playBothWays(true, firstOver);
         case Case::Cut:
             driver::setPace(1);
             host();
             run({"play 3"});
-            board->stage = cutting;
+            raiseStage(cutting);
             if (!throughTheCut())
                 awaitToldAndHome(); // The guest leaves by the menu.
             return playBothWays(false, firstOver);
@@ -682,7 +699,7 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             break;
         case Case::FakeHost:
             run({"tap Button_Top_Side", "tap Button_MP_JoinInit", "until MP_JOIN"});
-            board->stage = hosting;
+            raiseStage(hosting);
             expect(driver::waitUntil(
                        [] {
                            watchShownTexts();
@@ -704,7 +721,7 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
                 vanishAt(plan.point);
             awaitStage(vanished);
             awaitToldAndHome();
-            board->stage = firstOver;
+            raiseStage(firstOver);
             return playBothWays(false, firstOver);
         case Case::Cut:
             driver::setPace(1);
@@ -713,13 +730,13 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
                 leave();
             goStraight();
             run({"wait 2"});
-            board->stage = firstOver;
+            raiseStage(firstOver);
             return playBothWays(true, firstOver);
         case Case::Again:
             join();
             run({"until PRACTICE"});
             run({"wait 2", "tap Button_Top_Side", "tap Button_MP_JoinInit", "until MP_JOIN"});
-            board->stage = secondJoining;
+            raiseStage(secondJoining);
             run({fmt::format("until host IN_PROGRESS {}", plan.hostsDelay + 60)});
             ++board->joinedAfter;
             run({"play 3"});
@@ -728,7 +745,7 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
         }
         goStraight();
         run({"wait 2"});
-        board->stage = firstOver;
+        raiseStage(firstOver);
         playBothWays(true, firstOver);
     };
     // The one who takes the survivor's side when the other has ended.
@@ -754,13 +771,14 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
     if (const int mark = open((scratch.parent_path() / "network-table").c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
         mark >= 0) {
         close(mark);
-        fmt::print("network seed  {:<28} {:>7} {:>7} {:>8} {:>9} {:>5} {:>6} {:>9} {:>9} {:>7}\n", "case", "relayed",
-                   "dropped", "relay kB", "strangers", "told", "joined", "quiet ms", "flood ms", "unclean");
+        fmt::print("network seed  {:<28} {:>7} {:>7} {:>8} {:>9} {:>5} {:>6} {:>9} {:>9} {:>7} {:>7}\n", "case",
+                   "relayed", "dropped", "relay kB", "strangers", "told", "joined", "quiet ms", "flood ms", "unclean",
+                   "retries");
     }
-    fmt::print("network {:>4}  {:<28} {:>7} {:>7} {:>8} {:>9} {:>5} {:>6} {:>9.2f} {:>9.2f} {:>7}\n", seed,
+    fmt::print("network {:>4}  {:<28} {:>7} {:>7} {:>8} {:>9} {:>5} {:>6} {:>9.2f} {:>9.2f} {:>7} {:>7}\n", seed,
                plan.describe(), board->datagrams.load(), board->dropped.load(), board->bytes.load() / 1024,
                board->strangers.load(), board->told.load(), board->joinedAfter.load(), board->quietMs.load(),
-               board->floodedMs.load(), board->unclean.load());
+               board->floodedMs.load(), board->unclean.load(), board->retries.load());
     std::fflush(stdout);
     expect(isWell, "a side of the friendlies failed");
 }
