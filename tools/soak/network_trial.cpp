@@ -757,16 +757,23 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
     if (plan.kind == Case::Ended)
         sides.push_back(side(scratch / "partner", seed + 2, gamePort, partnersPart));
 
-    bool isWell = false;
-    {
-        std::jthread relaying, aside(besides);
+    // The relay and the strangers run in a process of their own, so that none of the games is forked from one with
+    // threads in it.
+    const pid_t aside = driver::spawn([&] {
+        std::jthread relaying;
         if (isRelayed)
             relaying = std::jthread([&] { relay.run(); });
+        besides();
+        return EXIT_SUCCESS;
+    });
+    bool isWell = false;
+    {
         struct Done {
             ~Done() { board->done = true; }
         } done;
         isWell = driver::runInLockstep(sides);
     }
+    isWell &= driver::succeeded(aside);
     // The first trial of a run to end heads the table.
     if (const int mark = open((scratch.parent_path() / "network-table").c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
         mark >= 0) {
