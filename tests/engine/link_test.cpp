@@ -85,6 +85,25 @@ TEST_F(Handshake, AClientThatKeepsSilentIsSentAwayAndFreesThePlace)
     EXPECT_FALSE(net::isLost());
 }
 
+TEST_F(Handshake, RequestsToConnectThatAreNeverFollowedUpFreeTheirPlaces)
+{
+    // More than the host has places for, from clients that send their request and then nothing more.
+    std::vector<std::unique_ptr<RawPeer>> halfOpen;
+    for (int count = 0; count < 12; ++count) {
+        halfOpen.push_back(std::make_unique<RawPeer>());
+        halfOpen.back()->connect(port);
+        halfOpen.back()->service();
+    }
+    std::vector<RawPeer::Event> heard;
+    RawPeer guest;
+    ENetPeer* const real = guest.connect(port);
+    ASSERT_TRUE(runUntil(
+        guest, heard, [&] { return challengeIn(heard, real).has_value(); }, 8))
+        << "a real guest finds a place within seconds";
+    guest.send(real, driver::challengeMessage(driver::answerId, challengeIn(heard, real).value_or(0)));
+    EXPECT_TRUE(runUntil(guest, heard, [] { return net::isConnected(); }));
+}
+
 TEST_F(Handshake, OnlyTheAnswerToTheChallengeOfItsOwnJoinLetsAPeerIn)
 {
     RawPeer peers;

@@ -41,6 +41,9 @@ struct Link {
     /// On a guest: the host it is connecting to, until the handshake is done.
     ENetPeer* host = nullptr;
     std::map<ENetPeer*, Stranger> strangers;
+    /// On a host: places taken by a request to connect whose sender has not finished the transport's own handshake,
+    /// and since when.
+    std::map<ENetPeer*, enet_uint32> halfOpen;
     bool isServer = false;
     bool hasHadPeer = false;
     bool isLost = false;
@@ -173,6 +176,29 @@ void dropSilentStrangers()
     }
 }
 
+// A request to connect that is never followed up would hold its place for the transport's own patience, up to half a
+// minute; a few of them, and a real guest finds no place.
+void dropHalfOpen()
+{
+    if (!link.isServer || !link.endpoint)
+        return;
+    const enet_uint32 now = enet_time_get();
+    ENetHost& endpoint = *link.endpoint;
+    for (ENetPeer* peer = endpoint.peers; peer != endpoint.peers + endpoint.peerCount; ++peer) {
+        // The host has answered the request and waits for the sender to acknowledge it.
+        if (peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+            link.halfOpen.erase(peer);
+            continue;
+        }
+        const auto since = link.halfOpen.try_emplace(peer, now).first;
+        if (now - since->second > handshakeMilliseconds) {
+            logging::write(logging::Type::Warning, "A peer that did not finish connecting was sent away");
+            link.halfOpen.erase(since);
+            enet_peer_reset(peer);
+        }
+    }
+}
+
 }
 
 bool startServer(int port)
@@ -256,6 +282,7 @@ void receive(std::span<const std::uint8_t> message)
 void deliver()
 {
     dropSilentStrangers();
+    dropHalfOpen();
     ENetEvent event;
     for (int count = 0; count < mostEventsAFrame && link.endpoint; ++count) {
         if (enet_host_service(link.endpoint.get(), &event, 0) <= 0)

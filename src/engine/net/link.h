@@ -8,7 +8,8 @@
 namespace net {
 
 /// Waits for a guest on that port; false when the port cannot be had. The first to return the challenge that the host
-/// chose for its join is the only one ever let in; a peer that keeps silent for a few seconds is sent away.
+/// chose for its join is the only one ever let in; a peer that keeps silent for a few seconds, or does not finish
+/// connecting in them, is sent away.
 bool startServer(int port);
 /// Connects to a host at a numeric address; false when that cannot begin.
 bool startClient(const std::string& address, int port);
