@@ -33,6 +33,7 @@
 #include <sstream>
 #include <sys/mman.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <time.h>
 #include <unistd.h>
@@ -61,7 +62,7 @@ constexpr std::string_view impairmentNames[] = {"10 s outage", "50% loss", "32 k
 /// What the processes of one trial tell each other, in memory that they share.
 struct Board {
     std::atomic<int> stage{0};
-    std::atomic<bool> recording{false}, impaired{false}, done{false};
+    std::atomic<bool> recording{false}, impaired{false}, done{false}, asideEnded{false}, asideFailed{false};
     std::atomic<int> sidesHome{0}, retries{0};
     std::atomic<int> datagrams{0}, dropped{0}, strangers{0}, told{0}, joinedAfter{0}, unclean{0};
     std::atomic<long> bytes{0};
@@ -758,22 +759,38 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
         sides.push_back(side(scratch / "partner", seed + 2, gamePort, partnersPart));
 
     // The relay and the strangers run in a process of their own, so that none of the games is forked from one with
-    // threads in it.
-    const pid_t aside = driver::spawn([&] {
-        std::jthread relaying;
-        if (isRelayed)
-            relaying = std::jthread([&] { relay.run(); });
-        besides();
-        return EXIT_SUCCESS;
-    });
+    // threads in it; and out of the way of the lockstep, which waits for any child of this one.
+    if (const pid_t launcher = fork(); launcher == 0) {
+        if (fork() == 0) {
+            try {
+                std::jthread relaying;
+                if (isRelayed)
+                    relaying = std::jthread([&] { relay.run(); });
+                besides();
+            } catch (const std::exception& failure) {
+                fmt::print(stderr, "network trial: {}\n", failure.what());
+                board->asideFailed = true;
+            }
+            board->asideEnded = true;
+            std::_Exit(EXIT_SUCCESS);
+        }
+        std::_Exit(EXIT_SUCCESS);
+    } else if (launcher < 0 || waitpid(launcher, nullptr, 0) != launcher) {
+        throw driver::Failure("cannot start the relay");
+    }
     bool isWell = false;
     {
         struct Done {
-            ~Done() { board->done = true; }
+            ~Done()
+            {
+                board->done = true;
+                for (int wait = 0; wait < 500 && !board->asideEnded; ++wait)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
         } done;
         isWell = driver::runInLockstep(sides);
     }
-    isWell &= driver::succeeded(aside);
+    isWell &= !board->asideFailed;
     // The first trial of a run to end heads the table.
     if (const int mark = open((scratch.parent_path() / "network-table").c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
         mark >= 0) {
