@@ -79,7 +79,7 @@ void OnTeamDataFromClient(const MP_Message_ClientTeamData& message)
                  "the team is not expected now");
 
     // The guest's name is shown here as one typed here would be; one with nothing in it that may be typed is none.
-    std::string name = typing::cleaned(message.name, Save_EditClubName::longestName);
+    std::string name = shownName(message.name);
     net::require(!name.empty(), "the team has no name");
 
     Team& guests = *Soccer::teamClient;

@@ -1,9 +1,13 @@
 #include "network/mp_match.h"
 
 #include "ai/player.h"
+#include "engine/text/font.h"
+#include "engine/text/typed_text.h"
+#include "engine/text/unicode.h"
 #include "match/match.h"
 #include "network/session.h"
 #include "shell/game_state.h"
+#include "shell/save/club_names.h"
 #include "squad/team.h"
 
 namespace {
@@ -28,12 +32,30 @@ void SharedMatch::check() const
         net::require(slot >= -1 && slot < Team::firstEleven, "there is no such slot");
 }
 
+std::string shownName(std::string_view name)
+{
+    std::u32string typeable;
+    for (const char32_t character : unicode::decode(name)) {
+        if (typing::isAllowed(character) && fonts::anyDraws(character))
+            typeable += character;
+    }
+    return typing::cleaned(unicode::encode(typeable), Save_EditClubName::longestName);
+}
+
+void MP_Match::OnDeserialize(net::Reader& reader, bool initialState)
+{
+    Synced::OnDeserialize(reader, initialState);
+    Name_Server = shownName(Name_Server);
+    Name_Client = shownName(Name_Client);
+}
+
 void MP_Match::update()
 {
     if (!Soccer::match_MP)
         Soccer::match_MP = this;
     if (!Soccer::isServer)
         return;
+    MP_Manager::watchPartner();
 
     Game_State = Soccer::State;
     if (const Match* match = Soccer::matchCurrent.get()) {

@@ -46,7 +46,13 @@ public:
 
     /// Registers itself as `Soccer::match_MP`, and on the host takes over the state, the score and the clock.
     void update() override;
+    /// On the guest: the names come from the other device, and are held to the rules of a name typed on this one.
+    void OnDeserialize(net::Reader& reader, bool initialState) override;
 };
+
+/// A team name from the other device as one typed here would stand: only what may be typed and some font draws, cut
+/// to the length of a club's name. Empty when nothing of it could be typed.
+std::string shownName(std::string_view name);
 
 namespace MP_Manager {
 

@@ -19,6 +19,7 @@
 #include "screens/notices.h"
 #include "shell/debug_log.h"
 #include "shell/game_state.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_data.h"
 #include "shell/texts/strings.h"
 #include "squad/member.h"
@@ -64,6 +65,14 @@ void giveUp(std::string_view what)
     Debug_Log::Out(4, Debug_Log::RED, "MP_Manager: cannot {}", what);
     GUIMessage_Bottom_Script::addMessage(Strings::getString("S_MP_Unavailable"));
     Soccer::post(Game_State::MP_QUIT);
+}
+
+/// Whether the host's friendly is still to be played out: from the guest's arrival until the final whistle.
+bool isBeforeFullTime()
+{
+    const Game_State state = Soccer::State;
+    return (state >= Game_State::MATCH_INIT && state < Game_State::MATCH_OVER_INIT) ||
+           (state >= Game_State::MP_HOST && state < Game_State::MP_QUIT);
 }
 
 void StartHost()
@@ -149,7 +158,8 @@ void mirrorScoreboard(const MP_Match* shared)
     using namespace GUI_Manager;
     const auto number = [&](int SharedMatch::*field) { return shared ? std::to_string(shared->*field) : ""; };
     Score_TeamHome_text->text = shared ? shared->Name_Server : "";
-    Score_TeamAway_text->text = shared ? shared->Name_Client : "";
+    // The guest's own name as it stands here, whatever the host makes of it.
+    Score_TeamAway_text->text = shared && !shared->Name_Client.empty() ? Soccer::teamPlayer->name : "";
     Score_Home_text->text = number(&SharedMatch::Score_Server);
     Score_Away_text->text = number(&SharedMatch::Score_Client);
     if (!shared)
@@ -158,6 +168,17 @@ void mirrorScoreboard(const MP_Match* shared)
         Time_played_text->text = std::to_string(shared->match_time);
 }
 
+}
+
+void watchPartner()
+{
+    if (!net::isLost() || !isBeforeFullTime())
+        return;
+    Debug_Log::Out(4, Debug_Log::RED, "MP_Manager: the other player has gone");
+    net::stop(); // Told once.
+    GUIMessage_Bottom_Script::addMessage(Strings::getString("S_MP_PartnerGone"));
+    Game_GlobalVar::gamePaused_Override = false;
+    Soccer::post(Game_State::MP_QUIT);
 }
 
 bool isHostingOrJoining()
@@ -199,6 +220,7 @@ void MP_Join()
     showNotices(*GUI_Manager::Message_MP_Join_Move);
     if (const std::optional<std::string> host = discovery.poll())
         OnReceivedBroadcast(*host);
+    watchPartner();
 
     if (Soccer::match_MP)
         continueHandshake(*Soccer::match_MP);

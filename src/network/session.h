@@ -35,6 +35,10 @@ void MP_Join();
 /// Leaves the network game and makes a local ball again.
 void MP_Quit();
 
+/// Once a frame on either device: when the other side has gone before the final whistle, tells the user so and leaves
+/// as the menu's Leave does. After it the host plays its friendly out to the results.
+void watchPartner();
+
 /// From the request to host or join until the quit.
 bool isHostingOrJoining();
 

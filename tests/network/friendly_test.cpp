@@ -226,12 +226,13 @@ TEST_F(Friendly, ASecondOneFollowsAndARestartOfTheCareerEndsIt)
         driver::staging::kickOff();
         driver::play(3);
     };
-    const auto twice = [&](void (*begin)()) {
-        return [&, begin] {
+    // The host leaves by the menu, and its guest is told and brought back with it.
+    const auto twice = [&](void (*begin)(), void (*end)()) {
+        return [&, begin, end] {
             begin();
             driver::play(3);
             Game_GlobalVar::gamePaused_Override = true;
-            leave();
+            end();
             EXPECT_EQ(Soccer::teamOpponent, Soccer::teamPractice);
             EXPECT_FALSE(Game_GlobalVar::gamePaused_Override);
             driver::wait(3);
@@ -241,7 +242,26 @@ TEST_F(Friendly, ASecondOneFollowsAndARestartOfTheCareerEndsIt)
             restart();
         };
     };
-    play(twice(host), twice(join));
+    play(twice(host, leave), twice(join, [] { drive({"until PRACTICE", "until text The other player has gone"}); }));
+}
+
+TEST_F(Friendly, AGuestThatJoinsAgainFindsAHostThatComesLate)
+{
+    play(
+        [] {
+            host();
+            driver::play(3);
+            leave();
+            driver::wait(75);
+            host();
+            expectFullSides();
+        },
+        [] {
+            join();
+            drive({"until PRACTICE", "wait 2", "tap Button_Top_Side", "tap Button_MP_JoinInit",
+                   "until host IN_PROGRESS 120"});
+            expectFullSides();
+        });
 }
 
 }

@@ -1,14 +1,16 @@
-// The guest's club name comes from the other device: it is held to the rules of a name typed on this one.
+// The names that come from the other device are held to the rules of a name typed on this one.
 
 #include "driver/hands.h"
 #include "driver/process.h"
 #include "driver/staging.h"
 #include "engine/net/link.h"
+#include "engine/ui/graphics/text.h"
 #include "network/handshake.h"
 #include "network/messages.h"
 #include "network/mp_match.h"
 #include "network/session.h"
 #include "network/spawner.h"
+#include "screens/hud/scoreboard.h"
 #include "shell/game_state.h"
 #include "shell/save/club_names.h"
 #include "squad/team.h"
@@ -49,6 +51,33 @@ TEST_F(GuestName, OfNothingThatMayBeTypedIsRefused)
     sendTeamNamed("Visitors");
     EXPECT_EQ(Soccer::State, Game_State::MP_MATCH_GET_DATA);
     EXPECT_EQ(Soccer::match_MP->Name_Client, "Visitors");
+}
+
+}
+
+namespace {
+
+TEST(HostsNames, AreShownOnTheGuestAsTypedOnes)
+{
+    driver::usePrivatePorts();
+    driver::staging::openHub(1);
+    Soccer::post(Game_State::MP_JOIN_INIT);
+    driver::wait(0.2f);
+    net::followHost();
+
+    MP_Match hosts;
+    hosts.Game_State = Game_State::MP_MATCH_GET_DATA;
+    hosts.Name_Server = "\xe2\x80\xaeHo\x01st\xef\xbf\xbf\xef\xbf\xbe\n";
+    hosts.Name_Client = "Renamed by the host";
+    net::Writer spawn;
+    hosts.OnSerialize(spawn.packed(1).packed(0), true);
+    net::receive(net::framed(1, spawn));
+    driver::wait(0.2f);
+
+    ASSERT_TRUE(Soccer::match_MP);
+    EXPECT_EQ(Soccer::match_MP->Name_Server, "Host");
+    EXPECT_EQ(GUI_Manager::Score_TeamHome_text->text, "Host");
+    EXPECT_EQ(GUI_Manager::Score_TeamAway_text->text, Soccer::teamPlayer->name) << "the guest's name is its own";
 }
 
 }

@@ -28,6 +28,8 @@ TEST(Driver, FailsOnTheLineOfAScriptThatDoesNotComeTrue)
         {"# Nothing of that name.\ntap Button_Nowhere\n", "script.drive:2: tap Button_Nowhere: Button_Nowhere is not "},
         {"wait 0.1\nleap 3\n", "script.drive:2: leap 3: there is no such command"},
         {"until CHOOSE_QUICK_START_ZN 0.5\n", "script.drive:1: until CHOOSE_QUICK_START_ZN 0.5: state is "},
+        {"until CHOOSE_QUICK_START_ZN\nexpect state CHOOSE_QUICK_START_ZN 5\n",
+         "script.drive:2: expect state CHOOSE_QUICK_START_ZN 5: state takes one word"},
     };
     for (const auto& [script, said] : cases) {
         const ProgramOutcome outcome = drive(script);

@@ -35,8 +35,13 @@ void awaitCondition(const Line& condition, float seconds)
 
 void until(const Line& line)
 {
-    if (!parseEnum<Football::Game_State>(line.word(1)))
-        return awaitCondition(line.from(1), usualPatience);
+    // A reading takes one word, so a third is the patience, as the second is after a state.
+    if (!parseEnum<Football::Game_State>(line.word(1))) {
+        const Line condition = line.from(1);
+        if (isReading(condition) && condition.count() == 2)
+            return awaitCondition({line.origin, {condition.command(), condition.word(1)}}, condition.number(2));
+        return awaitCondition(condition, usualPatience);
+    }
     awaitCondition({line.origin, {"state", line.word(1)}}, line.count() > 1 ? line.number(2) : usualPatience);
 }
 

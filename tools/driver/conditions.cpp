@@ -86,11 +86,18 @@ const Reading* readingOf(const Line& condition)
 
 }
 
+bool isReading(const Line& condition)
+{
+    return readingOf(condition) != nullptr;
+}
+
 bool holds(const Line& condition)
 {
     const std::string& kind = condition.command();
+    // A word more would be ignored, as a patience given to the wrong command would be.
     if (const Reading* reading = readingOf(condition))
-        return reading->read() == condition.word(1);
+        return condition.count() == 1 ? reading->read() == condition.word(1)
+                                      : throw Failure(fmt::format("{} takes one word", kind));
     if (kind == "not")
         return !holds(condition.from(1));
     if (kind == "text")

@@ -29,6 +29,7 @@ constexpr Kind kinds[] = {
     {"damage", 1000, soak::damageTrial},
     {"typing", 184, soak::typingTrial}, // Each hostile text in each name field, held either way up.
     {"career", 3, soak::careerTrial},   // A hundred seasons simulated, a hundred won, twenty tournaments.
+    {"network", 70, soak::networkTrial},
 };
 
 /// The value of a numeric option, which must be at least `least`.
@@ -81,7 +82,7 @@ int main(int argc, char** argv)
         std::string name, seed = "1", count, jobs = "1", step;
         // Each trial chooses its own career, window and folder.
         if (!app::parseOptions("zorvane-soak", "Tries to break Zorvane.", {argv + 1, argv + argc}, options,
-                               {{"KIND", &name, "monkey, kills, damage, typing or career"},
+                               {{"KIND", &name, "monkey, kills, damage, typing, career or network"},
                                 {"--seed", &seed, "The first trial's seed"},
                                 {"--count", &count, "How many trials (default: the full soak)"},
                                 {"--jobs", &jobs, "How many at a time"},

@@ -71,6 +71,10 @@ void typingTrial(std::uint64_t seed, const std::filesystem::path& scratch, const
 /// tournament won 20 times over. The squad must always be one that can be completed and reinforced, and ages, the cash
 /// and its log, tiers, the counts of titles and achievements must hold, and the seasons' times and saves must not grow.
 void careerTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
+/// Two games and what stands between them on loopback: strangers, replays and lies at a waiting host, a fake host to a
+/// real guest, either side ended at a point of a friendly, a link cut for a while, a guest that joins again. A survivor
+/// must be told and back at its hub, a real guest must join and play after each, and both must host and join again.
+void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 
 /// Copies one of the snapshots, chosen by the seed, into `scratch`.
 const Snapshot& restore(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& all);

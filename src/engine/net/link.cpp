@@ -5,22 +5,48 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <random>
+#include <utility>
 
 namespace net {
 namespace {
 
 /// Sent with the request to connect; it changes whenever two versions of the game could not play each other.
-constexpr enet_uint32 protocolKey = 0x5a56'0001;
+constexpr enet_uint32 protocolKey = 0x5a56'0002;
 constexpr std::size_t largestMessage = 1024;
 constexpr std::size_t largestBacklog = 1 << 20;
 /// More than a frame of honest traffic, and few enough that a flood cannot hold the frame up.
 constexpr int mostEventsAFrame = 4096;
+/// Strangers that may be shaking hands at once, beside the guest that will be let in.
+constexpr std::size_t mostPeers = 8;
+/// A guest of this game answers the host's challenge at once; one that keeps silent longer gives its place up.
+constexpr enet_uint32 handshakeMilliseconds = 3000;
+/// How long the other side may go unheard before it counts as gone.
+constexpr enet_uint32 shortestSilence = 3000, longestSilence = 6000;
+
+/// The host's challenge, and the guest's answer that repeats it.
+enum LinkMessage { challengeId = 6, answerId = 7 };
+
+/// A peer that has connected with the right key but has not yet answered the challenge of this one join.
+struct Stranger {
+    std::uint64_t challenge;
+    enet_uint32 since;
+};
 
 struct Link {
     std::unique_ptr<ENetHost, void (*)(ENetHost*)> endpoint{nullptr, enet_host_destroy};
+    /// The other side, once it has passed the handshake.
     ENetPeer* peer = nullptr;
+    /// On a guest: the host it is connecting to, until the handshake is done.
+    ENetPeer* host = nullptr;
+    std::map<ENetPeer*, Stranger> strangers;
+    /// On a host: places taken by a request to connect whose sender has not finished the transport's own handshake,
+    /// and since when.
+    std::map<ENetPeer*, enet_uint32> halfOpen;
     bool isServer = false;
     bool hasHadPeer = false;
+    bool isLost = false;
 } link;
 
 std::map<int, Handler> handlers;
@@ -29,7 +55,7 @@ bool openEndpoint(int port, bool asServer)
 {
     const ENetAddress address = localAddress(port);
     link = {.isServer = asServer};
-    link.endpoint.reset(enet_host_create(&address, 1, 1, 0, 0));
+    link.endpoint.reset(enet_host_create(&address, asServer ? mostPeers : 1, 1, 0, 0));
     if (!link.endpoint)
         return false;
     link.endpoint->maximumPacketSize = largestMessage;
@@ -37,25 +63,140 @@ bool openEndpoint(int port, bool asServer)
     return true;
 }
 
-void admit(const ENetEvent& event)
+void sendTo(ENetPeer* peer, int id, const Writer& body)
 {
-    if (link.hasHadPeer || (link.isServer && event.data != protocolKey))
-        return enet_peer_disconnect_now(event.peer, 0);
-    link.peer = event.peer;
+    const Bytes message = framed(id, body);
+    ENetPacket* packet = enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
+    if (enet_peer_send(peer, 0, packet) != 0)
+        enet_packet_destroy(packet);
+}
+
+Writer challengeBody(std::uint64_t challenge)
+{
+    return std::move(
+        Writer().int32(static_cast<std::int32_t>(challenge)).int32(static_cast<std::int32_t>(challenge >> 32)));
+}
+
+/// The challenge or the answer that the message holds, or nothing when it holds anything else.
+std::optional<std::uint64_t> challengeIn(std::span<const std::uint8_t> message, int id)
+{
+    try {
+        Reader frame(message);
+        const std::size_t length = frame.uint16();
+        require(frame.uint16() == id, "it is no part of the handshake");
+        Reader body(frame.take(length));
+        frame.finish();
+        const auto low = static_cast<std::uint32_t>(body.int32());
+        const auto high = static_cast<std::uint32_t>(body.int32());
+        body.finish();
+        return std::uint64_t{high} << 32 | low;
+    } catch (const BadMessage&) {
+        return std::nullopt;
+    }
+}
+
+void refuse(ENetPeer* peer)
+{
+    link.strangers.erase(peer);
+    enet_peer_disconnect_now(peer, 0);
+}
+
+// A fresh challenge for each join: what was sent in another one, replayed, answers nothing.
+void challenge(const ENetEvent& event)
+{
+    if (link.hasHadPeer || event.data != protocolKey)
+        return refuse(event.peer);
+    static std::random_device entropy;
+    const std::uint64_t value = std::uint64_t{entropy()} << 32 | entropy();
+    link.strangers[event.peer] = {value, enet_time_get()};
+    enet_peer_timeout(event.peer, 0, shortestSilence, longestSilence);
+    sendTo(event.peer, challengeId, challengeBody(value));
+}
+
+void admit(ENetPeer* peer)
+{
+    for (const auto& [other, stranger] : std::exchange(link.strangers, {})) {
+        if (other != peer)
+            enet_peer_disconnect_now(other, 0);
+    }
+    link.peer = peer;
     link.hasHadPeer = true;
+}
+
+void hearStranger(ENetPeer* peer, std::span<const std::uint8_t> message)
+{
+    const auto found = link.strangers.find(peer);
+    if (found == link.strangers.end())
+        return;
+    if (challengeIn(message, answerId) == found->second.challenge)
+        return admit(peer);
+    logging::write(logging::Type::Warning, "A peer that did not answer the challenge was sent away");
+    refuse(peer);
+}
+
+void answer(std::span<const std::uint8_t> message)
+{
+    const std::optional<std::uint64_t> value = challengeIn(message, challengeId);
+    if (!value)
+        return;
+    sendTo(link.host, answerId, challengeBody(*value));
+    link.peer = std::exchange(link.host, nullptr);
 }
 
 void handle(const ENetEvent& event)
 {
     const std::unique_ptr<ENetPacket, void (*)(ENetPacket*)> packet(event.packet, enet_packet_destroy);
-    if (event.type == ENET_EVENT_TYPE_CONNECT)
-        admit(event);
-    else if (event.peer != link.peer)
+    const bool isPartner = event.peer == link.peer || (event.peer == link.host && link.host);
+    if (event.type == ENET_EVENT_TYPE_CONNECT && link.isServer)
+        challenge(event);
+    else if (event.type == ENET_EVENT_TYPE_DISCONNECT && isPartner) {
+        link.peer = link.host = nullptr;
+        link.isLost = true;
+    } else if (event.type == ENET_EVENT_TYPE_DISCONNECT)
+        link.strangers.erase(event.peer);
+    else if (event.type != ENET_EVENT_TYPE_RECEIVE)
         return;
-    else if (event.type == ENET_EVENT_TYPE_DISCONNECT)
-        link.peer = nullptr;
-    else
+    else if (event.peer == link.peer)
         receive({packet->data, packet->dataLength});
+    else if (link.isServer)
+        hearStranger(event.peer, {packet->data, packet->dataLength});
+    else if (event.peer == link.host)
+        answer({packet->data, packet->dataLength});
+}
+
+void dropSilentStrangers()
+{
+    const enet_uint32 now = enet_time_get();
+    for (auto next = link.strangers.begin(); next != link.strangers.end();) {
+        const auto stranger = next++;
+        if (now - stranger->second.since > handshakeMilliseconds) {
+            logging::write(logging::Type::Warning, "A peer that kept silent was sent away");
+            refuse(stranger->first);
+        }
+    }
+}
+
+// A request to connect that is never followed up would hold its place for the transport's own patience, up to half a
+// minute; a few of them, and a real guest finds no place.
+void dropHalfOpen()
+{
+    if (!link.isServer || !link.endpoint)
+        return;
+    const enet_uint32 now = enet_time_get();
+    ENetHost& endpoint = *link.endpoint;
+    for (ENetPeer* peer = endpoint.peers; peer != endpoint.peers + endpoint.peerCount; ++peer) {
+        // The host has answered the request and waits for the sender to acknowledge it.
+        if (peer->state != ENET_PEER_STATE_ACKNOWLEDGING_CONNECT) {
+            link.halfOpen.erase(peer);
+            continue;
+        }
+        const auto since = link.halfOpen.try_emplace(peer, now).first;
+        if (now - since->second > handshakeMilliseconds) {
+            logging::write(logging::Type::Warning, "A peer that did not finish connecting was sent away");
+            link.halfOpen.erase(since);
+            enet_peer_reset(peer);
+        }
+    }
 }
 
 }
@@ -68,14 +209,23 @@ bool startServer(int port)
 bool startClient(const std::string& address, int port)
 {
     const std::optional<ENetAddress> server = remoteAddress(address, port);
-    return server && openEndpoint(0, false) && enet_host_connect(link.endpoint.get(), &*server, 1, protocolKey);
+    if (!server || !openEndpoint(0, false))
+        return false;
+    link.host = enet_host_connect(link.endpoint.get(), &*server, 1, protocolKey);
+    if (link.host)
+        enet_peer_timeout(link.host, 0, shortestSilence, longestSilence);
+    return link.host != nullptr;
 }
 
 void stop()
 {
     flush();
-    if (link.peer)
-        enet_peer_disconnect_now(link.peer, 0);
+    for (ENetPeer* peer : {link.peer, link.host}) {
+        if (peer)
+            enet_peer_disconnect_now(peer, 0);
+    }
+    for (const auto& [peer, stranger] : link.strangers)
+        enet_peer_disconnect_now(peer, 0);
     link = {};
     handlers.clear();
 }
@@ -95,14 +245,15 @@ bool isConnected()
     return link.peer != nullptr;
 }
 
+bool isLost()
+{
+    return link.isLost;
+}
+
 void send(int id, const Writer& body)
 {
-    if (!link.peer)
-        return;
-    const Bytes message = framed(id, body);
-    ENetPacket* packet = enet_packet_create(message.data(), message.size(), ENET_PACKET_FLAG_RELIABLE);
-    if (enet_peer_send(link.peer, 0, packet) != 0)
-        enet_packet_destroy(packet);
+    if (link.peer)
+        sendTo(link.peer, id, body);
 }
 
 void setHandler(int id, Handler handler)
@@ -130,6 +281,8 @@ void receive(std::span<const std::uint8_t> message)
 
 void deliver()
 {
+    dropSilentStrangers();
+    dropHalfOpen();
     ENetEvent event;
     for (int count = 0; count < mostEventsAFrame && link.endpoint; ++count) {
         if (enet_host_service(link.endpoint.get(), &event, 0) <= 0)
