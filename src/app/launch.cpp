@@ -37,11 +37,11 @@ void checkRoomForSaves(std::filesystem::path folder)
     if (folder.native().size() > longestFolder)
         throw StartupError(fmt::format("cannot use {} as the data folder: its path has {} characters, and the saves "
                                        "need one of at most {}",
-                                       folder.string(), folder.native().size(), longestFolder));
+                                       shownSafely(folder.string()), folder.native().size(), longestFolder));
     if (nameMax > 0 && nameMax < longestSaveName)
         throw StartupError(fmt::format("cannot use {} as the data folder: its file system keeps names of at most {} "
                                        "characters, and the saves need {}",
-                                       folder.string(), nameMax, longestSaveName));
+                                       shownSafely(folder.string()), nameMax, longestSaveName));
 }
 
 /// The settings that a file may give but that no run could use.
@@ -61,7 +61,7 @@ void checkSettings(std::string_view origin)
     if (in_addr numeric{}; inet_pton(AF_INET, address.c_str(), &numeric) != 1)
         throw StartupError(fmt::format("{}: network.discovery_address takes a numeric address such as "
                                        "255.255.255.255, not \"{}\"",
-                                       origin, address));
+                                       origin, shownSafely(address)));
 }
 
 }
@@ -72,7 +72,7 @@ void configure(const Options& options)
     assets::checkAll();
     if (!options.configFile.empty())
         config::overrideFromFile(options.configFile);
-    checkSettings(options.configFile.empty() ? "the settings" : options.configFile);
+    checkSettings(options.configFile.empty() ? "the settings" : shownSafely(options.configFile));
     fonts::checkAll();
     if (const std::string flags = config::text("flags.folder"); !std::filesystem::is_directory(flags))
         throw StartupError(fmt::format("missing flags {} (packages.txt lists what to install)", flags));

@@ -59,19 +59,27 @@ bool parseOptions(const std::string& program, const std::string& purpose, std::v
     } catch (const CLI::ExtrasError&) {
         // The parser's own message lists them backwards.
         const std::vector<std::string> unexpected = parser.remaining();
+        std::vector<std::string> shown;
+        for (const std::string& argument : unexpected)
+            shown.push_back(shownSafely(argument));
         throw StartupError(fmt::format("The following argument{} not expected: {} (try --help)",
-                                       unexpected.size() > 1 ? "s were" : " was", fmt::join(unexpected, " ")));
+                                       unexpected.size() > 1 ? "s were" : " was", fmt::join(shown, " ")));
     } catch (const CLI::ParseError& error) {
-        throw StartupError(fmt::format("{} (try --help)", error.what()));
+        throw StartupError(fmt::format("{} (try --help)", shownSafely(error.what())));
     }
 
     if (taken != GameOptions::All)
         return true;
     if (parser.count("--window") && !(options.window = parseWindowSize(window)))
         throw StartupError(fmt::format("--window takes a size such as 720x1280, each side from {} to {}, not \"{}\"",
-                                       shortestSide, longestSide, window));
+                                       shortestSide, longestSide, shownSafely(window)));
     if (parser.count("--career") && career != "zenith" && career != "league")
-        throw StartupError(fmt::format("--career takes zenith or league, not \"{}\"", career));
+        throw StartupError(fmt::format("--career takes zenith or league, not \"{}\"", shownSafely(career)));
+    // An empty path would quietly stand for the usual folder or for no file at all.
+    if (parser.count("--data-dir") && options.dataFolder.empty())
+        throw StartupError("--data-dir takes a folder, not \"\"");
+    if (parser.count("--config") && options.configFile.empty())
+        throw StartupError("--config takes a file, not \"\"");
     if (!career.empty())
         options.isLeagueCareer = career == "league";
     return true;

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 using testing::HasSubstr;
@@ -70,6 +72,45 @@ TEST(Options, AnythingAmissIsToldInOneLineAndEndsTheGame)
     EXPECT_EQ(status, 0);
     for (const char* option : {"--window WxH", "--data-dir DIR", "--career zenith|league", "--config FILE"})
         EXPECT_THAT(help, HasSubstr(option));
+}
+
+TEST(Options, WhatTheGameIsGivenFromOutsideIsRefusedInOneLineThatShowsItSafely)
+{
+    const std::filesystem::path folder = host::dataFolder();
+    ASSERT_EQ(mkfifo((folder / "pipe.toml").c_str(), 0600), 0);
+    storage::write(folder / "bogus.toml", "[bogus]\n");
+    storage::write(folder / "emptyport.toml", "network.game_port = {}\n");
+    storage::write(folder / "emptysection.toml", "[network]\n[saves]\n");
+    storage::write(folder / "huge.toml", "network.game_port = 99999999999\n");
+    storage::write(folder / "breaks.toml", "\"a\\nb\" = 1\n");
+    storage::write(folder / "escape.toml", "\"\\u001b[31mred\\u202eHost\" = 1\n");
+    const struct {
+        std::string environment, arguments, said;
+    } cases[] = {
+        {"", "--config pipe.toml", "cannot read the settings file pipe.toml: it is not a file"},
+        {"", "--config .", "cannot read the settings file .: it is not a file"},
+        {"", "--config bogus.toml", "bogus.toml: there is no setting bogus"},
+        {"", "--config emptyport.toml", "emptyport.toml: network.game_port must be a whole number"},
+        {"", "--config emptysection.toml --data-dir saves", "cannot open a display"},
+        {"", "--config huge.toml", "huge.toml: network.game_port is out of range, at 99999999999"},
+        {"", "--config breaks.toml", "breaks.toml: there is no setting a\\nb"},
+        {"", "--config escape.toml", "escape.toml: there is no setting \\x1b[31mred\\u{202e}Host"},
+        {"", "--data-dir ''", "--data-dir takes a folder, not \"\""},
+        {"", "--config ''", "--config takes a file, not \"\""},
+        {"", "--career \"$(printf 'cup\\nleague')\"", "--career takes zenith or league, not \"cup\\nleague\""},
+        {"HOME= ", "", "HOME is \"\", not a folder from the root"},
+        {"HOME=saves ", "", "HOME is \"saves\", not a folder from the root"},
+    };
+    for (const auto& [environment, arguments, said] : cases) {
+        const auto [status, output] = runBuiltProgram(
+            "zorvane", folder, arguments,
+            // A start that waits for ever is cut short, and fails.
+            fmt::format("timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_DATA_HOME {}SDL_AUDIODRIVER=dummy",
+                        environment));
+        EXPECT_EQ(status, 1) << arguments;
+        EXPECT_THAT(output, testing::MatchesRegex("zorvane: [^\n]+\n")) << arguments;
+        EXPECT_THAT(output, HasSubstr(said)) << arguments;
+    }
 }
 
 }

@@ -1,7 +1,10 @@
 #include "engine/system/config.h"
+#include "engine/system/host.h"
 #include "engine/system/startup_error.h"
 
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 namespace {
 
@@ -54,8 +57,15 @@ TEST(SettingsFile, DotsInTextsAndCommentsAreNoKeys)
 
 TEST(SettingsFile, AFileTooLongForSettingsIsRefusedUnread)
 {
+    const std::filesystem::path huge = host::dataFolder() / "huge.toml";
+    std::filesystem::create_directories(huge.parent_path());
+    std::ofstream(huge).close();
+    std::filesystem::resize_file(huge, 2 << 20);
+    EXPECT_THAT([&] { config::overrideFromFile(huge); },
+                testing::ThrowsMessage<StartupError>(testing::HasSubstr("huge.toml is longer than any settings")));
+    // What is no file is not read at all: a device would give for ever, a pipe that nobody writes to would wait.
     EXPECT_THAT([] { config::overrideFromFile("/dev/zero"); },
-                testing::ThrowsMessage<StartupError>(testing::HasSubstr("/dev/zero is longer than any settings")));
+                testing::ThrowsMessage<StartupError>(testing::HasSubstr("/dev/zero: it is not a file")));
 
     // A long name is cut in the message, between two characters.
     std::string name = "x";

@@ -151,6 +151,31 @@ TEST(Formatting, EachLanguageHasItsOwnMarks)
     EXPECT_EQ(unicode::numberMarks("ar_EG").group, ",");
 }
 
+TEST(Formatting, NumbersOnOneScreenGiveEachMarkOneMeaning)
+{
+    struct Case {
+        const char* device;
+        std::int64_t cash;
+        int score;
+        double rating;
+        const char* cashShown;
+        const char* scoreShown;
+        const char* ratingShown;
+    };
+    for (const Case& shown : {
+             Case{"en_GB", 40'950'000, 128'170, 7, "40.95M", "128,170", "7.00"},
+             Case{"de_DE", 40'950'000, 128'170, 7, "40,95M", "128.170", "7,00"},
+             Case{"tr_TR", -12'346, 9'999, 6.5, "-12,35k", "9.999", "6,50"},
+             Case{"de_DE", 9'999, 0, 0.125, "9.999", "0", "0,12"},
+         }) {
+        SCOPED_TRACE(shown.device);
+        const unicode::NumberMarks marks = unicode::numberMarks(shown.device);
+        EXPECT_EQ(FormatNumber(shown.cash, marks), shown.cashShown);
+        EXPECT_EQ(FormatNumber(shown.score, marks), shown.scoreShown);
+        EXPECT_EQ(FormatDecimal(shown.rating, 2, marks), shown.ratingShown);
+    }
+}
+
 TEST(TextFiles, LinesLoseTheirEndsButTheRowsOfADataFileKeepThem)
 {
     const std::filesystem::path file = host::dataFolder() / "lines.txt";

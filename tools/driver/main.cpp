@@ -24,11 +24,14 @@ const std::string purpose = "Plays Zorvane from a script, without a display. Sav
 struct Launch {
     app::Options options;
     std::string seed = "1";
+    std::string language = "en";
     int number = 0;
 
     bool parse(std::vector<std::string> arguments, std::string* script = nullptr)
     {
-        std::vector<app::ExtraOption> extras{{"--seed", &seed, "The seed of the game's random draws"}};
+        std::vector<app::ExtraOption> extras{
+            {"--seed", &seed, "The seed of the game's random draws"},
+            {"--device-language", &language, "The device's language and region, such as de_DE"}};
         if (script)
             extras.push_back({"SCRIPT", script, "The commands, one a line; - reads standard input"});
         return app::parseOptions(program, purpose, std::move(arguments), options, extras);
@@ -41,6 +44,10 @@ struct Launch {
     {
         if (seed.empty() || seed.size() > 18 || seed.find_first_not_of("0123456789") != seed.npos)
             throw driver::Failure("--seed takes a whole number");
+        if (language.empty() || language.size() > 16 ||
+            language.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_") != language.npos)
+            throw driver::Failure("--device-language takes a tag such as de_DE");
+        host::setUnattendedLanguage(language);
         rng::seed(std::stoull(seed) + number);
         driver::seedMonkey(~std::stoull(seed) + number);
         app::configure(options);

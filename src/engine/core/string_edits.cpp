@@ -29,3 +29,26 @@ std::string replaceAll(std::string_view text, std::string_view pattern, std::str
     }
     return replaced.append(text);
 }
+
+namespace {
+
+constexpr char upperAscii(char letter)
+{
+    return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+}
+
+}
+
+std::string asciiUpper(std::string_view text)
+{
+    std::string upper(text);
+    for (char& letter : upper)
+        letter = upperAscii(letter);
+    return upper;
+}
+
+bool equalsIgnoringAsciiCase(std::string_view one, std::string_view other)
+{
+    return one.size() == other.size() && std::equal(one.begin(), one.end(), other.begin(),
+                                                    [](char a, char b) { return upperAscii(a) == upperAscii(b); });
+}

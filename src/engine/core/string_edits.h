@@ -10,3 +10,7 @@ std::vector<std::string_view> split(std::string_view text, char separator);
 std::string_view trim(std::string_view text);
 /// The text with every `pattern` replaced.
 std::string replaceAll(std::string_view text, std::string_view pattern, std::string_view replacement);
+/// Identifiers in capitals or small letters by ASCII alone, whatever language the C library was set to: a Turkish
+/// one would turn "i" into a dotless capital and "I" into a dotted small letter.
+std::string asciiUpper(std::string_view text);
+bool equalsIgnoringAsciiCase(std::string_view one, std::string_view other);

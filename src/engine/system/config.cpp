@@ -8,10 +8,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <variant>
+#include <vector>
 
 namespace config {
 namespace {
@@ -19,21 +24,28 @@ namespace {
 using Value = std::variant<std::string, int, bool>;
 using Settings = std::map<std::string, Value, std::less<>>;
 
+/// What a file gives: its settings, and the tables that it opens and leaves empty, which set nothing.
+struct Given {
+    Settings settings;
+    std::vector<std::string> emptyTables;
+};
+
 /// Every setting is a section and a name; a key of more parts than this names none, and one of many thousand parts
 /// would exhaust the stack of the parser.
 constexpr int mostKeyParts = 16;
 /// Settings fit in a few kilobytes; this keeps a file such as /dev/zero from being read for ever.
 constexpr std::size_t longestFile = 1 << 20;
 
-/// A key as a message may show it: a long one is cut, between two characters.
+/// A key as a message may show it: a long one is cut, between two characters, and what would break the line or turn
+/// its direction is written as an escape.
 std::string shown(std::string_view key)
 {
     std::size_t length = 60;
     if (key.size() <= length)
-        return std::string(key);
+        return shownSafely(key);
     while (length > 0 && (static_cast<unsigned char>(key[length]) & 0xC0) == 0x80)
         --length;
-    return fmt::format("{}…", key.substr(0, length));
+    return fmt::format("{}…", shownSafely(key.substr(0, length)));
 }
 
 /// Finds the first run of names joined by dots (a table's header, a dotted key) of more than `mostKeyParts`, before
@@ -91,36 +103,40 @@ std::optional<std::pair<int, int>> findDeepKey(std::string_view toml)
     return std::nullopt;
 }
 
-void flatten(const toml::table& table, const std::string& prefix, std::string_view origin, Settings& settings,
-             int depth = 1)
+void flatten(const toml::table& table, const std::string& prefix, std::string_view origin, Given& given, int depth = 1)
 {
     for (const auto& [name, node] : table) {
         const std::string key = prefix + std::string(name.str());
         if (node.is_table() && depth >= mostKeyParts)
             throw StartupError(fmt::format("{}: there is no setting {}", origin, shown(key)));
-        if (node.is_table())
-            flatten(*node.as_table(), key + '.', origin, settings, depth + 1);
+        if (node.is_table() && node.as_table()->empty())
+            given.emptyTables.push_back(key);
+        else if (node.is_table())
+            flatten(*node.as_table(), key + '.', origin, given, depth + 1);
         else if (node.is_string())
-            settings[key] = node.as_string()->get();
+            given.settings[key] = node.as_string()->get();
         else if (node.is_boolean())
-            settings[key] = node.as_boolean()->get();
+            given.settings[key] = node.as_boolean()->get();
         else if (node.is_integer() && node.value<int>())
-            settings[key] = *node.value<int>();
+            given.settings[key] = *node.value<int>();
+        else if (node.is_integer())
+            throw StartupError(
+                fmt::format("{}: {} is out of range, at {}", origin, shown(key), node.as_integer()->get()));
         else
             throw StartupError(fmt::format("{}: {} is not a text, a whole number or a flag", origin, shown(key)));
     }
 }
 
 // The parser's own message quotes what it read, which may be a password: only the place is told.
-Settings parse(std::string_view text, std::string_view origin)
+Given parse(std::string_view text, std::string_view origin)
 {
     if (const auto deep = findDeepKey(text))
         throw StartupError(fmt::format("{}: there is no setting at line {}, whose name has {} parts", origin,
                                        deep->first, deep->second));
     try {
-        Settings settings;
-        flatten(toml::parse(text), "", origin, settings);
-        return settings;
+        Given given;
+        flatten(toml::parse(text), "", origin, given);
+        return given;
     } catch (const toml::parse_error& error) {
         const toml::source_position place = error.source().begin;
         throw StartupError(fmt::format("{}: not valid TOML at line {}, column {}", origin, place.line, place.column));
@@ -130,7 +146,7 @@ Settings parse(std::string_view text, std::string_view origin)
 Settings& settings()
 {
     constexpr std::string_view defaults = "config/defaults.toml";
-    static Settings current = parse(assets::read(defaults), defaults);
+    static Settings current = parse(assets::read(defaults), defaults).settings;
     return current;
 }
 
@@ -162,31 +178,60 @@ bool flag(std::string_view key)
 
 void overrideFromFile(const std::filesystem::path& file)
 {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream || std::filesystem::is_directory(file))
-        throw StartupError(fmt::format("cannot read the settings file {}", file.string()));
+    const std::string name = shownSafely(file.string());
+    // Opened without waiting: a pipe that nobody writes to would hold the start for ever. Only a file is read.
+    const int opened = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0)
+        throw StartupError(fmt::format("cannot read the settings file {}: {}", name, std::strerror(errno)));
+    struct Closer {
+        int descriptor;
+        ~Closer() { close(descriptor); }
+    } closer{opened};
+    struct stat status {};
+    if (fstat(opened, &status) != 0 || !S_ISREG(status.st_mode))
+        throw StartupError(fmt::format("cannot read the settings file {}: it is not a file", name));
+
     std::string text(longestFile + 1, '\0');
-    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (stream.bad())
-        throw StartupError(fmt::format("cannot read the settings file {}", file.string()));
-    text.resize(static_cast<std::size_t>(stream.gcount()));
+    std::size_t length = 0;
+    while (length < text.size()) {
+        const ssize_t count = read(opened, text.data() + length, text.size() - length);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            throw StartupError(fmt::format("cannot read the settings file {}: {}", name, std::strerror(errno)));
+        if (count == 0)
+            break;
+        length += static_cast<std::size_t>(count);
+    }
+    text.resize(length);
     if (text.size() > longestFile)
-        throw StartupError(fmt::format("the settings file {} is longer than any settings, at more than {} bytes",
-                                       file.string(), longestFile));
-    overrideFromText(text, file.string());
+        throw StartupError(
+            fmt::format("the settings file {} is longer than any settings, at more than {} bytes", name, longestFile));
+    overrideFromText(text, name);
 }
 
 void overrideFromText(std::string_view toml, std::string_view origin)
 {
     constexpr std::string_view typeNames[] = {"a text", "a whole number", "true or false"};
-    for (auto& [key, value] : parse(toml, origin)) {
+    Given given = parse(toml, origin);
+    // An empty table sets nothing: it may only open one of the sections, such as [network].
+    for (const std::string& table : given.emptyTables) {
+        if (const auto known = settings().find(table); known != settings().end())
+            throw StartupError(
+                fmt::format("{}: {} must be {}", origin, shown(table), typeNames[known->second.index()]));
+        const auto isInside = [&](const auto& setting) { return setting.first.starts_with(table + '.'); };
+        if (std::ranges::none_of(settings(), isInside))
+            throw StartupError(fmt::format("{}: there is no setting {}", origin, shown(table)));
+    }
+    for (auto& [key, value] : given.settings) {
         const auto known = settings().find(key);
         if (known == settings().end())
             throw StartupError(fmt::format("{}: there is no setting {}", origin, shown(key)));
         if (known->second.index() != value.index())
-            throw StartupError(fmt::format("{}: {} must be {}", origin, key, typeNames[known->second.index()]));
-        known->second = std::move(value);
+            throw StartupError(fmt::format("{}: {} must be {}", origin, shown(key), typeNames[known->second.index()]));
     }
+    for (auto& [key, value] : given.settings)
+        settings().find(key)->second = std::move(value);
 }
 
 }

@@ -44,9 +44,16 @@ std::filesystem::path usersDataFolder()
 {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
         return std::filesystem::path(data) / "zorvane";
-    if (const char* home = std::getenv("HOME"))
-        return std::filesystem::path(home) / ".local/share/zorvane";
-    throw StartupError("there is no home folder to save in; give --data-dir");
+    // A home that is no absolute path would put the saves below whatever folder the game was started from, and so
+    // start another career from another folder.
+    const char* home = std::getenv("HOME");
+    if (!home)
+        throw StartupError("there is no home folder to save in: HOME is not set; give --data-dir");
+    if (home[0] != '/')
+        throw StartupError(fmt::format("there is no home folder to save in: HOME is \"{}\", not a folder from the "
+                                       "root; give --data-dir",
+                                       shownSafely(home)));
+    return std::filesystem::path(home) / ".local/share/zorvane";
 }
 
 utsname systemNames()
@@ -97,7 +104,8 @@ void setDataFolder(const std::filesystem::path& folder)
     if (!error && access(folder.c_str(), W_OK | X_OK) != 0)
         error.assign(errno, std::generic_category());
     if (error)
-        throw StartupError(fmt::format("cannot use {} as the data folder: {}", folder.string(), error.message()));
+        throw StartupError(
+            fmt::format("cannot use {} as the data folder: {}", shownSafely(folder.string()), error.message()));
     chosenDataFolder = std::filesystem::canonical(folder);
 }
 
@@ -166,8 +174,17 @@ std::string deviceModel()
     return fmt::format("{}, {} cores", systemNames().machine, SDL_GetCPUCount());
 }
 
+std::string unattendedLanguage = "en";
+
+void setUnattendedLanguage(std::string tag)
+{
+    unattendedLanguage = std::move(tag);
+}
+
 std::string language()
 {
+    if (unattended)
+        return unattendedLanguage;
     const std::unique_ptr<SDL_Locale, void (*)(void*)> locale(unattended ? nullptr : SDL_GetPreferredLocales(),
                                                               SDL_free);
     if (!locale || !locale->language)

@@ -35,8 +35,10 @@ std::string operatingSystem();
 std::string deviceName();
 std::string deviceType();
 std::string deviceModel();
-/// The user's language as a tag such as "en", "pt_BR" or "zh_TW". Always "en" in an unattended run.
+/// The user's language as a tag such as "en", "pt_BR" or "zh_TW". In an unattended run, the one it was given, or "en".
 std::string language();
+/// The device's language for an unattended run, which reads none from the system.
+void setUnattendedLanguage(std::string tag);
 bool isDevelopmentBuild();
 
 int systemMemoryMegabytes();

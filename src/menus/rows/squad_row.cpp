@@ -7,6 +7,7 @@
 #include "screens/squad/squad_screen.h"
 #include "screens/visibility.h"
 #include "shell/globals/global_colors.h"
+#include "shell/helpers/formatting.h"
 #include "shell/texts/football_texts.h"
 #include "squad/member.h"
 
@@ -30,7 +31,7 @@ void Row_Squad_Script::show(const Member& member)
     fill(member, {std::to_string(member.squadNum), unicode::toUpper(member.getName()),
                   Football::getPositionShort(member.position_primary),
                   Game_GlobalFunc::convertToCurrency(member.value, false, false), std::to_string(member.ageYears),
-                  fmt::format("{:.2f}", member.average_rating)});
+                  Game_GlobalFunc::FormatDecimal(member.average_rating, 2)});
     overrideColor = Football::getQualityColor(member, false);
     progress->newValue = member.quality;
     progress->oldValue = member.quality_start;

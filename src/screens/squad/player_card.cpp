@@ -20,6 +20,7 @@
 #include "shell/game_state.h"
 #include "shell/globals/global_colors.h"
 #include "shell/globals/global_vars.h"
+#include "shell/helpers/formatting.h"
 #include "shell/texts/football_texts.h"
 #include "shell/texts/strings.h"
 #include "squad/attributes.h"
@@ -129,7 +130,7 @@ void fillFacts(const Member& member)
     gui_Screen_Player_Goals_Text->text = std::to_string(member.goals);
     gui_Screen_Player_Asst_Text->text = std::to_string(member.assists);
     gui_Screen_Player_MoM_Text->text = std::to_string(member.manOfMatch);
-    gui_Screen_Player_AvR_Text->text = fmt::format("{:.2f}", member.average_rating);
+    gui_Screen_Player_AvR_Text->text = Game_GlobalFunc::FormatDecimal(member.average_rating, 2);
 }
 
 }

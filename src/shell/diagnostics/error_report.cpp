@@ -65,9 +65,7 @@ std::string reportHeading()
 
 std::string inCapitals(logging::Type type)
 {
-    std::string name(Debug_Log::nameOf(type));
-    std::ranges::transform(name, name.begin(), [](char letter) { return static_cast<char>(std::toupper(letter)); });
-    return name;
+    return asciiUpper(Debug_Log::nameOf(type));
 }
 
 std::string indented(std::string_view trace)

@@ -1,6 +1,7 @@
 #include "shell/flags/flags.h"
 
 #include "career/leagues/league.h"
+#include "engine/core/string_edits.h"
 #include "engine/ui/graphics/sprites.h"
 #include "shell/flags/flag_pictures.h"
 #include "shell/texts/strings.h"
@@ -153,8 +154,7 @@ void flag_init()
         return;
 
     for (const Country& country : countries) {
-        std::string id(country.name);
-        std::ranges::transform(id, id.begin(), [](char letter) { return static_cast<char>(std::toupper(letter)); });
+        const std::string id = asciiUpper(country.name);
         Soccer::flagDataList.push_back({.ID = id,
                                         .stringID = "S_C_" + std::string(country.name),
                                         .nationality = country.nationality,

@@ -33,9 +33,16 @@ const unicode::NumberMarks& deviceMarks()
     return marks;
 }
 
+/// A number written with a point, given the language's decimal mark.
+std::string withDecimalMark(std::string text, const unicode::NumberMarks& marks)
+{
+    const std::size_t point = text.find('.');
+    return point == std::string::npos ? text : text.replace(point, 1, marks.decimal);
 }
 
-std::string FormatNumber(std::int64_t amount)
+}
+
+std::string FormatNumber(std::int64_t amount, const unicode::NumberMarks& marks)
 {
     const std::uint64_t magnitude = amount < 0 ? -static_cast<std::uint64_t>(amount) : amount;
     for (const ShortForm& form : shortForms) {
@@ -44,18 +51,38 @@ std::string FormatNumber(std::int64_t amount)
         const std::uint64_t step = form.unit / form.steps;
         const std::uint64_t rounded = (magnitude + step / 2) / step;
         const double shown = static_cast<double>(rounded) / static_cast<double>(form.steps);
-        return fmt::format("{}{}", amount < 0 ? -shown : shown, form.suffix);
+        return withDecimalMark(fmt::format("{}{}", amount < 0 ? -shown : shown, form.suffix), marks);
     }
-    return FormatNumber(static_cast<int>(amount));
+    return FormatNumber(static_cast<int>(amount), marks);
 }
 
-std::string FormatNumber(int number)
+std::string FormatNumber(int number, const unicode::NumberMarks& marks)
 {
     std::string text = std::to_string(number);
     const std::ptrdiff_t firstDigit = number < 0 ? 1 : 0;
     for (std::ptrdiff_t place = std::ssize(text) - 3; place > firstDigit; place -= 3)
-        text.insert(place, deviceMarks().group);
+        text.insert(place, marks.group);
     return text;
+}
+
+std::string FormatDecimal(double number, int decimals, const unicode::NumberMarks& marks)
+{
+    return withDecimalMark(fmt::format("{:.{}f}", number, std::max(decimals, 0)), marks);
+}
+
+std::string FormatNumber(std::int64_t amount)
+{
+    return FormatNumber(amount, deviceMarks());
+}
+
+std::string FormatNumber(int number)
+{
+    return FormatNumber(number, deviceMarks());
+}
+
+std::string FormatDecimal(double number, int decimals)
+{
+    return FormatDecimal(number, decimals, deviceMarks());
 }
 
 std::string getOrdinalSuffix(int number)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/text/number_marks.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,6 +13,13 @@ namespace Game_GlobalFunc {
 std::string FormatNumber(std::int64_t amount);
 /// A number in full, its digits grouped as the device's language does: "1,500,000".
 std::string FormatNumber(int number);
+/// A number with so many decimals: "6.50".
+std::string FormatDecimal(double number, int decimals);
+/// The same with the marks of a language: where a device groups digits with its own mark, its decimals take its own
+/// decimal mark too, so that one screen never gives a mark two meanings ("1.500" beside "2,25M" in German).
+std::string FormatNumber(std::int64_t amount, const unicode::NumberMarks& marks);
+std::string FormatNumber(int number, const unicode::NumberMarks& marks);
+std::string FormatDecimal(double number, int decimals, const unicode::NumberMarks& marks);
 /// "st", "nd", "rd" or "th".
 std::string getOrdinalSuffix(int number);
 /// Hours and minutes without leading zeros: half a day of 24 hours is "12:0".

@@ -1,5 +1,6 @@
 #include "shell/save/record.h"
 
+#include "engine/core/string_edits.h"
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
@@ -110,8 +111,7 @@ std::string Record::saveFile() const
 
 bool Record::isEntry(std::string_view name) const
 {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
-    return std::ranges::equal(name, saveFile(), {}, lower, lower);
+    return equalsIgnoringAsciiCase(name, saveFile());
 }
 
 std::string Record::saveFile_backup() const
