@@ -81,18 +81,26 @@ Records onDisk(const fs::path& scratch)
     return records;
 }
 
-/// After the step, the player plays on until the game saves once more: the next week at the hub, or else a pause of
-/// the game, which saves its counters.
+/// After the step, the player plays on until the game saves once more: the next week from the hub, or a formation
+/// when the squad that the step left cannot play it, or else a pause of the game, which saves its counters.
 void playOn()
 {
     driver::goHome();
     closeFinishedStage();
-    if (Soccer::State == Football::Game_State::PRACTICE) {
-        advanceAWeek();
+    if (Soccer::State != Football::Game_State::PRACTICE) {
+        Soccer::OnApplicationPause(true);
+        Soccer::OnApplicationPause(false);
         return;
     }
-    Soccer::OnApplicationPause(true);
-    Soccer::OnApplicationPause(false);
+    openTheMatchScreen();
+    if (driver::findReachable("Button_MatchProceed") || driver::findReachable("Button_EndSeason")) {
+        playFromTheMatchScreen();
+        driver::goHome();
+        return;
+    }
+    driver::goHome();
+    script({"tap Button_Bottom_Tactics", "tap Button_Tactics_Formation", "tap Button_Tactics_Formation_Pick_352",
+            "wait 1"})();
 }
 
 /// A later save that the disk refuses whole: the player must be told again, whatever they were told before.

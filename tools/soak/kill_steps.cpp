@@ -214,9 +214,15 @@ bool isDrawnAlike(const std::string& name, const std::string& resumed, const std
     for (const auto& [id, member] : theirs)
         if (!kept.contains(id))
             drawn.insert(id);
-    const auto isNew = [&](int id) { return kept.empty() || id > *kept.rbegin(); };
+    // A gap in the squad that the draws leave is filled by a placeholder, which takes the newest of the negative ids.
+    const auto isNew = [&](int id) {
+        if (id < 0)
+            return kept.empty() || *kept.begin() >= 0 || id < *kept.begin();
+        return kept.empty() || id > *kept.rbegin();
+    };
     const auto newOf = [&](const std::map<int, std::string>& members) {
-        return std::ranges::count_if(members, [&](const auto& member) { return !kept.contains(member.first); });
+        return std::ranges::count_if(
+            members, [&](const auto& member) { return member.first >= 0 && !kept.contains(member.first); });
     };
     return std::ranges::all_of(drawn, isNew) && newOf(mine) <= largestIntake && newOf(theirs) <= largestIntake;
 }
