@@ -1,5 +1,6 @@
 #include "engine/text/font.h"
 #include "engine/text/text_layout.h"
+#include "engine/text/typeface.h"
 #include "engine/text/unicode.h"
 
 #include <gmock/gmock.h>
@@ -151,4 +152,66 @@ TEST(Scripts, TypingTakesOnlyWhatSomeFontDraws)
     }
 }
 
+}
+
+// Marks stacked on a letter, and the dots below an Arabic one, reach far beyond the lines: the text shrinks and moves
+// until everything it draws is inside its room, and the fit check sees it.
+TEST(Scripts, EverythingAGlyphDrawsStaysInsideTheRoom)
+{
+    const std::string acute = "\u0301", thaiTone = "\u0E49";
+    std::string latin = "a", thai = "\u0E01";
+    for (int i = 0; i < 15; ++i) {
+        latin += acute;
+        thai += thaiTone;
+    }
+    const struct {
+        std::string text;
+        Vec2 room;
+        TextAlign align;
+    } cases[] = {
+        {latin, {500, 57}, TextAlign::Left},
+        {thai, {500, 57}, TextAlign::Left},
+        {latin + " علي", {500, 53}, TextAlign::Left},
+        {"علي علي", {500, 53}, TextAlign::Left},
+        {"نادي Zorvane 99", {500, 35}, TextAlign::Left},
+        {"علي", {120, 30}, TextAlign::Centre},
+    };
+    for (const char* fontName : {"Fonts/BebasNeue SDF", "Fonts/LeagueGothic-Regular SDF"}) {
+        for (const auto& entry : cases) {
+            SCOPED_TRACE(fmt::format("{} {}", fontName, entry.text));
+            const TextLayout layout =
+                layOutText(entry.text, {.font = &font(fontName), .size = 50, .align = entry.align}, entry.room);
+            ASSERT_FALSE(layout.glyphs.empty());
+            EXPECT_TRUE(layout.isInkWithin(entry.room, TextFit::Shrink, 0.5f))
+                << layout.ink.x << " " << layout.ink.y << " " << layout.ink.width << " " << layout.ink.height;
+            EXPECT_GT(layout.ink.height, layout.size) << "the marks or the dots are not measured";
+        }
+    }
+
+    // A plain name is neither shrunk nor moved for its ink.
+    const TextLayout plain = layOutText("DANIEL", {.font = &font("Fonts/BebasNeue SDF"), .size = 50}, {500, 57});
+    EXPECT_EQ(plain.size, 50);
+    EXPECT_TRUE(plain.isInkWithin({500, 57}, TextFit::Shrink, 0.5f));
+}
+
+// The Arabic word of a club's name is read from the right, keeps its blank, and none of its ink falls on the number.
+TEST(Scripts, AnArabicWordBesideLatinAndDigitsKeepsItsBlankAndItsDots)
+{
+    const Font& lettering = font("Fonts/BebasNeue SDF");
+    for (const TextAlign align : {TextAlign::Left, TextAlign::Centre}) {
+        const TextLayout layout =
+            layOutText("نادي Zorvane 99", {.font = &lettering, .size = 28, .align = align}, {500, 35});
+        const std::vector<PlacedGlyph> glyphs = leftToRight(layout);
+        ASSERT_EQ(glyphs.size(), 13u);
+        const PlacedGlyph& lastNine = glyphs[8];
+        const PlacedGlyph& firstArabic = glyphs[9];
+        ASSERT_EQ(lastNine.id, glyphOf("9", lettering));
+        const float nineEnd = lastNine.pen.x + lastNine.face->inkOf(lastNine.id).xMax() * layout.size;
+        float arabicStart = 1e9f;
+        for (std::size_t i = 9; i < glyphs.size(); ++i)
+            arabicStart =
+                std::min(arabicStart, glyphs[i].pen.x + glyphs[i].face->inkOf(glyphs[i].id).xMin() * layout.size);
+        EXPECT_GT(arabicStart - nineEnd, 0.15f * layout.size) << "no blank between the number and the word";
+        EXPECT_NE(firstArabic.face, lastNine.face);
+    }
 }

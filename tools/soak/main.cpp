@@ -27,7 +27,7 @@ constexpr Kind kinds[] = {
     {"monkey", static_cast<int>(10 * 3600 / soak::monkeySeconds), soak::monkeyTrial},
     {"kills", 0, soak::killTrial},
     {"damage", 1000, soak::damageTrial},
-    {"typing", 152, soak::typingTrial}, // Each hostile text in each name field, held either way up.
+    {"typing", 184, soak::typingTrial}, // Each hostile text in each name field, held either way up.
     {"career", 3, soak::careerTrial},   // Thirty seasons simulated, a climb to the top tier, twenty tournaments won.
     {"disk", -1, soak::diskTrial},      // Each saving step, each kind of call refused, with each error.
 };

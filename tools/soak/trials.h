@@ -62,7 +62,8 @@ void killTrial(std::uint64_t seed, const std::filesystem::path& scratch, const s
 void damageTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 /// Types a hostile text into one of the name fields, turning the device half way, as the seed chooses; what is shown,
 /// what is saved (read by a standard XML parser) and what comes back after a relaunch must be the name as a field
-/// takes it.
+/// takes it, and nothing that a shown text draws, marks and dots included, may leave its box, on the card or in the
+/// list.
 void typingTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 /// Long careers by taps, relaunched every few seasons. Seeds take three in turn: a league career of 30 seasons with its
 /// results made up from the seed, one that wins every match up to the top tier and on there, and the tournament won 20

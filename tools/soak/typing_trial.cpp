@@ -10,6 +10,7 @@
 #include "engine/text/typed_text.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/inspect.h"
 #include "menus/rows/table_row.h"
 #include "screens/all_screens.h"
 #include "shell/globals/global_vars.h"
@@ -21,6 +22,7 @@
 #include "squad/team.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cstdio>
 #include <fstream>
@@ -52,6 +54,12 @@ const std::string hostileTexts[] = {
     "Zoë Ñúñez-Łukasz",
     std::string(200, 'W'),
     "{}{0}%n%s",
+    // A letter under fifteen marks, as many as the field takes, in Latin and in Thai; right-to-left names with Latin
+    // and digits, and the dots below a final yeh.
+    "a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301",
+    "\u0e01\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49",
+    "نادي Zorvane 99",
+    "علي 7 Ali",
 };
 
 enum class Field { FirstName, Surname, ClubName, MarketFirstName };
@@ -193,6 +201,17 @@ void judgeShown(const Plan& plan, const std::string& id, const std::string& want
     }
 }
 
+/// Nothing that a shown text draws may leave its box: not the marks stacked on a letter, nor the dots below one.
+void judgeInk(const std::string& when)
+{
+    std::vector<std::string> outside;
+    for (const ui::ShownObject& shown : ui::shownObjects()) {
+        if (shown.textOverflows)
+            outside.push_back(fmt::format("\"{}\" in {}", shown.text, shown.object->path()));
+    }
+    expect(outside.empty(), fmt::format("{}, these reach out of their boxes: {}", when, fmt::join(outside, "; ")));
+}
+
 /// What a standard parser makes of a saved document: empty when it reads it.
 std::string complaintsOf(const std::string& document, const fs::path& scratch)
 {
@@ -242,6 +261,7 @@ void typingTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
         const std::string id = typeName(plan);
         std::ofstream(idFile(scratch)) << id;
         judgeShown(plan, id, wanted);
+        judgeInk("as typed");
         judgeSaved(scratch);
         stage::quit();
     });
@@ -262,6 +282,13 @@ void typingTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
             driver::wait(1);
         }
         judgeShown(plan, id, wanted);
+        judgeInk("after a relaunch");
+        if (plan.field != Field::ClubName) {
+            // The squad's row and the list's header show the name and the club too.
+            driver::tap("Button_PlayerBack");
+            driver::wait(1);
+            judgeInk("in the list");
+        }
         stage::quit();
     });
     fs::remove(idFile(scratch));

@@ -17,6 +17,7 @@ constexpr float shrinkStep = 0.96f;
 constexpr float breakLabelBelow = 0.7f; // The share of its size under which a label tries several lines.
 constexpr float breakWordBelow = 0.5f;  // The same for a label without blanks, such as a name in Japanese.
 constexpr float unlimited = std::numeric_limits<float>::infinity();
+constexpr float inkLeeway = 0.5f; // Of the room's units: as far as a text's lines may pass its room.
 constexpr float caretRoom =
     caretGap + caretWidth + caretGap; // To a letter at the caret's right, as much as at its left.
 
@@ -305,6 +306,70 @@ void place(const std::vector<Shaped>& shaped, const Setting& setting, const Text
     }
 }
 
+/// The box round the ink of the placed glyphs; of no size when none draws anything.
+Rect inkOf(const TextLayout& layout)
+{
+    Vec2 low(unlimited), high(-unlimited);
+    for (const PlacedGlyph& glyph : layout.glyphs) {
+        const Rect ink = glyph.face->inkOf(glyph.id);
+        if (ink.width <= 0 || ink.height <= 0)
+            continue;
+        low = min(low, glyph.pen + Vec2(ink.xMin(), ink.yMin()) * layout.size);
+        high = max(high, glyph.pen + Vec2(ink.xMax(), ink.yMax()) * layout.size);
+    }
+    return low.x <= high.x ? Rect::fromCorners(low, high) : Rect{};
+}
+
+TextLayout setOut(const std::vector<Shaped>& shaped, const TextStyle& style, const Font& font, Vec2 room, Vec2 limit)
+{
+    Setting setting = fitted(shaped, style, limit);
+    TextLayout layout;
+    std::vector<Shaped> cut;
+    if (!setting.fits(limit)) {
+        cut = shaped;
+        layout.isCut = cutToRoom(cut, setting, style, font, limit);
+    }
+    layout.size = setting.size;
+    layout.extent = shaped.empty() ? Vec2() : setting.extent;
+    place(cut.empty() ? shaped : cut, setting, style, room, layout);
+    layout.ink = inkOf(layout);
+    return layout;
+}
+
+/// Where the ink of a text may go: its room, and below it too for one that flows down a scroll view.
+Rect inkRoom(TextFit fit, Vec2 room)
+{
+    constexpr float below = 1e6f;
+    return fit == TextFit::Flow ? Rect::fromCorners({0, -below}, room) : Rect{0, 0, room.x, room.y};
+}
+
+bool isWithinSize(const Rect& ink, const Rect& within)
+{
+    return ink.width <= within.width + inkLeeway && ink.height <= within.height + inkLeeway;
+}
+
+// Only ink that is well outside is moved, so that text that was inside stays where it was.
+void moveInkInto(const Rect& within, TextLayout& layout)
+{
+    const auto shiftAlong = [](float low, float high, float from, float to) {
+        if (high - low > to - from + inkLeeway)
+            return 0.0f;
+        return low < from - inkLeeway ? from - low : high > to + inkLeeway ? to - high : 0.0f;
+    };
+    const Rect& ink = layout.ink;
+    if (ink.width <= 0)
+        return;
+    const Vec2 shift(shiftAlong(ink.xMin(), ink.xMax(), within.xMin(), within.xMax()),
+                     shiftAlong(ink.yMin(), ink.yMax(), within.yMin(), within.yMax()));
+    if (shift == Vec2(0))
+        return;
+    for (PlacedGlyph& glyph : layout.glyphs)
+        glyph.pen += shift;
+    layout.end += shift;
+    layout.ink.x += shift.x;
+    layout.ink.y += shift.y;
+}
+
 }
 
 TextLayout layOutText(std::string_view text, const TextStyle& style, Vec2 room)
@@ -312,18 +377,37 @@ TextLayout layOutText(std::string_view text, const TextStyle& style, Vec2 room)
     if (!(style.size > 0))
         return {};
     const Font& font = style.font ? *style.font : *fonts::standard();
-    std::vector<Shaped> shaped = shape(text, font, style.hasMarkup);
+    const std::vector<Shaped> shaped = shape(text, font, style.hasMarkup);
 
     const Vec2 limit = style.fit == TextFit::Overflow ? Vec2(unlimited)
                        : style.fit == TextFit::Flow   ? Vec2(room.x, unlimited)
                                                       : room;
-    Setting setting = fitted(shaped, style, limit);
-    TextLayout layout;
-    layout.isCut = !setting.fits(limit) && cutToRoom(shaped, setting, style, font, limit);
-    layout.size = setting.size;
-    layout.extent = shaped.empty() ? Vec2() : setting.extent;
-    place(shaped, setting, style, room, layout);
+    TextLayout layout = setOut(shaped, style, font, room, limit);
+    if (style.fit == TextFit::Overflow)
+        return layout;
+
+    // Marks stacked on a letter, or the dots under an Arabic one, can reach far beyond the lines: the text shrinks
+    // until its ink is no bigger than the room, and moves until it is inside.
+    const Rect within = inkRoom(style.fit, room);
+    // A letter under as many marks as a name field takes would need more than the room at any readable size: its ink
+    // is kept inside all the same, smaller than the smallest size of plain text. A text cut short is not shrunk more.
+    const float smallest = std::min(smallestSize / 3, style.size);
+    for (int tries = 0; tries < 3 && !layout.isCut && !isWithinSize(layout.ink, within) && layout.size > smallest;
+         ++tries) {
+        TextStyle smaller = style;
+        const float share = std::min(within.width / layout.ink.width, within.height / layout.ink.height);
+        smaller.size = std::max(layout.size * std::min(share, 1 - (1 - shrinkStep) / 4), smallest);
+        layout = setOut(shaped, smaller, font, room, limit);
+    }
+    moveInkInto(within, layout);
     return layout;
+}
+
+bool TextLayout::isInkWithin(Vec2 room, TextFit fit, float leeway) const
+{
+    const Rect within = inkRoom(fit, room);
+    return ink.width <= 0 || (ink.xMin() >= within.xMin() - leeway && ink.xMax() <= within.xMax() + leeway &&
+                              ink.yMin() >= within.yMin() - leeway && ink.yMax() <= within.yMax() + leeway);
 }
 
 const TextLayout& CachedLayout::of(const std::string& text, const TextStyle& style, Vec2 room)

@@ -24,6 +24,13 @@ struct TextLayout {
     /// left. A caret is drawn `caretGap` to the right of it, so at a left end it stands a caret's room further out.
     Vec2 end;
     bool isCut = false; ///< It did not fit at the smallest size and ends in an ellipsis.
+    /// The box round what its glyphs draw, marks and dots included, from the room's lower left; of no size when they
+    /// draw nothing. The text shrinks and moves to keep it inside the room; only one too long for it at the smallest
+    /// size may pass it.
+    Rect ink;
+
+    /// Whether the ink is inside a room of that size, but for `leeway`, below it excepted for a text that flows.
+    bool isInkWithin(Vec2 room, TextFit fit, float leeway) const;
 };
 
 /// Shapes the text, breaks it into lines and fits it to a room of that width and height.

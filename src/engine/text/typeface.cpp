@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -99,6 +100,7 @@ struct Typeface::Handles {
     Owned<FT_LibraryRec_, FT_Done_FreeType> library;
     Owned<FT_FaceRec_, FT_Done_Face> face;
     Owned<hb_font_t, hb_font_destroy> shaper;
+    std::unordered_map<unsigned, Rect> inks;
 };
 
 void Typeface::require(std::string_view pattern)
@@ -256,4 +258,18 @@ Typeface::Picture Typeface::draw(unsigned glyphId, int pixelsPerEm) const
         picture.coverage.insert(picture.coverage.end(), first, first + picture.size.x);
     }
     return picture;
+}
+
+Rect Typeface::inkOf(unsigned glyphId) const
+{
+    const auto [known, isNew] = handles_->inks.try_emplace(glyphId);
+    hb_glyph_extents_t extents{};
+    if (isNew && hb_font_get_glyph_extents(handles_->shaper.get(), glyphId, &extents)) {
+        // From the top left, across and down, in units of the font.
+        const Vec2 corner(extents.x_bearing, extents.y_bearing);
+        const Vec2 opposite = corner + Vec2(extents.width, extents.height);
+        const float em = handles_->face->units_per_EM;
+        known->second = Rect::fromCorners(min(corner, opposite) / em, max(corner, opposite) / em);
+    }
+    return known->second;
 }

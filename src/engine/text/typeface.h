@@ -47,6 +47,8 @@ public:
     /// the order they stand in on the screen from left to right: a run from right to left comes out last glyph first.
     std::vector<Glyph> shape(std::u32string_view characters, bool isRightToLeft = false) const;
     Picture draw(unsigned glyphId, int pixelsPerEm) const;
+    /// The box round the glyph's outline, in ems from the pen; of no size for a glyph that draws nothing.
+    Rect inkOf(unsigned glyphId) const;
 
 private:
     struct Handles;

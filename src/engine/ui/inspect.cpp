@@ -21,8 +21,10 @@ void describeText(const Text& text, Vec2 room, ShownObject& shown)
     shown.text = text.style.hasMarkup ? withoutMarkup(text.text) : text.text;
     shown.textSize = layout.size;
     shown.isTextCut = layout.isCut;
-    shown.textOverflows =
-        layout.extent.x > room.x + 1 || (layout.extent.y > room.y + 1 && text.style.fit != TextFit::Flow);
+    // Marks stacked on a letter, or the dots below an Arabic one, reach beyond the lines: what is drawn is judged.
+    shown.textOverflows = layout.extent.x > room.x + 1 ||
+                          (layout.extent.y > room.y + 1 && text.style.fit != TextFit::Flow) ||
+                          (text.style.fit != TextFit::Overflow && !layout.isInkWithin(room, text.style.fit, 1));
 }
 
 }

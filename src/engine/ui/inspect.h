@@ -19,8 +19,9 @@ struct ShownObject {
     float textSize = 0; ///< The size that the text came out at, in canvas units.
     /// It is an interactive control, and a touch at the centre of its visible part reaches it.
     bool isTappable = false;
-    bool textOverflows = false; ///< The text reaches beyond the rectangle, other than by flowing down a scroll view.
-    bool isTextCut = false;     ///< The text ends in an ellipsis.
+    /// The text, or the ink of its glyphs, reaches beyond the rectangle, other than by flowing down a scroll view.
+    bool textOverflows = false;
+    bool isTextCut = false; ///< The text ends in an ellipsis.
 };
 
 /// Every object with a shown graphic that is at least partly on the screen and not faded out by a group, in the order

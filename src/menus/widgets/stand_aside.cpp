@@ -5,6 +5,15 @@
 
 #include <algorithm>
 
+namespace {
+
+bool isAnyShown(const std::vector<Ref<Object>>& crowded)
+{
+    return std::ranges::any_of(crowded, [](const Ref<Object>& other) { return other && other->isActive(); });
+}
+
+}
+
 void GUIStandAside::start()
 {
     const ui::Box& box = *object().get<ui::Box>();
@@ -14,13 +23,14 @@ void GUIStandAside::start()
 
 void GUIStandAside::update()
 {
-    const bool isCrowded =
-        std::ranges::any_of(crowded, [](const Ref<Object>& other) { return other && other->isActive(); });
-    if (isCrowded == isAside_)
+    std::size_t where = isAnyShown(crowded) ? 1 : 0;
+    for (std::size_t i = 0; where == 0 && i < others.size(); ++i)
+        where = isAnyShown(others[i].crowded) ? i + 2 : 0;
+    if (where == where_)
         return;
 
-    isAside_ = isCrowded;
+    where_ = where;
     ui::Box& box = *object().get<ui::Box>();
-    box.setPlace(isAside_ ? portrait : ownPlace_);
-    box.landscape = isAside_ ? landscape : ownLandscape_;
+    box.setPlace(where == 0 ? ownPlace_ : where == 1 ? portrait : others[where - 2].portrait);
+    box.landscape = where == 0 ? ownLandscape_ : where == 1 ? landscape : others[where - 2].landscape;
 }

@@ -15,11 +15,20 @@ public:
     ui::Place portrait;
     std::optional<ui::Place> landscape;
 
+    /// A further place, for while any of its own `crowded` is shown; the first that is crowded is taken.
+    struct Aside {
+        std::vector<Ref<Object>> crowded;
+        ui::Place portrait;
+        std::optional<ui::Place> landscape;
+    };
+    std::vector<Aside> others;
+
     void start() override;
     void update() override;
 
 private:
     ui::Place ownPlace_;
     std::optional<ui::Place> ownLandscape_;
-    bool isAside_ = false;
+    /// 0 in its own place, 1 aside, 2 in the first of `others` and so on.
+    std::size_t where_ = 0;
 };

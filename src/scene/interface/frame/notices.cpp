@@ -79,6 +79,12 @@ void careerNotices(Object& canvas)
     aside.crowded = {canvas.child("Screen_ChooseTeamEarth"), canvas.child("Screen_ChooseTeam")};
     aside.portrait = Place().inset(theme::margin, 0).bottom(124, 12);
     aside.landscape = Place().inset(theme::margin, 0).bottom(92, 6);
+    // Every place on the tactics board takes a drag or a tap, up to its foot upright and across its whole width
+    // turned. Upright the notice lies over the board's title and hint instead; turned, over the top bar's middle, whose
+    // title and hint need no touch, between the buttons at its two ends.
+    aside.others.push_back({{canvas.child("Screen_Tactics")},
+                            Place().inset(theme::margin, 0).top(124, belowTopBar),
+                            Place().width(688).top(theme::topBarHeight - theme::grid, theme::grid / 2)});
 
     const std::string_view rewardIcon = Game_GlobalVar::gameZenithMode ? "local_drink" : "monetization_on";
     ui::Image& reward =

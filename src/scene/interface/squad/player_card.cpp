@@ -46,7 +46,7 @@ void nameBar(Parent card, const Placing& placing)
     ui::Image& bar = panel(card, "Bar_Player_Name", placing);
     const Place names = Place().inset(0, 6).cutLeft(104).cutRight(84);
     picture(bar, "Image_Country", Place().left(76, 14));
-    label(bar, "Lumatype_Text_Player_Name", names.down(0, 0.62f), theme::title.sized(50).left()).style.hasMarkup =
+    label(bar, "Lumatype_Text_Player_Name", names.down(0, 0.54f), theme::title.sized(50).left()).style.hasMarkup =
         false;
     label(bar, "Lumatype_Text_Player_Club", names.down(0.6f, 1), theme::heading.sized(28).left()).style.hasMarkup =
         false;
