@@ -298,7 +298,7 @@ Achievement_Manager achievementsIn(std::string_view text)
         throw xml::Error("it holds no list of achievements");
     for (const Achievement& each : *loaded.achievementList) {
         for (const int count : {each.times_completed, each.count_saved})
-            save::require(count >= 0 && count <= mostCounted, fmt::format("an achievement is counted {}", count));
+            save::require(count >= 0 && count <= mostCounted, "an achievement is counted {}", count);
     }
     return loaded;
 }

@@ -2,12 +2,13 @@
 
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
+#include "squad/member.h"
 #include "squad/team.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <functional>
-#include <set>
 #include <unordered_set>
 #include <utility>
 
@@ -25,43 +26,120 @@ void requireEachOnce(const List& list, Name name, std::string_view what, Unnamed
         const std::string& each = name(item);
         if (each.empty() && unnamed == Unnamed::Passed)
             continue;
-        save::require(!each.empty(), fmt::format("a {} has no name", what));
-        save::require(seen.insert(each).second, fmt::format("{} {} is listed twice", what, each));
+        save::require(!each.empty(), "a {} has no name", what);
+        save::require(seen.insert(each).second, "{} {} is listed twice", what, each);
     }
+}
+
+/// Each team of the career once or more: the clubs of every league, the groups' nations and every other nation, until
+/// `visit` returns false.
+template <class Visit>
+void forEachCareerTeam(Visit visit)
+{
+    for (const auto& league : Soccer::allLeagues)
+        for (const TeamPtr& team : league->teams)
+            if (!visit(std::string_view(team->team)))
+                return;
+    for (const TeamPtr& team : Soccer::tournament.teams)
+        if (!visit(std::string_view(team->team)))
+            return;
 }
 
 }
 
 namespace record_check {
 
+void TeamNames::add(std::string_view team, std::string_view what)
+{
+    named_.push_back({team, what});
+}
+
+void TeamNames::requireKnown() const
+{
+    if (named_.empty() || !areTeamsKnown())
+        return;
+
+    // A record names a few teams many times over: each is looked for once, in one pass over the career's.
+    std::vector<std::string_view> names;
+    names.reserve(named_.size());
+    for (const Named& each : named_)
+        names.push_back(each.team);
+    if (!std::ranges::is_sorted(names))
+        std::ranges::sort(names);
+    const auto [end, last] = std::ranges::unique(names);
+    names.erase(end, last);
+
+    std::vector<bool> isKnown(names.size());
+    std::size_t unknown = names.size();
+    forEachCareerTeam([&](std::string_view team) {
+        const auto found = std::ranges::lower_bound(names, team);
+        if (found != names.end() && *found == team) {
+            const auto index = static_cast<std::size_t>(found - names.begin());
+            unknown -= isKnown[index] ? 0 : 1;
+            isKnown[index] = true;
+        }
+        return unknown > 0;
+    });
+    if (unknown == 0)
+        return;
+    for (const Named& each : named_) {
+        const auto index = static_cast<std::size_t>(std::ranges::lower_bound(names, each.team) - names.begin());
+        save::require(isKnown[index], "{} names {}, which is no team of this career", each.what, each.team);
+    }
+}
+
+bool areTeamsKnown()
+{
+    bool isAny = false;
+    forEachCareerTeam([&isAny](std::string_view) {
+        isAny = true;
+        return false;
+    });
+    return isAny;
+}
+
 void fixtures(const Fixtures& calendar)
 {
-    for (const Fixture& fixture : calendar.fixtureList) {
-        save::require(fixture.weekNum >= 1 && fixture.weekNum <= Save_Data::weekLimit,
-                      fmt::format("a match is in week {}", fixture.weekNum));
-        save::require(!fixture.teamHome.empty() && !fixture.teamAway.empty() && fixture.teamHome != fixture.teamAway,
-                      fmt::format("a match of week {} lacks a side", fixture.weekNum));
-    }
     // A side plays once a week, in a league round, a group or a leg of a tie; a free week is a match with the bye,
     // which a round of ties may give to several sides at once.
-    std::set<std::pair<int, std::string_view>> playing;
+    std::vector<std::pair<std::string_view, int>> playing;
+    playing.reserve(2 * calendar.fixtureList.size());
     for (const Fixture& fixture : calendar.fixtureList) {
+        save::require(fixture.weekNum >= 1 && fixture.weekNum <= Save_Data::weekLimit, "a match is in week {}",
+                      fixture.weekNum);
+        save::require(!fixture.teamHome.empty() && !fixture.teamAway.empty() && fixture.teamHome != fixture.teamAway,
+                      "a match of week {} lacks a side", fixture.weekNum);
         for (const std::string& side : {std::cref(fixture.teamHome), std::cref(fixture.teamAway)}) {
             if (side != byeTeam)
-                save::require(playing.emplace(fixture.weekNum, side).second,
-                              fmt::format("{} plays twice in week {}", side, fixture.weekNum));
+                playing.emplace_back(side, fixture.weekNum);
         }
     }
+    // Sorted by side, so that a side twice in a week stands next to itself, and each side is named once, in order.
+    std::ranges::sort(playing);
+    if (const auto twice = std::ranges::adjacent_find(playing); twice != playing.end())
+        throw save::Refused(fmt::format("{} plays twice in week {}", twice->first, twice->second));
+    // A scorer's id is not held to the squad: he may have left it since, and is then looked for in vain.
+    TeamNames named;
+    for (std::size_t k = 0; k < playing.size(); ++k) {
+        if (k == 0 || playing[k].first != playing[k - 1].first)
+            named.add(playing[k].first, "a match");
+    }
+    named.requireKnown();
 }
 
 void league(const League::Teams& teams)
 {
     requireEachOnce(
         teams, [](const TeamPtr& team) -> const std::string& { return team->team; }, "team");
+    TeamNames named;
+    for (const TeamPtr& team : teams)
+        named.add(team->team, "the league");
+    named.requireKnown();
 }
 
 void tournament(const Tournament& record)
 {
+    TeamNames named;
     for (const Tournament::KnockOutList* list :
          {&record.teams_CUP_GROUP, &record.teams_CUP_16, &record.teams_CUP_QUARTER, &record.teams_CUP_SEMI,
           &record.teams_CUP_FINAL}) {
@@ -69,16 +147,44 @@ void tournament(const Tournament& record)
         requireEachOnce(
             *list, [](const TournamentKnockOut& entry) -> const std::string& { return entry.team; }, "finalist",
             Unnamed::Passed);
+        for (const TournamentKnockOut& entry : *list)
+            if (!entry.team.empty())
+                named.add(entry.team, "a finalist");
     }
     for (const TournamentKnockOut& entry : record.teams_CUP_GROUP)
-        save::require(entry.group >= 1 && entry.group <= finalsGroups,
-                      fmt::format("finalist {} is in group {}", entry.team, entry.group));
+        save::require(entry.group >= 1 && entry.group <= finalsGroups, "finalist {} is in group {}", entry.team,
+                      entry.group);
+    for (const std::vector<std::string>* list :
+         {&record.tournamentChanges.teams_Remove, &record.tournamentChanges.teams_Add})
+        for (const std::string& team : *list)
+            named.add(team, "a change of the finals");
+    named.requireKnown();
+}
+
+void market(const std::vector<MemberPtr>& members)
+{
+    // A listing is offered for a few weeks, counted down one a week.
+    constexpr int longestListing = 99;
+    std::unordered_set<int> ids;
+    TeamNames named;
+    for (const MemberPtr& member : members) {
+        save::require(ids.insert(member->ID).second, "member {} is listed twice", member->ID);
+        save::require(member->transfer_weeksLeft >= 0 && member->transfer_weeksLeft <= longestListing,
+                      "member {} is listed for {} weeks", member->ID, member->transfer_weeksLeft);
+        if (!member->team.empty())
+            named.add(member->team, "a listed member");
+    }
+    named.requireKnown();
 }
 
 void clubMoves(const std::vector<Save_Changes>& moves)
 {
     requireEachOnce(
         moves, [](const Save_Changes& move) -> const std::string& { return move.team; }, "moved club");
+    TeamNames named;
+    for (const Save_Changes& move : moves)
+        named.add(move.team, "a club's move");
+    named.requireKnown();
 }
 
 }

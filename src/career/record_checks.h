@@ -1,22 +1,52 @@
 #pragma once
 
-// What the saved calendar, league, tournament, market and club moves must hold for the career's steps to rely on
-// them. Each throws `save::Refused`; each record's load and the career archive's check of its entry call the same one.
+// What the saved calendar, league, tournament, transfer market and club moves must hold for the career's steps to
+// rely on them. Each throws `save::Refused`; each record's save, its load and the career archive's check of its entry
+// call the same one. The user's squad, first eleven and tactics are held to theirs in squad/record_checks.h; the
+// career record, the settings, the counters and the achievements to the `check` beside each (save_data.h,
+// save_settings.h, analytics.cpp, achievements.cpp).
 
 #include "career/calendar/fixtures.h"
 #include "career/leagues/league.h"
 #include "career/leagues/promotion.h"
 #include "career/tournament/tournament.h"
 
+#include <string_view>
+#include <vector>
+
 namespace record_check {
 
-/// Every match in a week of the year, between two named sides that differ, and no side but the bye twice a week.
+/// The teams that a record names, held to those of the career: the clubs of every league, or the tournament's
+/// nations. Until neither has been read, as before the first start has loaded its teams, there is nothing to hold
+/// them to and every name passes.
+class TeamNames {
+public:
+    /// `what` says what names it, for the refusal: "a match", "a listed member". Both must outlive the check.
+    void add(std::string_view team, std::string_view what);
+    /// Throws `save::Refused` for the first name that is no team of the career.
+    void requireKnown() const;
+
+private:
+    struct Named {
+        std::string_view team;
+        std::string_view what;
+    };
+    std::vector<Named> named_;
+};
+
+/// Whether the career's teams have been read, so that the names in a record can be held to them.
+bool areTeamsKnown();
+
+/// Every match in a week of the year, between two teams of the career that differ, and no side but the bye twice a
+/// week.
 void fixtures(const Fixtures& calendar);
-/// Each team once.
+/// Each team once, and each a team of the career.
 void league(const League::Teams& teams);
-/// Each team once in each list, and a finals group from 1 to 8.
+/// Each team once in each list, each a team of the career, and a finals group from 1 to 8.
 void tournament(const Tournament& record);
-/// Each club moved once, by name.
+/// Players offered to the club: each id once, each listed for a few weeks, each of a team of the career.
+void market(const std::vector<MemberPtr>& members);
+/// Each club moved once, by name, and each a club of the career.
 void clubMoves(const std::vector<Save_Changes>& moves);
 
 }

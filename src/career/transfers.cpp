@@ -1,5 +1,5 @@
 #include "career/transfers.h"
-#include "squad/record_checks.h"
+#include "career/record_checks.h"
 
 #include "career/achievements.h"
 #include "career/economy.h"
@@ -219,7 +219,7 @@ void sort(Player_SortBy sortBy)
 
 void Save()
 {
-    save::transfers.write(transferList);
+    save::transfers.write(transferList, {}, record_check::market);
 }
 
 Members Load()

@@ -110,8 +110,12 @@ std::string saveNewsText(const save::Tidings& tidings)
     case News::CareerBegunAnew: return Strings::getString("S_SaveNews_CareerBegunAnew");
     case News::CareerFileStuck: return format("S_SaveNews_CareerFileStuck", placeOf(tidings));
     case News::SaveFailed: return format("S_SaveNews_SaveFailed", placeOf(tidings));
+    case News::JournalUnreadable: return format("S_SaveNews_JournalUnreadable", placeOf(tidings));
     case News::SettingsFromBackup: return Strings::getString("S_SaveNews_SettingsFromBackup");
     case News::SettingsBegunAnew: return Strings::getString("S_SaveNews_SettingsBegunAnew");
+    case News::SettingsUnreadable: return format("S_SaveNews_SettingsUnreadable", placeOf(tidings));
+    case News::SettingsUnreadableNoBackup: return format("S_SaveNews_SettingsUnreadable_NoBackup", placeOf(tidings));
+    case News::BackupFailed: return format("S_SaveNews_BackupFailed", placeOf(tidings));
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "squad/record_checks.h"
 
+#include "career/record_checks.h"
 #include "shell/save/record.h"
 #include "squad/member.h"
 #include "squad/position.h"
@@ -12,42 +13,28 @@
 #include <cmath>
 #include <unordered_set>
 
-namespace {
-
-void requireUniqueIds(const std::vector<MemberPtr>& members)
-{
-    std::unordered_set<int> seen;
-    for (const MemberPtr& member : members)
-        save::require(seen.insert(member->ID).second, fmt::format("member {} is listed twice", member->ID));
-}
-
-}
-
 namespace record_check {
 
 void squad(const std::vector<MemberPtr>& members)
 {
     save::require(members.empty() || std::ssize(members) >= Team::firstEleven,
-                  fmt::format("a squad of {} cannot field its first eleven", members.size()));
-    requireUniqueIds(members);
-}
-
-void market(const std::vector<MemberPtr>& members)
-{
-    // A listing is offered for a few weeks, counted down one a week.
-    constexpr int longestListing = 99;
-    requireUniqueIds(members);
-    for (const MemberPtr& member : members)
-        save::require(member->transfer_weeksLeft >= 0 && member->transfer_weeksLeft <= longestListing,
-                      fmt::format("member {} is listed for {} weeks", member->ID, member->transfer_weeksLeft));
+                  "a squad of {} cannot field its first eleven", members.size());
+    std::unordered_set<int> ids;
+    TeamNames named;
+    for (const MemberPtr& member : members) {
+        save::require(ids.insert(member->ID).second, "member {} is listed twice", member->ID);
+        if (!member->team.empty())
+            named.add(member->team, "a member");
+    }
+    named.requireKnown();
 }
 
 void positions(const std::vector<Position>& slots)
 {
-    save::require(slots.empty() || std::ssize(slots) == Tactic::slots, fmt::format("it has {} slots", slots.size()));
+    save::require(slots.empty() || std::ssize(slots) == Tactic::slots, "it has {} slots", slots.size());
     std::unordered_set<int> seen;
     for (const Position& slot : slots)
-        save::require(seen.insert(slot.memberID).second, fmt::format("member {} has two slots", slot.memberID));
+        save::require(seen.insert(slot.memberID).second, "member {} has two slots", slot.memberID);
 }
 
 void tactics(const std::vector<TacticPtr>& list)
@@ -56,7 +43,7 @@ void tactics(const std::vector<TacticPtr>& list)
     // Match minutes are only ever added to a formation's time, and it is set back to nothing when it earns.
     for (const TacticPtr& tactic : list)
         save::require(std::isfinite(tactic->achievement_timeUsed) && tactic->achievement_timeUsed >= 0,
-                      fmt::format("{} has been played for {} minutes", tactic->name, tactic->achievement_timeUsed));
+                      "{} has been played for {} minutes", tactic->name, tactic->achievement_timeUsed);
 }
 
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the saved squad, first eleven and tactics must hold for the career's steps to rely on them. Each throws
-// `save::Refused`; each record's load and the career archive's check of its entry call the same one.
+// `save::Refused`; each record's save, its load and the career archive's check of its entry call the same one. The
+// transfer market and the career's other records are held to theirs in career/record_checks.h.
 
 #include "squad/fwd.h"
 
@@ -11,11 +12,9 @@ struct Position;
 
 namespace record_check {
 
-/// None, or at least eleven members, each id once: the first eleven are squad entries 0 to 10, and a member is found
-/// by his id.
+/// None, or at least eleven members, each id once and each of a team of the career: the first eleven are squad
+/// entries 0 to 10, and a member is found by his id.
 void squad(const std::vector<MemberPtr>& members);
-/// Players offered to the club: each id once, each listed for a few weeks.
-void market(const std::vector<MemberPtr>& members);
 /// None, or the eleven slots, each naming a different member.
 void positions(const std::vector<Position>& slots);
 /// None, or each built-in formation once, each played for a time from nothing up.

@@ -11,7 +11,7 @@
 
 void Team::Save() const
 {
-    save::squad.write(squad);
+    save::squad.write(squad, {}, record_check::squad);
 }
 
 std::vector<MemberPtr> Team::Load()
@@ -54,7 +54,7 @@ void Team::bringLoadedMembersIntoRange(const std::vector<MemberPtr>& members)
 
 void Position::Save()
 {
-    save::positions.write(Soccer::positionsList);
+    save::positions.write(Soccer::positionsList, {}, record_check::positions);
 }
 
 std::vector<Position> Position::Load()
@@ -64,7 +64,7 @@ std::vector<Position> Position::Load()
 
 void Tactic::Save()
 {
-    save::tactics.write(Soccer::tacticsList);
+    save::tactics.write(Soccer::tacticsList, {}, record_check::tactics);
 }
 
 std::vector<TacticPtr> Tactic::Load()

@@ -151,9 +151,11 @@ TEST_F(Files, ABatchIsListedAndPutInPlaceInAnOrderThatAPowerCutCannotTear)
         [&](const fs::path& synced) { steps.push_back("sync " + synced.lexically_relative(folder).string()); });
     writeTogether({career, settings});
 
+    // A disk may keep one folder's changes through a power cut and lose another's: every folder that holds an aside
+    // is synced before the journal that names it is in place.
     EXPECT_THAT(steps,
-                ElementsAre("write SAVE_GAME.sav.tmp", "write Keep/SAVE_SETTINGS.sav.tmp", "write SAVES.journal.tmp",
-                            "rename SAVES.journal", "sync .", "sync Keep", "rename SAVE_GAME.sav",
+                ElementsAre("write SAVE_GAME.sav.tmp", "write Keep/SAVE_SETTINGS.sav.tmp", "sync .", "sync Keep",
+                            "write SAVES.journal.tmp", "rename SAVES.journal", "sync .", "rename SAVE_GAME.sav",
                             "rename Keep/SAVE_SETTINGS.sav", "sync .", "sync Keep", "remove SAVES.journal", "sync ."));
 }
 

@@ -46,6 +46,36 @@ TEST(RefusedCalls, FailABatchWithTheDisksErrorAndLeaveTheFilesAsTheyWere)
     }
 }
 
+TEST(RefusedCalls, ABatchThatFailedGoesOutWholeWithTheNextWriteOfOneOfItsFiles)
+{
+    const fs::path folder = host::dataFolder();
+    const fs::path career = folder / "SAVE_GAME.sav";
+    const fs::path keep = folder / "Keep" / "ACHIEVEMENTS.xml";
+    const fs::path other = folder / "Keep" / "GAME_SERVICE.xml";
+    storage::write(career, "week 1");
+    storage::write(keep, "week 1");
+    storage::refuseCalls([&](storage::Call call, const fs::path& file) {
+        return call == storage::Call::Rename && file == folder / "SAVES.journal" ? EIO : 0;
+    });
+    storage::holdWrites();
+    storage::write(career, "week 2");
+    storage::write(keep, "week 2");
+    EXPECT_THROW(storage::releaseWrites(folder / "SAVES.journal"), storage::Error);
+    // The game goes on with what it holds: a file of another step is not held back by the one that failed.
+    storage::write(other, "trophies");
+    EXPECT_EQ(storage::read(keep), "week 2");
+    EXPECT_EQ(onDisk(keep), "week 1");
+    EXPECT_THROW(storage::write(career, "week 2, and a choice"), storage::Error);
+    storage::refuseCalls({});
+    EXPECT_EQ(onDisk(career), "week 1");
+
+    storage::write(career, "week 2, and a choice");
+    EXPECT_EQ(onDisk(career), "week 2, and a choice");
+    EXPECT_EQ(onDisk(keep), "week 2");
+    EXPECT_EQ(onDisk(other), "trophies");
+    EXPECT_FALSE(fs::exists(folder / "SAVES.journal"));
+}
+
 TEST(RefusedCalls, ARefusedRemovalKeepsTheFile)
 {
     const fs::path file = host::dataFolder() / "SAVE_GAME.old";

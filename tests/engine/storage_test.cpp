@@ -137,6 +137,29 @@ TEST(Zip, CarriesAnotherWritersEntriesOverWithoutOpeningThem)
     EXPECT_THROW(storage::ZipReader(archive, "ours").extract("A.xml"), storage::Error);
 }
 
+// As a zip tool makes them by hand: two entries whose names differ only in case, which the game's lookup takes for
+// one name.
+TEST(Zip, CountsEntriesTwinnedInCaseAsOneNameAndWritesOverThemAsOne)
+{
+    storage::write(host::dataFolder() / "A.xml", "first");
+    storage::write(host::dataFolder() / "a.xml", "second");
+    storage::write(host::dataFolder() / "B.xml", "b");
+    ASSERT_EQ(shell("zip -P p t.zip A.xml a.xml B.xml"), 0);
+    const std::string twinned = storage::read(host::dataFolder() / "t.zip");
+    const storage::ZipReader reader(twinned, "p");
+    EXPECT_EQ(reader.countOf("a.XML"), 2);
+    EXPECT_EQ(reader.countOf("B.xml"), 1);
+    EXPECT_EQ(reader.countOf("C.xml"), 0);
+    EXPECT_EQ(reader.extract("a.xml"), "first");
+
+    const std::vector<storage::ZipEntry> replaced{{"A.xml", "new"}};
+    const std::string written = storage::zipWith(twinned, replaced, "p");
+    const storage::ZipReader rewritten(written, "p");
+    EXPECT_THAT(rewritten.names(), testing::ElementsAre("A.xml", "B.xml"));
+    EXPECT_EQ(rewritten.extract("A.xml"), "new");
+    EXPECT_EQ(rewritten.extract("B.xml"), "b");
+}
+
 TEST(Zip, NeverHandsOutDamagedOrBoundlessContent)
 {
     const std::vector<storage::ZipEntry> entries{{"A.xml", "<record>some words</record>"}};

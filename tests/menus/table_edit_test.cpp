@@ -1,12 +1,20 @@
 #include "career/leagues/league.h"
 #include "engine/input/input.h"
+#include "engine/storage/files.h"
+#include "engine/storage/xml.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
 #include "menus/rows/table_row.h"
 #include "screens/all_screens.h"
 #include "screens/visibility.h"
+#include "shell/save/club_names.h"
+#include "shell/save/news.h"
+#include "shell/save/record.h"
 #include "squad/team.h"
+#include "support/disk_files.h"
 #include "support/hub_fixture.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -34,6 +42,38 @@ TEST_F(TableEdit, OutlastsATurnButNotTheTablesClosing)
     EXPECT_FALSE(GUI_Manager::isShown(row.editClubName));
     EXPECT_FALSE(GUI_Manager::isShown(row.editClubName_FinishEdit));
     EXPECT_EQ(GUI_Manager::leagueTable.at(2)->name, before);
+}
+
+// A new name that the disk will not take is the player's news, and the names' next save keeps it with the rest.
+TEST_F(TableEdit, ANameThatCannotBeSavedIsToldAndTheNextSaveKeepsIt)
+{
+    const auto rename = [](std::string row, std::string_view name) {
+        drive({"tap " + row, "wait 0.5"});
+        input::feed::text(name);
+        drive({"wait 0.1", "tap " + row + "/Image_FinishEdit", "wait 0.5"});
+    };
+    // As a relaunch would find them: the storage layer would show a step that it still carries.
+    const auto namesOnDisk = [] {
+        std::vector<std::string> names;
+        if (!std::filesystem::is_regular_file(save::clubNames.path()))
+            return names;
+        for (const Save_EditClubName& edit :
+             xml::fromText<std::vector<Save_EditClubName>>(onDisk(save::clubNames.path())))
+            names.push_back(edit.nameEdit);
+        return names;
+    };
+    drive({"tap Button_Top_Side", "tap Button_Table", "wait 1"});
+    save::forgetNews();
+    storage::refuseCalls([](storage::Call call, const std::filesystem::path& file) {
+        return call == storage::Call::Write && file.filename().string().starts_with("SAVE_EDIT_CLUBNAME") ? ENOSPC : 0;
+    });
+    rename("Row_03", "Foo");
+    storage::refuseCalls({});
+    ASSERT_EQ(std::ranges::count(save::toldThisRun(), save::News::SaveFailed, &save::Tidings::news), 1);
+    EXPECT_EQ(namesOnDisk(), std::vector<std::string>{});
+
+    rename("Row_05", "Bar");
+    EXPECT_EQ(namesOnDisk(), (std::vector<std::string>{"Foo", "Bar"}));
 }
 
 }

@@ -146,6 +146,20 @@ TEST_F(SaveNews, NamesTheSavesFolderWhenTheTellerDidNot)
     EXPECT_THAT(saveNewsText({News::CareerUnreadable}), Not(HasSubstr("{0}")));
 }
 
+// Settings that cannot be read put no career at stake, and the notice says what the run plays with instead.
+TEST_F(SaveNews, TellsSettingsThatCannotBeReadAsSettings)
+{
+    const std::string where = "/saves/Keep/SAVE_SETTINGS.sav";
+    for (const auto& [news, playsWith] : {std::pair{News::SettingsUnreadable, "their backup"},
+                                          std::pair{News::SettingsUnreadableNoBackup, "the default settings"}}) {
+        const std::string text = saveNewsText({news, 0, where});
+        EXPECT_THAT(text, HasSubstr("your settings in " + where));
+        EXPECT_THAT(text, HasSubstr("plays with " + std::string(playsWith)));
+        EXPECT_THAT(text, HasSubstr("will not be kept"));
+        EXPECT_THAT(text, Not(HasSubstr("career")));
+    }
+}
+
 bool overlap(const Rect& a, const Rect& b)
 {
     return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();

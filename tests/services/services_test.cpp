@@ -26,6 +26,7 @@
 #include "services/sharing.h"
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
+#include "shell/save/batch.h"
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
 #include "squad/member.h"
@@ -208,6 +209,9 @@ TEST(LocalGameService, StoredProgressNeverFallsAndAnEmptyIdIsIgnored)
     EXPECT_TRUE(report(*first, "a", 10));
     EXPECT_TRUE(report(*first, "b", 100));
     EXPECT_FALSE(report(*first, "", 100));
+    {
+        const save::Batch step;
+    }
 
     const auto relaunched = signedIn();
     EXPECT_TRUE(report(*relaunched, "b", 0)) << "as every start does";
@@ -224,9 +228,13 @@ TEST(LocalGameService, AProfilePutInPlaceAfterTheSignInIsTheOneThatIsKept)
     {
         services::LocalGameService earlier;
         earlier.signIn([](bool) {});
+        const save::Batch step;
         earlier.reportProgress({"title", 100}, [](bool) {});
     }
-    signedIn.reportProgress({"hattrick", 100}, [](bool) {});
+    {
+        const save::Batch step;
+        signedIn.reportProgress({"hattrick", 100}, [](bool) {});
+    }
 
     services::LocalGameService relaunched;
     relaunched.signIn([](bool) {});

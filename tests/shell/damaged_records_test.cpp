@@ -113,11 +113,45 @@ TEST_F(DamagedRecords, OneThatBreaksTheCareersRulesIsRefusedAndTheBackupTaken)
 TEST_F(DamagedRecords, ARecordWrittenThatWouldBeRefusedNeverReplacesTheBackup)
 {
     playFirstWeek();
-    Soccer::saveData.weekNum = 999;
-    Soccer::saveData.Save();
-    Soccer::backUpSoundArchives();
-    EXPECT_EQ(xml::fromText<Save_Data>(inBackup("SAVE_DATA.xml")).weekNum, 2);
-    EXPECT_EQ(log.count("Save_Data.Save: error the record written does not load! = the week is 999"), 1);
+    // Each is held to its load's check as it stands in memory, and not read back.
+    const struct {
+        const char* entry;
+        std::function<void(bool isLying)> save;
+        const char* refusal;
+    } cases[] = {
+        {"SAVE_DATA.xml",
+         [](bool isLying) {
+             Soccer::saveData.weekNum = isLying ? 999 : 2;
+             Soccer::saveData.Save();
+         },
+         "Save_Data.Save: error the record written does not load! = the week is 999"},
+        {"FIXTURES.xml",
+         [](bool isLying) {
+             static const std::string opponent = Soccer::fixtures.fixtureList.front().teamAway;
+             Soccer::fixtures.fixtureList.front().teamAway = isLying ? "Atlantis" : opponent;
+             Fixtures::Save();
+         },
+         "Fixtures.Save: error the record written does not load! = a match names Atlantis, which is no team of this "
+         "career"},
+        {"SQUAD.xml",
+         [](bool isLying) {
+             Soccer::teamPlayer->squad.front()->team = isLying ? "Atlantis" : Soccer::teamPlayer->team;
+             Soccer::teamPlayer->Save();
+         },
+         "Team.Save: error the record written does not load! = a member names Atlantis, which is no team of this "
+         "career"},
+    };
+    for (const auto& [entry, save, refusal] : cases) {
+        SCOPED_TRACE(entry);
+        const std::string backedUp = inBackup(entry);
+        save(true);
+        Soccer::backUpSoundArchives();
+        EXPECT_TRUE(inBackup(entry) == backedUp);
+        EXPECT_EQ(log.count(refusal), 1);
+        save(false);
+        Soccer::backUpSoundArchives();
+        EXPECT_TRUE(inBackup(entry) == saveFile.read(entry));
+    }
 }
 
 TEST_F(DamagedRecords, LesserRecordsAreRemadeAndTheSquadKeepsItsSize)

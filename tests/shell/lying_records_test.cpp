@@ -2,6 +2,10 @@
 // never replaced by them; a tournament that cannot be read ends the career at the start, and not after a match.
 
 #include "career/calendar/fixtures.h"
+#include "career/leagues/league.h"
+#include "career/leagues/promotion.h"
+#include "career/tournament/tournament.h"
+#include "career/transfers.h"
 #include "driver/hands.h"
 #include "driver/monkey.h"
 #include "driver/staging.h"
@@ -12,6 +16,7 @@
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/startup/bootstrap.h"
+#include "squad/member.h"
 #include "squad/position.h"
 #include "squad/tactic.h"
 #include "squad/team.h"
@@ -95,6 +100,67 @@ TEST_F(LyingRecords, OneThisCareerCouldNotHaveSavedGivesWayToTheBackup)
     for (const auto& [what, entry, damaged] : cases) {
         SCOPED_TRACE(what);
         expectRefusedForTheBackup(entry, damaged());
+    }
+}
+
+TEST_F(LyingRecords, ANameOfNoTeamOfTheCareerGivesWayToTheBackup)
+{
+    // Replaced by a name that no record of the career has, and the teams unknown again as at a launch.
+    static const std::string nobody = "Atlantis";
+    using Members = std::vector<MemberPtr>;
+    const struct {
+        const char* entry;
+        std::function<std::string()> damaged;
+    } cases[] = {
+        {"FIXTURES.xml",
+         [] {
+             return changedEntry<Fixtures>("FIXTURES.xml", [](Fixtures& calendar) {
+                 const auto played = std::ranges::find_if(
+                     calendar.fixtureList, [](const Fixture& fixture) { return fixture.teamAway != byeTeam; });
+                 played->teamAway = nobody;
+             });
+         }},
+        {"SAVE_DATA.xml",
+         [] {
+             return changedEntry<Save_Data>("SAVE_DATA.xml", [](Save_Data& career) { career.playerTeam = nobody; });
+         }},
+        {"SQUAD.xml",
+         [] { return changedEntry<Members>("SQUAD.xml", [](Members& squad) { squad.front()->team = nobody; }); }},
+        {"LEAGUE.xml",
+         [] {
+             return changedEntry<League::Teams>("LEAGUE.xml",
+                                                [](League::Teams& teams) { teams.front()->team = nobody; });
+         }},
+        {"TOURNAMENT.xml",
+         [] {
+             return changedEntry<Tournament>(
+                 "TOURNAMENT.xml", [](Tournament& record) { record.tournamentChanges.teams_Add.push_back(nobody); });
+         }},
+    };
+    for (const auto& [entry, damaged] : cases) {
+        SCOPED_TRACE(entry);
+        const std::string text = damaged();
+        Soccer::allLeagues.clear();
+        Soccer::tournament.teams.clear();
+        expectRefusedForTheBackup(entry, text);
+    }
+}
+
+TEST_F(LyingRecords, AListingOrAMoveOfNoTeamOfTheCareerDoesNotLoad)
+{
+    const auto listedBy = [](const std::string& team) {
+        Transfers::Members market{Team::CreatePlayer(20.0f, false)};
+        market.front()->team = team;
+        return xml::toText(market);
+    };
+    const auto movedBy = [](const std::string& team) { return xml::toText(std::vector<Save_Changes>{{.team = team}}); };
+    const std::string known = Soccer::teamPlayer->team;
+    for (const auto& [entry, asRecord] :
+         {std::pair<std::string, std::function<std::string(const std::string&)>>{"TRANSFERS.xml", listedBy},
+          {"SAVE_CHANGES.xml", movedBy}}) {
+        SCOPED_TRACE(entry);
+        EXPECT_NO_THROW(saveFile.checkEntry(entry, asRecord(known)));
+        EXPECT_THROW(saveFile.checkEntry(entry, asRecord("Atlantis")), save::Refused);
     }
 }
 

@@ -15,12 +15,14 @@
 #include "shell/startup/bootstrap.h"
 #include "squad/team.h"
 #include "support/bare_career.h"
+#include "support/disk_files.h"
 #include "support/full_disk.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -45,6 +47,7 @@ protected:
     {
         storage::watchChanges({});
         storage::watchSyncs({});
+        storage::refuseCalls({});
     }
 
     static void saveWeek(int week)
@@ -159,6 +162,10 @@ TEST_F(SaveBatch, ACareerArchiveThatCannotBeMadeKeepsTheRestOfTheWeekOffTheDiskT
 
 TEST_F(SaveBatch, ASaveThatFailsIsToldOnce)
 {
+    const fs::path files[] = {saveFile.path(), Game_GlobalVar::saveSettingsFile.path(), save::analytics.path()};
+    std::vector<std::string> before;
+    for (const fs::path& file : files)
+        before.push_back(onDisk(file));
     onFullDisk([] {
         saveData.weekNum = 2;
         saveData.Save();
@@ -166,7 +173,53 @@ TEST_F(SaveBatch, ASaveThatFailsIsToldOnce)
         saveWeek(2);
     });
     EXPECT_THAT(newsTold(), testing::ElementsAre(save::News::SaveFailed));
-    EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(1, 1, 1));
+    // The week is still held, to go out whole with the next save; the disk has the last one.
+    for (std::size_t each = 0; each < before.size(); ++each)
+        EXPECT_TRUE(onDisk(files[each]) == before[each]) << files[each];
+}
+
+TEST_F(SaveBatch, AWeekThatCouldNotBeSavedGoesOutWholeWithTheNextSave)
+{
+    // The disk refuses one call of the week's save before its journal is in place, and then works again: the next
+    // save, which changes the career alone, takes the whole of the week with it, plain files of the keep folder too.
+    const fs::path analyticsAside = save::analytics.path().string() + ".tmp";
+    const struct {
+        storage::Call call;
+        fs::path at;
+        int code;
+    } refusals[] = {
+        {storage::Call::Open, analyticsAside, ENOSPC},    {storage::Call::Write, analyticsAside, EIO},
+        {storage::Call::Sync, analyticsAside, EIO},       {storage::Call::Sync, save::keepFolder(), EIO},
+        {storage::Call::Rename, save::journal(), ENOSPC},
+    };
+    int week = 1;
+    for (const auto& [refused, at, code] : refusals) {
+        SCOPED_TRACE(fmt::format("call {} on {}", static_cast<int>(refused), at.string()));
+        save::forgetNews();
+        week += 1;
+        int calls = 0;
+        storage::refuseCalls([&](storage::Call call, const fs::path& file) {
+            return call == refused && fs::path(file).lexically_normal() == at.lexically_normal() && ++calls == 1 ? code
+                                                                                                                 : 0;
+        });
+        {
+            const save::Batch batch;
+            saveWeek(week);
+        }
+        storage::refuseCalls({});
+        ASSERT_EQ(calls, 1);
+        EXPECT_THAT(newsTold(), testing::ElementsAre(save::News::SaveFailed));
+
+        {
+            const save::Batch next;
+            saveData.Save();
+        }
+        EXPECT_THAT(newsTold(), testing::IsEmpty());
+        save::openArchives();
+        EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(week, week, week));
+        EXPECT_FALSE(fs::exists(save::journal()));
+        EXPECT_FALSE(fs::exists(analyticsAside));
+    }
 }
 
 TEST_F(SaveBatch, AnEndedCareersBackupIsGoneForGoodBeforeTheCareerIs)

@@ -19,9 +19,17 @@ inline void beginBareCareer()
     Save_Data::InitSaveData();
 }
 
-/// Makes `file` one that the system will not let the game read: larger than any save of ours may be. Needs no root.
+/// Makes `file` one that the system will not let the game read: a link that leads to itself. Needs no root.
 inline void makeUnreadable(const std::filesystem::path& file)
 {
-    storage::write(file, "the player's");
-    std::filesystem::resize_file(file, storage::largestRead + 1);
+    std::filesystem::remove(file);
+    std::filesystem::create_symlink(file.filename(), file);
+}
+
+/// Whether `file` is still what `makeUnreadable` left.
+inline bool isStillUnreadable(const std::filesystem::path& file)
+{
+    std::error_code error;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(file, error)) &&
+           std::filesystem::read_symlink(file, error) == file.filename() && !error;
 }

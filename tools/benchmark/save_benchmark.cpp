@@ -1,5 +1,6 @@
 #include "career/calendar/fixtures.h"
 #include "career/calendar/history.h"
+#include "career/leagues/league.h"
 #include "career/transfers.h"
 #include "driver/staging.h"
 #include "shell/save/archive.h"
@@ -15,7 +16,19 @@ namespace {
 void fillLateCareer()
 {
     driver::staging::startFreshMatch(1);
-    Soccer::fixtures.fixtureList.resize(552, Soccer::fixtures.fixtureList.front());
+    // As many matches as a season of the largest league, each side once a week, between clubs the career has.
+    std::vector<std::string> clubs;
+    for (const auto& league : Soccer::allLeagues)
+        for (const TeamPtr& team : league->teams)
+            clubs.push_back(team->team);
+    constexpr int weeks = 46, matchesAWeek = 12;
+    Soccer::fixtures.fixtureList.assign(weeks * matchesAWeek, Soccer::fixtures.fixtureList.front());
+    for (int k = 0; k < weeks * matchesAWeek; ++k) {
+        Fixture& fixture = Soccer::fixtures.fixtureList[k];
+        fixture.weekNum = 1 + k / matchesAWeek;
+        fixture.teamHome = clubs[2 * (k % matchesAWeek)];
+        fixture.teamAway = clubs[2 * (k % matchesAWeek) + 1];
+    }
     Soccer::historyList.resize(25);
     while (Soccer::transferList.size() < 30)
         Soccer::transferList.push_back(Team::CreatePlayer(20.0f, false));

@@ -103,10 +103,20 @@ void damage(const Line& line)
         throw Failure("cannot change " + path.string());
 }
 
+/// A folder in the file's place too.
 void removeFile(const Line& line)
 {
-    if (!std::filesystem::remove(host::dataFolder() / line.word(1)))
+    if (std::filesystem::remove_all(host::dataFolder() / line.word(1)) == 0)
         throw Failure("there is no such file");
+}
+
+/// Puts a folder in the place of a file of the data folder, which goes: the game can then neither read that file nor
+/// replace it, until `remove` takes the folder away.
+void block(const Line& line)
+{
+    const std::filesystem::path path = host::dataFolder() / line.word(1);
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path / "blocked");
 }
 
 struct Command {
@@ -140,6 +150,7 @@ const Command commands[] = {
     {"vanish", [](const Line&) { std::_Exit(EXIT_SUCCESS); }},
     {"damage", damage},
     {"remove", removeFile},
+    {"block", block},
 };
 
 }

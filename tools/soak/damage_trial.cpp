@@ -199,6 +199,34 @@ std::string otherCareersArchive(const Snapshot& mine, const std::vector<Snapshot
     return storage::read(other.folder / (other.isLeagueCareer ? "league" : "") / careerArchive);
 }
 
+/// Why the game could not have written the archive at that place, or nothing: it is too large for the game to read,
+/// or holds two entries whose names differ only in case. No file there is no such archive.
+std::string unwritable(const fs::path& file)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
+        return {};
+    if (fs::file_size(file, error) > storage::largestRead)
+        return "is larger than the game reads";
+    std::vector<std::string> names;
+    try {
+        names = storage::ZipReader(
+                    storage::read(file),
+                    passwordOf(file.filename() == backupOf(careerArchive).filename() ? careerArchive : settingsArchive))
+                    .names();
+    } catch (const std::exception&) {
+        return {};
+    }
+    for (std::string& name : names)
+        std::ranges::transform(name, name.begin(), [](char letter) {
+            return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+        });
+    std::ranges::sort(names);
+    if (const auto twin = std::ranges::adjacent_find(names); twin != names.end())
+        return fmt::format("holds two entries named {} but for their case", *twin);
+    return {};
+}
+
 /// What the vandal did to a file of the career, for the checks that follow the start.
 enum class Harm {
     None,
@@ -208,6 +236,8 @@ enum class Harm {
     Unreadable,   ///< One of the career's own entries that cannot be read out.
     LesserRecord, ///< One lesser record that does not parse.
     NotAFile,     ///< The file cannot be read at all.
+    Twinned,      ///< An entry twinned under a name that differs only in case, which the game could not write back.
+    TooLarge,     ///< The archive grown past what the game reads, which it never writes.
 };
 
 class Vandal {
@@ -219,7 +249,7 @@ public:
 
     void damage(const fs::path& folder)
     {
-        const int target = below(20);
+        const int target = below(23);
         if (target < 7)
             damageArchive(folder, careerArchive);
         else if (target < 9)
@@ -232,8 +262,12 @@ public:
             addEntry(folder);
         else if (target < 18)
             spoilEntry(folder);
-        else
+        else if (target < 20)
             makeUnreadable(folder);
+        else if (target < 22)
+            twinEntry(folder, below(4) == 0 ? settingsArchive : careerArchive);
+        else
+            growPastTheReadLimit(folder, below(4) == 0 ? settingsArchive : careerArchive);
     }
 
     /// Leaves every entry of the archives whole, but makes the record of the one at that turn no XML at all. Every
@@ -278,6 +312,8 @@ public:
         return hasSparedBackup(archive) && std::ranges::find(rewritten_, archive) == rewritten_.end();
     }
 
+    /// Whether the harm left the disk as able to take a save as before, so that every save after the start must work.
+    bool isDiskSpared() const { return isDiskSpared_; }
     /// Whether the settings' archive was made a folder or a link to itself, its backup left sound.
     bool isSettingsNotAFile() const { return isSettingsNotAFile_; }
     /// Whether the career's backup, spoilt in a lesser record alone, still holds a career that can be played.
@@ -403,9 +439,10 @@ private:
         // that it never plays.
         constexpr std::string_view playedWith[] = {"SAVE_DATA.xml", "SQUAD.xml", "FIXTURES.xml", "LEAGUE.xml",
                                                    "POSITIONS.xml"};
-        isLieCertain_ = kind == 5 ? std::ranges::find(playedWith, entry.name) != std::end(playedWith) ||
-                                        (entry.name == "TOURNAMENT.xml" && !snapshot_.isLeagueCareer)
-                                  : kind != 1 && kind != 3 && !isLoneNewIdentity(entry.name);
+        isLieCertain_ =
+            kind == 5 ? std::ranges::find(playedWith, entry.name) != std::end(playedWith) ||
+                            (entry.name == "TOURNAMENT.xml" && !snapshot_.isLeagueCareer)
+                      : kind != 1 && kind != 3 && !isLoneNewIdentity(entry.name) && !isOnlyGrowing(entry.name, kind);
         if (below(8) == 0) {
             note("Making the backup the same");
             storage::write(folder / careerBackup, lying);
@@ -433,7 +470,8 @@ private:
         std::vector<const Element*> places;
         for (const Element& element : elements) {
             const bool isReference = std::ranges::find(referenceFields, element.name) != std::end(referenceFields);
-            if (kind <= 1 ? isList(element) : isNumber(element) && (kind != 4 || isReference))
+            const bool isLeaf = element.children.empty();
+            if (kind <= 1 ? isList(element) : kind == 4 ? isReference && isLeaf : isNumber(element))
                 places.push_back(&element);
         }
         if (places.empty())
@@ -459,8 +497,13 @@ private:
         if (kind == 3 && !counted.empty() && below(2) == 0)
             name = counted.at(below(counted.size()))->name;
         const int reach = kind == 2 ? 2 : below(2);
+        // A number that no member or team has, or a name that none has.
+        const auto isNumbered = [&](std::string_view field) {
+            return std::ranges::any_of(places,
+                                       [&](const Element* place) { return place->name == field && isNumber(*place); });
+        };
         if (kind == 4)
-            value = "7777";
+            value = isNumbered(name) ? "7777" : "NOBODY UNITED";
         liedField_ = name;
         liedReach_ = reach;
         note(fmt::format("Setting {} <{}> to \"{}\"",
@@ -478,6 +521,10 @@ private:
             xml.replace((*place)->contentBegin, (*place)->contentEnd - (*place)->contentBegin, value);
         return true;
     }
+
+    /// Whether the lie set every number of a record whose only numbers are counts that only grow: the tactics count
+    /// the minutes played in each formation, which a long enough career may make as large as any.
+    static bool isOnlyGrowing(const std::string& entry, int kind) { return kind == 2 && entry == "TACTICS.xml"; }
 
     /// Whether the lie only gave one record its own new ID, which nothing else names: the squad's members alone are
     /// named by another record, the eleven's places.
@@ -527,6 +574,74 @@ private:
         if (below(3) == 0 && storage::exists(folder / careerBackup)) {
             removeCareerBackup(folder);
         }
+    }
+
+    /// Adds beside one of the archive's entries a twin whose name differs from it only in case: the same record, or
+    /// one that lies or is no record. The game finds an entry whatever its case, so it could never write such an
+    /// archive back; every other round the backup is removed first.
+    void twinEntry(const fs::path& folder, const fs::path& archive)
+    {
+        std::string bytes = storage::read(folder / archive);
+        std::vector<std::string> names = storage::ZipReader(bytes, passwordOf(archive)).names();
+        // The league's career neither reads nor writes the tournament's record that its archive may keep.
+        if (snapshot_.isLeagueCareer && archive == careerArchive)
+            std::erase(names, "TOURNAMENT.xml");
+        const std::string name = names.at(below(names.size()));
+        storage::ZipEntry twin{name, storage::ZipReader(bytes, passwordOf(archive)).extract(name)};
+        // Lower case, or only the first letter turned.
+        const bool isAllLower = below(2) == 0;
+        for (std::size_t at = 0; at < twin.name.size(); ++at) {
+            char& letter = twin.name[at];
+            if (letter >= 'A' && letter <= 'Z' && (isAllLower || at == 0))
+                letter = static_cast<char>(letter - 'A' + 'a');
+            else if (letter >= 'a' && letter <= 'z' && at == 0)
+                letter = static_cast<char>(letter - 'a' + 'A');
+        }
+        const int kind = below(3);
+        if (kind == 1)
+            twin.content = "not a record";
+        else if (kind == 2)
+            lie(twin.content, "2147483647");
+        note(fmt::format("Twinning {} of {} as {} ({})", name, archive.filename().string(), twin.name, kind));
+        if (below(2) == 0 && storage::exists(folder / backupOf(archive))) {
+            note("Removing its backup");
+            fs::remove(folder / backupOf(archive));
+            spoiltBackups_.push_back(archive);
+        }
+        // Written under a stand-in name of the same length, which is then renamed in the archive's headers: the game's
+        // own writer would replace the entry instead, as a zip tool run by hand does not.
+        const std::string twinName = twin.name;
+        twin.name.front() = '~';
+        std::string twinned = storage::zipWith(bytes, {&twin, 1}, passwordOf(archive));
+        int renamed = 0;
+        for (std::size_t at = twinned.find(twin.name); at != twinned.npos;
+             at = twinned.find(twin.name, at + 1), ++renamed)
+            twinned.replace(at, twinName.size(), twinName);
+        if (renamed != 2)
+            throw driver::Failure(fmt::format("the twin {} was found {} times in its archive", twinName, renamed));
+        storage::write(folder / archive, twinned);
+        rewritten_.push_back(archive);
+        harm_ = archive == careerArchive ? Harm::Twinned : harm_;
+        isDiskSpared_ = true;
+        damagedEntry_ = name;
+    }
+
+    /// Grows the archive past the most that the game reads of a file, with or without its backup. The game never
+    /// writes such a file: it is damage, and the backup's rules apply.
+    void growPastTheReadLimit(const fs::path& folder, const fs::path& archive)
+    {
+        std::string bytes = storage::read(folder / archive);
+        bytes.resize(storage::largestRead + 1 + below(1 << 16), '\0');
+        note(fmt::format("Growing {} past the read limit", archive.filename().string()));
+        if (below(2) == 0 && storage::exists(folder / backupOf(archive))) {
+            note("Removing its backup");
+            fs::remove(folder / backupOf(archive));
+            spoiltBackups_.push_back(archive);
+        }
+        storage::write(folder / archive, bytes);
+        rewritten_.push_back(archive);
+        harm_ = archive == careerArchive ? Harm::TooLarge : harm_;
+        isDiskSpared_ = true;
     }
 
     /// Puts a folder, or a link that leads to itself, in the place of a file.
@@ -605,7 +720,7 @@ private:
     std::vector<fs::path> rewritten_, spoiltBackups_;
     Harm harm_ = Harm::None;
     std::string damagedEntry_, lyingContent_, done_;
-    bool isBackupPlayable_ = false, isLieCertain_ = false, isSettingsNotAFile_ = false;
+    bool isBackupPlayable_ = false, isLieCertain_ = false, isSettingsNotAFile_ = false, isDiskSpared_ = false;
     std::string liedField_;
     int liedReach_ = 0;
 };
@@ -805,6 +920,13 @@ void playDamaged(const Snapshot& snapshot, const fs::path& scratch, const fs::pa
 
     if (!isChoosingTeam() && Soccer::State == Football::Game_State::PRACTICE)
         playNextMatch("the career");
+    // Damage that leaves the disk as it was must leave every save working, and no backup that the game could not
+    // have written.
+    if (vandal.isDiskSpared() && wasTold({save::News::SaveFailed}))
+        throw driver::Failure("a save failed after the start, on a disk that takes every write");
+    for (const fs::path& archive : {careerArchive, settingsArchive})
+        if (const std::string why = unwritable(folder / backupOf(archive)); !why.empty())
+            throw driver::Failure(fmt::format("the backup of {} {}", archive.filename().string(), why));
     if (isLeftAsTheyAre && !isBackupLearnt())
         throw driver::Failure("the settings' sound backup was replaced by settings that have forgotten its lessons");
     if (isBackupSound && fs::is_regular_file(backup, unreadable))

@@ -122,6 +122,13 @@ std::vector<std::string> withDebugMode(std::vector<std::string> commands)
     return commands;
 }
 
+/// The week's match won, with a trophy earned in play: in the debug mode, a key grants one at once.
+void winWithATrophyInPlay()
+{
+    openTheMatchScreen();
+    playFromTheMatchScreen(5, 0, script({"key F9", "wait 0.5"}));
+}
+
 /// Leaves in the download folder the archive of a career further on, for the import to find.
 void offerACareerToImport(const fs::path& archive)
 {
@@ -360,6 +367,11 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
          .phases = {script(withDebugMode({"wait 1"})),
                     script(
                         {"tap Button_Top_Settings", "tap Button_Debug_ImportSaveGame", "until PRACTICE", "wait 1"})}},
+        // The trophy cabinet is a file of the match's step: written in play, a kill would leave it ahead of the career.
+        {.name = "a trophy earned in play",
+         .isLeagueCareer = true,
+         .snapshot = secondWeek,
+         .phases = {script(withDebugMode({"wait 1"})), winWithATrophyInPlay, goHome}},
     };
 }
 

@@ -99,11 +99,13 @@ void playToTheReport(int scored, int conceded)
     playFromTheMatchScreen(scored, conceded);
 }
 
-void playFromTheMatchScreen(int scored, int conceded)
+void playFromTheMatchScreen(int scored, int conceded, const std::function<void()>& inPlay)
 {
     const bool endsSeason = Fixtures::NoUpcomingMatches();
     driver::tap(endsSeason ? "Button_EndSeason" : "Button_MatchProceed");
     if (driver::staging::reaches(Game_State::IN_PROGRESS, 2)) {
+        if (inPlay)
+            inPlay();
         driver::wait(1);
         // At the final whistle: a match ended sooner has the rest made up from the seed, which can draw it or lose it,
         // and then the week would not be the one that the snapshots recorded.

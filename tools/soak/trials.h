@@ -32,9 +32,10 @@ void resume(const std::filesystem::path& folder, bool isLeagueCareer, std::uint6
 /// From the hub: plays the next match to that score at once, whatever the seed, and waits on its report; or ends the
 /// season, and waits on the new one's screen.
 void playToTheReport(int scored = 5, int conceded = 0);
-/// The two halves of that: the match button, which at the season's end shows and pays the season's end, and the rest.
+/// The two halves of that: the match button, which at the season's end shows and pays the season's end, and the rest,
+/// which does `inPlay` as soon as the ball is in play.
 void openTheMatchScreen();
-void playFromTheMatchScreen(int scored = 5, int conceded = 0);
+void playFromTheMatchScreen(int scored = 5, int conceded = 0, const std::function<void()>& inPlay = {});
 /// From the hub: wins the next match five-nil, or ends the season, and goes home again.
 void advanceAWeek();
 /// What each record of the career says about how far it has come. In a mixed career they disagree.
@@ -65,10 +66,10 @@ void damageTrial(std::uint64_t seed, const std::filesystem::path& scratch, const
 /// takes it, and nothing that a shown text draws, marks and dots included, may leave its box, on the card or in the
 /// list.
 void typingTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
-/// Long careers by taps, relaunched every few seasons. Seeds take three in turn: a league career of 30 seasons with its
-/// results made up from the seed, one that wins every match up to the top tier and on there, and the tournament won 20
-/// times over. The squad must always be one that can be completed and reinforced, and ages, cash, tiers, the counts
-/// of titles and achievements must hold, and the seasons' times and saves must not grow.
+/// Long careers by taps, relaunched every few seasons. Seeds take three in turn: a league career of 100 seasons with
+/// its results made up from the seed, one of 100 that wins every match up to the top tier and on there, and the
+/// tournament won 20 times over. The squad must always be one that can be completed and reinforced, and ages, the cash
+/// and its log, tiers, the counts of titles and achievements must hold, and the seasons' times and saves must not grow.
 void careerTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 /// Plays one saving step of the kill trial's, or a week of a snapshot, on a disk that refuses the Nth call of one kind
 /// below the data folder with one error, for each N: once, and from there until a later call. Ten seeds in a row take

@@ -153,7 +153,7 @@ std::string Fixtures::displayName(const std::string& team)
 
 void Fixtures::Save()
 {
-    save::fixtures.write(Soccer::fixtures);
+    save::fixtures.write(Soccer::fixtures, {}, record_check::fixtures);
 }
 
 Fixtures Fixtures::Load()

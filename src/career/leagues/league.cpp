@@ -125,7 +125,7 @@ void League::assignTeamToLeague()
 
 void League::Save() const
 {
-    save::league.write(teams);
+    save::league.write(teams, {}, record_check::league);
 }
 
 League::Teams League::Load()

@@ -157,7 +157,7 @@ void Save_Changes::CheckNumTeamInLeague()
 
 void Save_Changes::Save()
 {
-    save::changes.write(Soccer::saveChanges);
+    save::changes.write(Soccer::saveChanges, {}, record_check::clubMoves);
 }
 
 std::vector<Save_Changes> Save_Changes::Load()

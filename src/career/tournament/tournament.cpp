@@ -162,7 +162,7 @@ bool Tournament::isOver()
 
 void Tournament::Save()
 {
-    save::tournament.write(Soccer::tournament);
+    save::tournament.write(Soccer::tournament, {}, record_check::tournament);
 }
 
 Tournament Tournament::Load()

@@ -34,6 +34,12 @@ struct Staged {
 
 std::vector<Staged> staged;
 bool isHolding = false;
+/// The files of a release that failed before any of them reached the disk: a step that could not be saved whole. They
+/// go out with the next release, or with the next write of one of them, so that the step reaches the disk whole.
+std::vector<Staged> carried;
+/// The folders of a journal in place that the start could not read: what it lists is unknown, so it stays, with every
+/// aside, and nothing of these folders is written, renamed or removed while it does. Empty when there is none.
+std::vector<fs::path> unreadJournalsFolders;
 
 /// The journal of the last batch or start: a single write clears it too.
 fs::path knownJournal;
@@ -43,6 +49,7 @@ std::vector<fs::path> waiting;
 std::function<void(Change, const fs::path&)> changeWatcher;
 std::function<void(const fs::path&)> syncWatcher;
 std::function<int(Call, const fs::path&)> callRefuser;
+std::function<void(const fs::path&)> placeListener;
 
 /// Whether a trial refuses this call; if so, `errno` says how.
 bool isRefused(Call call, const fs::path& file)
@@ -87,10 +94,19 @@ bool writeAndFlush(const fs::path& path, std::string_view content)
            std::fflush(file.get()) == 0 && !isRefused(Call::Sync, path) && fsync(fileno(file.get())) == 0;
 }
 
+void tellPlaced(const fs::path& file)
+{
+    if (placeListener)
+        placeListener(file);
+}
+
 bool putInPlace(const fs::path& file)
 {
     announce(Change::Rename, file);
-    return !isRefused(Call::Rename, file) && std::rename(asideOf(file).c_str(), file.c_str()) == 0;
+    if (isRefused(Call::Rename, file) || std::rename(asideOf(file).c_str(), file.c_str()) != 0)
+        return false;
+    tellPlaced(file);
+    return true;
 }
 
 /// Whether the file was removed.
@@ -112,10 +128,38 @@ fs::path normalFolder(const fs::path& folder)
     return normal.has_filename() ? normal : normal.parent_path();
 }
 
+/// Whether the file lies directly in a folder of a journal that could not be read.
+bool isUnderUnreadJournal(const fs::path& file)
+{
+    return std::ranges::any_of(unreadJournalsFolders, [&](const fs::path& folder) {
+        return normalFolder(folder) == normalFolder(file.parent_path());
+    });
+}
+
+const Staged* findIn(const std::vector<Staged>& files, const fs::path& file)
+{
+    const auto found = std::ranges::find(files, file, &Staged::file);
+    return found == files.end() ? nullptr : &*found;
+}
+
+/// What is held for the file, or carried from a step that could not be saved.
 const Staged* findStaged(const fs::path& file)
 {
-    const auto found = std::ranges::find(staged, file, &Staged::file);
-    return found == staged.end() ? nullptr : &*found;
+    const Staged* held = findIn(staged, file);
+    return held ? held : findIn(carried, file);
+}
+
+/// The files carried, each replaced by what is held for it now, followed by the rest of those held.
+std::vector<Staged> withCarried(std::vector<Staged> files)
+{
+    std::vector<Staged> all = std::exchange(carried, {});
+    for (Staged& file : files) {
+        if (const auto found = std::ranges::find(all, file.file, &Staged::file); found != all.end())
+            found->content = std::move(file.content);
+        else
+            all.push_back(std::move(file));
+    }
+    return all;
 }
 
 bool isWaiting(const fs::path& file)
@@ -212,8 +256,19 @@ int putWaitingInPlace()
 /// `Error`, having written nothing aside.
 void clearJournal(const fs::path& journal, const std::vector<Staged>& files)
 {
-    if (!isInPlace(journal))
+    if (!isInPlace(journal)) {
+        unreadJournalsFolders.clear();
         return;
+    }
+    if (!unreadJournalsFolders.empty()) {
+        const auto frozen = std::ranges::find_if(files, isUnderUnreadJournal, &Staged::file);
+        if (frozen != files.end())
+            throw Error(fmt::format("cannot write {}: the last save's journal {} cannot be read, and is left as it is",
+                                    frozen->file.string(), journal.string()),
+                        frozen->file);
+        // Elsewhere a file is written alone, and the journal is none of its business.
+        return;
+    }
     const fs::path& first = files.front().file;
     const std::vector<fs::path> folders = foldersOf(waiting, journal);
     const int code = putWaitingInPlace();
@@ -241,12 +296,11 @@ void clearJournal(const fs::path& journal, const std::vector<Staged>& files)
         fail("write", first, errno);
 }
 
-/// Puts the staged files on the disk, all or none of them as far as a kill or a power cut can tell. Throws `Error`.
-void commit(const fs::path& batchJournal)
+/// Puts the files on the disk, all or none of them as far as a kill or a power cut can tell. Throws `Error`;
+/// `isUntouched` then says whether the disk is as it was, none of the files put in place nor waiting for it.
+void putOnDisk(const fs::path& batchJournal, const std::vector<Staged>& files, bool& isUntouched)
 {
-    const std::vector<Staged> files = std::exchange(staged, {});
-    if (files.empty())
-        return;
+    isUntouched = true;
     const fs::path& journal = batchJournal.empty() ? knownJournal : batchJournal;
 
     clearJournal(journal, files);
@@ -260,10 +314,14 @@ void commit(const fs::path& batchJournal)
     const std::vector<fs::path> folders = isListed ? foldersOf(due, journal) : std::vector<fs::path>{};
     if (isListed) {
         // Once the list is in place, and with it the asides' names, the files are as good as written: a kill from
-        // here on is made up at the next start.
+        // here on is made up at the next start. So the asides' names must outlast a power cut before the list does:
+        // a disk may keep one folder's changes and lose another's, and the start takes a listed file without its
+        // aside for one already put in place.
         try {
+            if (!syncFolders(foldersOf(due, {})))
+                fail("write", files.front().file, errno);
             placeJournal(journal, due);
-            if (!syncFolders(folders))
+            if (!syncFolder(journal.parent_path()))
                 fail("write", journal, errno);
         } catch (const Error&) {
             for (const Staged& file : files)
@@ -278,8 +336,10 @@ void commit(const fs::path& batchJournal)
         const fs::path* failed = nullptr;
         int code = 0;
         for (const Staged& file : files) {
-            if (putInPlace(file.file))
+            if (putInPlace(file.file)) {
+                isUntouched = false;
                 continue;
+            }
             if (!failed) {
                 code = errno;
                 failed = &file.file;
@@ -292,6 +352,7 @@ void commit(const fs::path& batchJournal)
     }
 
     // A file that cannot be put in place does not hold the others back. Listed, it waits for the next write or start.
+    isUntouched = false;
     waiting.clear();
     int code = 0;
     for (const fs::path& file : due) {
@@ -307,6 +368,29 @@ void commit(const fs::path& batchJournal)
         fail("write", waiting.front(), code);
 }
 
+/// Puts the staged files on the disk. A release, or a write of a file that a failed release carries, takes what is
+/// carried with it; and when it fails before any of it reached the disk, all of it is carried on. Throws `Error`.
+void commit(const fs::path& batchJournal)
+{
+    std::vector<Staged> files = std::exchange(staged, {});
+    if (files.empty())
+        return;
+    const bool isRelease = !batchJournal.empty();
+    const bool takesCarried =
+        isRelease || std::ranges::any_of(files, [](const Staged& file) { return findIn(carried, file.file); });
+    if (takesCarried)
+        files = withCarried(std::move(files));
+
+    bool isUntouched = true;
+    try {
+        putOnDisk(batchJournal, files, isUntouched);
+    } catch (const Error&) {
+        if (takesCarried && isUntouched)
+            carried = std::move(files);
+        throw;
+    }
+}
+
 /// The saves' own aside names: those of a file that ends in one of these, and the journal's.
 bool isSavesAside(const fs::path& file, const fs::path& journal)
 {
@@ -317,25 +401,30 @@ bool isSavesAside(const fs::path& file, const fs::path& journal)
     return written == journal || std::ranges::find(kinds, written.extension().string()) != kinds.end();
 }
 
-/// Asides that a kill left before their journal was in place, or that no journal named.
-void removeStrayAsides(const fs::path& journal, const std::vector<fs::path>& folders)
+/// Asides in the folder that a kill left before their journal was in place, or that no journal named, of the files
+/// that `isOurs` owns.
+void removeAsidesIn(const fs::path& folder, const std::function<bool(const fs::path& aside)>& isOurs)
 {
-    for (const fs::path& folder : folders) {
-        std::error_code error;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-            const fs::path& file = entry.path();
-            std::error_code ignored;
-            if (!entry.is_regular_file(ignored) || !isSavesAside(file, journal) ||
-                isWaiting(fs::path(file).replace_extension()))
-                continue;
-            announce(Change::Remove, file);
-            if (unlinkFile(file))
-                logging::write(logging::Type::Log,
-                               fmt::format("removed a save written aside but never put in place: {}", file.string()));
-            else
-                warn("remove", file, errno);
-        }
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const fs::path& file = entry.path();
+        std::error_code ignored;
+        if (!entry.is_regular_file(ignored) || file.extension() != ".tmp" || !isOurs(file) ||
+            isWaiting(fs::path(file).replace_extension()))
+            continue;
+        announce(Change::Remove, file);
+        if (unlinkFile(file))
+            logging::write(logging::Type::Log,
+                           fmt::format("removed a save written aside but never put in place: {}", file.string()));
+        else
+            warn("remove", file, errno);
     }
+}
+
+void removeSavesAsides(const fs::path& journal, const std::vector<fs::path>& folders)
+{
+    for (const fs::path& folder : folders)
+        removeAsidesIn(folder, [&](const fs::path& aside) { return isSavesAside(aside, journal); });
 }
 
 }
@@ -417,6 +506,10 @@ int listWaiting()
 
 bool rename(const fs::path& from, const fs::path& to, std::error_code& error)
 {
+    if (isUnderUnreadJournal(to) && isInPlace(knownJournal)) {
+        error.assign(EIO, std::generic_category());
+        return false;
+    }
     const bool wasWaiting = isWaiting(to);
     // The journal stops listing the waiting file before anything takes its place: after a kill from here on, the start
     // must not put the old copy back over what came.
@@ -436,6 +529,9 @@ bool rename(const fs::path& from, const fs::path& to, std::error_code& error)
     else
         fs::rename(from, to, error);
     if (!error) {
+        // What a failed step carried for it is older than what has taken its place now.
+        std::erase_if(carried, [&](const Staged& file) { return file.file == to; });
+        tellPlaced(to);
         // Unlisted, it would be removed at the next start anyway.
         if (wasWaiting) {
             announce(Change::Remove, asideOf(to));
@@ -454,10 +550,14 @@ bool rename(const fs::path& from, const fs::path& to, std::error_code& error)
 
 bool remove(const fs::path& file, std::error_code& error)
 {
-    const auto found = std::ranges::find(staged, file, &Staged::file);
-    const bool wasStaged = found != staged.end();
-    if (wasStaged)
-        staged.erase(found);
+    // The journal may list an aside of the file, which the next start that can read it would put back in its place.
+    if (isUnderUnreadJournal(file) && isInPlace(knownJournal)) {
+        error.assign(EIO, std::generic_category());
+        return false;
+    }
+    const bool wasStaged = std::erase_if(staged, [&](const Staged& held) { return held.file == file; }) +
+                               std::erase_if(carried, [&](const Staged& held) { return held.file == file; }) >
+                           0;
     const bool wasWaiting = isWaiting(file);
     if (!forgetWaiting(file, error))
         return false;
@@ -520,8 +620,9 @@ std::optional<Unfinished> finishWrites(const fs::path& journal, const std::vecto
     knownJournal = journal;
     if (!isInPlace(journal)) {
         // Nothing is listed, so nothing waits.
+        unreadJournalsFolders.clear();
         waiting.clear();
-        removeStrayAsides(journal, folders);
+        removeSavesAsides(journal, folders);
         return std::nullopt;
     }
 
@@ -529,8 +630,15 @@ std::optional<Unfinished> finishWrites(const fs::path& journal, const std::vecto
     std::string list;
     try {
         list = read(journal);
+        unreadJournalsFolders.clear();
     } catch (const Error& error) {
-        found.refused.emplace_back(error.what());
+        // Any aside may be one that it lists: nothing is touched, and nothing of its folders is changed in this run.
+        logging::write(logging::Type::Warning,
+                       fmt::format("{}: it and every save written aside are left as they are", error.what()));
+        found.unread = error.what();
+        unreadJournalsFolders = folders;
+        waiting.clear();
+        return found;
     }
     // The list is ours, but the folder is the player's: a line is only followed to a file of the saves' own folders.
     const auto isTrusted = [&](const fs::path& name) {
@@ -568,7 +676,7 @@ std::optional<Unfinished> finishWrites(const fs::path& journal, const std::vecto
     }
 
     retireJournal(journal, foldersOf(listed, journal));
-    removeStrayAsides(journal, folders);
+    removeSavesAsides(journal, folders);
     return found;
 }
 
@@ -585,6 +693,17 @@ void watchSyncs(std::function<void(const fs::path&)> watcher)
 void refuseCalls(std::function<int(Call, const fs::path&)> refuser)
 {
     callRefuser = std::move(refuser);
+}
+
+void removeStrayAsides(const fs::path& folder, std::string_view kind)
+{
+    removeAsidesIn(folder,
+                   [&](const fs::path& aside) { return fs::path(aside).replace_extension().extension() == kind; });
+}
+
+void hearPutInPlace(std::function<void(const fs::path&)> listener)
+{
+    placeListener = std::move(listener);
 }
 
 }

@@ -58,12 +58,16 @@ bool syncFolder(const std::filesystem::path& folder);
 ///    synced.
 /// 3. They are put in place and the folders synced again; then the list goes.
 /// A kill or a power cut before the list is in place has changed no file; after it, the list lets `finishWrites` put
-/// the rest in place. Throws `Error`, and forgets what was held; the disk is then as it was, unless a file could not be
-/// put in place after the list: then the list and that file's aside stay, the file is still seen with its new content,
-/// and the next write or start tries it again.
+/// the rest in place. Each folder that holds an aside is synced before the list is put in place. Throws `Error`. The
+/// disk is then as it was, and what was held is carried: still seen by `read` and `exists`, and put on the disk whole
+/// by the next release, or by the next `write` of one of its files, which takes the rest with it. Only a file that
+/// could not be put in place after the list differs: then the list and that file's aside stay, the file is still seen
+/// with its new content, and the next write or start tries it again.
+/// While a journal that the start could not read is in place, no file of its folders is written, renamed or removed:
+/// each such call fails.
 void holdWrites();
 void releaseWrites(const std::filesystem::path& journal);
-/// Forgets what is held.
+/// Forgets what is held; not what a failed release carries.
 void discardWrites();
 bool isHoldingWrites();
 /// What `finishWrites` found in a journal.
@@ -73,13 +77,23 @@ struct Unfinished {
     std::vector<std::filesystem::path> stuck;
     /// Lines that name no file directly in one of the folders, and were left alone.
     std::vector<std::string> refused;
+    /// Why the journal itself could not be read, if it could not: then it stays, and so does every aside.
+    std::string unread;
 };
 /// At the start: puts in place the files that a journal lists and that were written aside, and removes it. Only a file
 /// directly in one of `folders` is trusted, given by its name from the journal's folder. Nothing if there is none.
 /// Then removes the saves' own asides that no journal lists, which a kill left: those directly in `folders` of a file
-/// whose name ends in ".sav", ".old" or ".xml", and the journal's own. Nothing else there is touched.
+/// whose name ends in ".sav", ".old" or ".xml", and the journal's own. Nothing else there is touched. A journal that
+/// cannot be read is left, and every aside with it: `unread` says why.
 std::optional<Unfinished> finishWrites(const std::filesystem::path& journal,
                                        const std::vector<std::filesystem::path>& folders);
+/// At the start, for a folder where files are written alone: removes the asides that a kill left there of files whose
+/// name ends in `kind` (".sav"). Nothing else there is touched.
+void removeStrayAsides(const std::filesystem::path& folder, std::string_view kind);
+
+/// `listener` hears of each file once new content has taken its place: written there, renamed there or put in place by
+/// the start. For what the game learns of a file that once refused. None by default; an empty one stops it.
+void hearPutInPlace(std::function<void(const std::filesystem::path&)> listener);
 
 /// One change that these make to the disk: each file that is written is written aside and then renamed.
 enum class Change { Write, Rename, Remove };

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <strings.h>
+#include <utility>
 
 namespace storage {
 namespace {
@@ -62,9 +64,29 @@ std::optional<std::string> drain(ReadSome readSome)
     return content;
 }
 
+/// Whether the library's lookup by one name finds the other.
+bool findsOneAnother(const char* name, const std::string& other)
+{
+    return name && strcasecmp(name, other.c_str()) == 0;
+}
+
+/// Leaves only the first of the entries that the name finds: the library will not put one in place of the first
+/// while another bears the name.
+void dropTwins(zip_t* archive, const std::string& name)
+{
+    bool isFirst = true;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
+        if (!findsOneAnother(zip_get_name(archive, static_cast<zip_uint64_t>(index), 0), name))
+            continue;
+        if (!std::exchange(isFirst, false) && zip_delete(archive, static_cast<zip_uint64_t>(index)) != 0)
+            fail(name, zip_get_error(archive));
+    }
+}
+
 // The entry keeps the time that the library gives it: the encryption's check byte is made from that.
 void put(zip_t* archive, const ZipEntry& entry, const std::string& password)
 {
+    dropTwins(archive, entry.name);
     Source content = sourceOf(entry.content);
     const zip_int64_t index =
         zip_file_add(archive, entry.name.c_str(), content.get(), ZIP_FL_OVERWRITE | ZIP_FL_NOCASE);
@@ -98,6 +120,14 @@ std::vector<std::string> ZipReader::names() const
 bool ZipReader::contains(const std::string& name) const
 {
     return zip_name_locate(archive_.get(), name.c_str(), ZIP_FL_NOCASE) >= 0;
+}
+
+std::size_t ZipReader::countOf(const std::string& name) const
+{
+    std::size_t count = 0;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive_.get(), 0); ++index)
+        count += findsOneAnother(zip_get_name(archive_.get(), static_cast<zip_uint64_t>(index), 0), name);
+    return count;
 }
 
 std::size_t ZipReader::sizeOf(const std::string& name) const

@@ -94,6 +94,8 @@ void renameClub(Team& club, const std::string& typed)
     if (name == club.name)
         return;
 
+    // The name and the league that shows it are one step.
+    const save::Batch batch;
     club.name = name;
     if (typed.empty())
         Save_EditClubName::remove_EditClubName(club.team, true);

@@ -20,6 +20,7 @@
 #include "shell/debug_log.h"
 #include "shell/flags/flags.h"
 #include "shell/helpers/formatting.h"
+#include "shell/save/batch.h"
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
 #include "shell/texts/strings.h"
@@ -79,6 +80,8 @@ std::string settleScore()
     const int score = Game_GlobalFunc::Cash_Get();
     const int best = Soccer::saveSettings.setting_Score;
     const bool isRecord = score > best;
+    // The best score reaches the disk with its place on the leaderboard.
+    const save::Batch batch;
     if (isRecord) {
         Soccer::saveSettings.setting_Score = score;
         NexoAnalytics::OnHighScore();
@@ -124,6 +127,9 @@ int summerWages()
 
 void bookSeasonsEnd(int position, int wages)
 {
+    // The title, the reward of an achievement it completes and the season's money are one step: none is kept without
+    // the others.
+    const save::Batch batch;
     saveData.moneyPrize_Received = true;
     if (position == 1 && Soccer::currentLeague->league <= League::topTier)
         Achievement_Manager::countTitle(Soccer::currentLeague->country);

@@ -5,6 +5,7 @@
 #include "engine/storage/xml.h"
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
+#include "shell/save/batch.h"
 
 namespace services {
 namespace {
@@ -32,6 +33,8 @@ void LocalGameService::signIn(OnDone onDone)
 
 const ServiceProfile& LocalGameService::profile() const
 {
+    if (hasChanged_)
+        return profile_;
     try {
         if (storage::exists(profileFile()))
             profile_ = xml::fromText<ServiceProfile>(storage::read(profileFile()));
@@ -43,13 +46,14 @@ const ServiceProfile& LocalGameService::profile() const
 
 bool LocalGameService::keep(ServiceProfile changed)
 {
-    try {
-        storage::write(profileFile(), xml::toText(changed));
-    } catch (const storage::Error& error) {
-        Debug_Log::Out(4, Debug_Log::RED, "LocalGameService.keep: {}", error.what());
-        return false;
-    }
+    // A trophy earned in a match reaches the disk with the match's step, never ahead of the career that earned it. A
+    // batch that fails leaves it waiting for the next, and tells the player.
+    save::writeWithNextBatch(profileFile(), [text = xml::toText(changed)] {
+        Debug_Log::Out(3, "LocalGameService.keep: path = {}", profileFile().string());
+        storage::write(profileFile(), text);
+    });
     profile_ = std::move(changed);
+    hasChanged_ = true;
     return true;
 }
 

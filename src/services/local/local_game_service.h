@@ -57,14 +57,15 @@ public:
     void showLeaderboard() override { leaderboardView(profile()); }
 
 private:
-    /// The profile as its file has it now. The sign-in comes with the first frame, before the start has finished a
-    /// save that a kill interrupted, which may yet put a newer profile in place; one that cannot be read leaves the
-    /// last one read.
+    /// The profile as its file has it now, until this run changes it: then the one in memory, which may still wait for
+    /// its step's save. The sign-in comes with the first frame, before the start has finished a save that a kill
+    /// interrupted, which may yet put a newer profile in place; one that cannot be read leaves the last one read.
     const ServiceProfile& profile() const;
-    /// Takes the changed profile on, if it can be saved.
+    /// Takes the changed profile on. Its file is written with the next batch of saves, the step's own.
     bool keep(ServiceProfile changed);
 
     mutable ServiceProfile profile_;
+    bool hasChanged_ = false;
 };
 
 }

@@ -17,6 +17,11 @@
 
 #include <algorithm>
 
+std::filesystem::path errorReportFolder()
+{
+    return host::dataFolder() / "ErrorReport_Logs";
+}
+
 namespace {
 
 constexpr std::size_t kilobyte = 1024;
@@ -26,19 +31,14 @@ constexpr std::size_t largestRunningReport = 4 * logSizeLimit * kilobyte;
 constexpr float secondsBetweenOffers = 300;
 constexpr std::string_view reportPrefix = "Game_";
 
-std::filesystem::path reportFolder()
-{
-    return host::dataFolder() / "ErrorReport_Logs";
-}
-
 std::filesystem::path unusedReportPath()
 {
     std::error_code noFolder;
     int number = 1;
-    for (const auto& entry : std::filesystem::directory_iterator(reportFolder(), noFolder))
+    for (const auto& entry : std::filesystem::directory_iterator(errorReportFolder(), noFolder))
         number += entry.path().filename().string().starts_with(reportPrefix);
 
-    const auto pathOf = [](int n) { return reportFolder() / fmt::format("{}{}.log", reportPrefix, n); };
+    const auto pathOf = [](int n) { return errorReportFolder() / fmt::format("{}{}.log", reportPrefix, n); };
     while (storage::exists(pathOf(number)))
         ++number;
     return pathOf(number);
@@ -105,7 +105,7 @@ void Debug_ErrorReport_Script::start()
     }
 
     std::error_code foundOutLater;
-    std::filesystem::create_directories(reportFolder(), foundOutLater);
+    std::filesystem::create_directories(errorReportFolder(), foundOutLater);
 
     // An error in an earlier component's start has been reported, but could not be offered yet.
     if (!output_lastSent.empty())

@@ -7,6 +7,9 @@
 
 class GUIMove_Script;
 
+/// "ErrorReport_Logs" in the data folder, where the reports are saved.
+std::filesystem::path errorReportFolder();
+
 /// Keeps a running report of the log. At an error it saves that as a numbered file in "ErrorReport_Logs" and offers
 /// to mail it, at ever longer intervals.
 class Debug_ErrorReport_Script : public Component {

@@ -12,13 +12,10 @@ constexpr int mostCounted = 1'000'000'000;
 /// Visits the saved fields, as the record's reader does, and refuses a count out of range.
 struct CountChecker {
     void each(std::string_view /*names*/, const auto&... values) const { (visit(values), ...); }
-    static void visit(int count)
-    {
-        save::require(count >= 0 && count <= mostCounted, fmt::format("a counter is {}", count));
-    }
+    static void visit(int count) { save::require(count >= 0 && count <= mostCounted, "a counter is {}", count); }
     static void visit(float seconds)
     {
-        save::require(seconds >= 0 && seconds <= static_cast<float>(mostCounted), fmt::format("{} s played", seconds));
+        save::require(seconds >= 0 && seconds <= static_cast<float>(mostCounted), "{} s played", seconds);
     }
 };
 

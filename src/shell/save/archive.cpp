@@ -65,12 +65,21 @@ void Archive::checkEntry(const std::string& name, std::string_view content) cons
     if (const auto known = loadable_.find(name); known != loadable_.end() && known->second == fingerprint)
         return;
     description_.checkEntry(name, content);
-    loadable_[name] = fingerprint;
+    remember(name, content);
 }
 
 void Archive::noteLoadable(const std::string& name, std::string_view content)
 {
-    loadable_[name] = std::hash<std::string_view>{}(content);
+    remember(name, content);
+}
+
+void Archive::remember(const std::string& name, std::string_view content) const
+{
+    // What passed only in part may yet be refused once it can be judged whole.
+    if (description_.isJudgingWhole && !description_.isJudgingWhole())
+        loadable_.erase(name);
+    else
+        loadable_[name] = std::hash<std::string_view>{}(content);
 }
 
 void Archive::write(std::string name, std::string content, Lock lock)
@@ -134,8 +143,10 @@ void Archive::flush()
         storage::write(path(), storage::zipWith(baseBytes(), held_, password()));
         isRebuilding_ = false;
         // In a batch the file is only held: the entries stay until it reaches the disk, and go out again if it fails.
-        if (!storage::isHoldingWrites())
+        if (!storage::isHoldingWrites()) {
             held_.clear();
+            noteWritten(News::SaveFailed);
+        }
     } catch (const storage::Error& error) {
         Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: error = {}", error.what());
         tell(News::SaveFailed, 0, (error.file().empty() ? path() : error.file()).string());

@@ -26,6 +26,9 @@ public:
         void (*saveEveryRecord)();
         /// Throws unless the entry of that name reads back as the record it holds. One that no record owns passes.
         void (*checkEntry)(std::string_view name, std::string_view content);
+        /// Whether an entry that passes now has been judged whole, and so is known to load from then on. Until the
+        /// career's teams have been read, the names in the career's records are not held to them. Null for always.
+        bool (*isJudgingWhole)() = nullptr;
     };
 
     explicit Archive(Description description) : description_(description) {}
@@ -42,7 +45,8 @@ public:
     std::size_t sizeOf(const std::string& name) const;
     /// Throws unless an entry's content, read out of the file, loads as its record.
     void checkEntry(const std::string& name, std::string_view content) const;
-    /// Content that has just been made from the record in memory, and so loads: checks need not read it again.
+    /// Content that has just been made from a record in memory that passed its check, and so loads: checks need not
+    /// read it again.
     void noteLoadable(const std::string& name, std::string_view content);
 
     /// Adds or replaces an entry; a missing archive is rebuilt around it. A failure is logged and leaves the file as
@@ -64,6 +68,7 @@ public:
 
 private:
     const storage::ZipEntry* findHeld(const std::string& name) const;
+    void remember(const std::string& name, std::string_view content) const;
     /// The archive that the held entries go into: the file, or nothing while it is missing or being replaced.
     std::string baseBytes() const;
     std::string password() const;

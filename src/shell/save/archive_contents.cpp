@@ -95,6 +95,7 @@ save::Archive Game_GlobalVar::saveFile({
     .rebuildOperation = "ReSaveAll",
     .saveEveryRecord = saveCareerRecords,
     .checkEntry = checkCareerEntry,
+    .isJudgingWhole = record_check::areTeamsKnown,
 });
 
 save::Archive Game_GlobalVar::saveSettingsFile({

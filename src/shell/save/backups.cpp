@@ -69,6 +69,14 @@ Inspection inspect(const save::Archive& archive, const std::filesystem::path& pa
         if (owner == records.end() || found.has(**owner))
             continue;
         found.present.push_back(*owner);
+        // Names that differ only in case are one name to the load and to the writer: the load could read either, and
+        // no save could put its entry in their place.
+        if (reader->countOf(name) > 1) {
+            Debug_Log::Out(5, RED, "Game_GlobalFunc.{}: {} is there more than once, path = {}", operation, name,
+                           path.string());
+            found.unloadable.push_back(*owner);
+            continue;
+        }
         Debug_Log::Out(2, "Game_GlobalFunc.{}: Attempting to extract: {}", operation, name);
         try {
             const std::string content = reader->extract(name);
@@ -180,15 +188,17 @@ void backUp(save::Archive& archive, std::string_view operation)
     if (backup == save::Access::Unreadable || backup == save::Access::NotAFile) {
         Debug_Log::Out(4, RED, "Soccer.{}: the backup cannot be replaced, left as it is: {}", operation,
                        archive.backupPath().string());
-        if (&archive == &saveFile)
-            save::tell(save::News::CareerFileStuck, 0, archive.backupPath().string());
+        save::tell(&archive == &saveFile ? save::News::CareerFileStuck : save::News::BackupFailed, 0,
+                   archive.backupPath().string());
         return;
     }
     Debug_Log::Out(3, "Soccer.{}: making backup: {}", operation, archive.backupPath().string());
     try {
         storage::copy(archive.path(), archive.backupPath());
+        save::noteWritten(save::News::BackupFailed);
     } catch (const storage::Error& error) {
         Debug_Log::Out(4, RED, "Soccer.{}: error = {}", operation, error.what());
+        save::tell(save::News::BackupFailed, 0, (error.file().empty() ? archive.backupPath() : error.file()).string());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "shell/save/news.h"
 
 #include <exception>
+#include <map>
 #include <utility>
 
 namespace save {
@@ -16,6 +17,8 @@ namespace {
 int depth = 0;
 /// A batch inside another ended in an exception, or a save inside failed: what the step saved is no longer whole.
 bool isSpoilt = false;
+/// The writes that wait for a batch, by the file that each writes.
+std::map<std::filesystem::path, std::function<void()>> waiting;
 
 void logFailure(std::string_view error)
 {
@@ -51,6 +54,15 @@ Batch::~Batch()
         return;
     }
 
+    if (!hasFailed && !isSpoilt) {
+        try {
+            for (const auto& [file, write] : waiting)
+                write();
+        } catch (const std::exception& error) {
+            logFailure(error.what());
+            isSpoilt = true;
+        }
+    }
     if (hasFailed || isSpoilt)
         discardHeld();
     // The career archive is made here, and may yet spoil the batch.
@@ -66,6 +78,8 @@ Batch::~Batch()
         if (!wasSpoilt) {
             saveFile.settle();
             Game_GlobalVar::saveSettingsFile.settle();
+            waiting.clear();
+            noteWritten(News::SaveFailed);
         }
     } catch (const storage::Error& error) {
         logFailure(error.what());
@@ -83,6 +97,11 @@ Batch::~Batch()
 void spoilBatch()
 {
     isSpoilt = isSpoilt || depth > 0;
+}
+
+void writeWithNextBatch(const std::filesystem::path& file, std::function<void()> write)
+{
+    waiting.insert_or_assign(file, std::move(write));
 }
 
 }

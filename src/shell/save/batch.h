@@ -1,5 +1,8 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
+
 namespace save {
 
 /// Makes the records that one step saves reach the disk together or not at all: `const save::Batch batch;`. That is
@@ -10,7 +13,8 @@ namespace save {
 /// when it ends they reach the disk, the career archive written once. A step that ends in an exception writes
 /// nothing, and neither does the step around it: a batch that ends in an exception inside another, even one that is
 /// caught there, leaves the outermost batch nothing to write, as does a save inside it that fails. A failure to write
-/// is logged as the batch's ("Save.Batch: "), and the player is told.
+/// is logged as the batch's ("Save.Batch: "), and the player is told; what the step saved is still seen, and goes out
+/// whole with the next save that can be written, or not at all.
 class Batch {
 public:
     Batch();
@@ -24,5 +28,11 @@ private:
 
 /// For a save that fails while a batch is open, before its file is held: the outermost batch then writes nothing.
 void spoilBatch();
+
+/// For a file that changes in the middle of a step, before the step's batch opens (the trophy cabinet, in a match):
+/// `write` runs in the next outermost batch, as its files are about to reach the disk, so that the file goes with
+/// the rest of the step. Until a batch has put it on the disk, each later one runs it again. A later call for the same
+/// file takes the place of this one.
+void writeWithNextBatch(const std::filesystem::path& file, std::function<void()> write);
 
 }

@@ -21,13 +21,16 @@ enum class Access {
     NotAFile,
 };
 
-/// Reads the file to find out. `bytes`, when given, receives what it read.
+/// Reads the file to find out. `bytes`, when given, receives what it read. A file larger than any save is damage: it is
+/// readable, but `bytes` receives nothing of it.
 Access accessTo(const std::filesystem::path& file, std::string* bytes = nullptr);
 /// Whether the file is there and cannot be read, so that it must be left alone.
 bool isUnreadable(const std::filesystem::path& file);
 
-/// The career's file cannot be replaced in this run: the start neither continues what stands there nor deletes its
-/// backup, and no backup or rebuild is made from it. Tells the player, once.
+/// The career's file, or its backup, cannot be replaced: until new content takes its place, the start neither
+/// continues what stands there nor deletes its backup, and no backup or rebuild is made from it. New content in the
+/// career's file clears both, unless the career's file could not be replaced beside a backup that could be read: that
+/// backup may be all that is left of a career, and stays for the rest of the run. Tells the player.
 void markCareerStuck(const std::filesystem::path& where);
 bool isCareerStuck();
 /// Another career has been put in the career's file after all, as by an import: the start may continue it.

@@ -29,6 +29,11 @@ std::vector<save::Tidings> save::takeNews()
     return std::exchange(untaken, {});
 }
 
+void save::noteWritten(News failure)
+{
+    std::erase(told, failure);
+}
+
 const std::vector<save::Tidings>& save::toldThisRun()
 {
     return history;

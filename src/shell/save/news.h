@@ -13,8 +13,16 @@ enum class News {
     CareerBegunAnew,    ///< The career could not be kept, and a new one has begun in its place.
     CareerFileStuck,    ///< The career's file at `where` cannot be replaced.
     SaveFailed,         ///< A save could not be written, to `where`: what was played since may be lost.
+    JournalUnreadable,  ///< The last save's journal at `where` cannot be read: it and the saves stay, and none is made.
     SettingsFromBackup, ///< The settings were damaged and came back from their backup.
     SettingsBegunAnew,  ///< The settings could not be kept, and have begun anew.
+    /// The settings' archive at `where` cannot be read, and is left as it is: the run plays with their backup, and
+    /// what is changed in them is not kept.
+    SettingsUnreadable,
+    /// The same, with the default settings, as their backup holds none that load.
+    SettingsUnreadableNoBackup,
+    BackupFailed, ///< A backup could not be written, to `where`: the saves stand, but damage to them could not be
+                  ///< undone.
 };
 
 struct Tidings {
@@ -23,8 +31,11 @@ struct Tidings {
     std::string where;
 };
 
-/// Queues a piece of news for the screens, unless the same news has already been told in this run. Logs it.
+/// Queues a piece of news for the screens, unless the same news has already been told in this run. A failure to save
+/// or to back up is told again once such a write has worked since. Logs it.
 void tell(News news, int week = 0, std::string where = {});
+/// A write of the kind that `failure` tells of has reached the disk: the next such failure is news again.
+void noteWritten(News failure);
 /// What has been told and not yet taken, oldest first; taking it empties the queue.
 std::vector<Tidings> takeNews();
 /// Everything told in this run, oldest first, whether or not it has been taken.

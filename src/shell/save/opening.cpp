@@ -2,6 +2,7 @@
 
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
+#include "shell/diagnostics/error_report.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
 #include "shell/save/export.h"
@@ -113,12 +114,16 @@ void openSettings()
     saveSettingsFile.flush();
     const fs::path file = saveSettingsFile.path();
     const fs::path backupFile = saveSettingsFile.backupPath();
-    // The settings of a file that cannot be read are not ours to judge: they stay, and this run uses the defaults,
-    // which the player hears of, as they would otherwise find their choices gone without a word.
+    // The settings of a file that cannot be read are not ours to judge: they stay, and this run plays with their
+    // backup, or else the defaults, which the player hears of, as they would otherwise find their choices gone without
+    // a word.
     const Access access = save::accessTo(file);
     if (access == Access::Unreadable || access == Access::NotAFile) {
         save::leaveSettingsAlone();
-        return save::tell(save::News::CareerUnreadable, 0, file.string());
+        const bool isBackupSound =
+            save::accessTo(backupFile) == Access::Readable && save::inspectSettings(backupFile) == Soundness::Sound;
+        return save::tell(isBackupSound ? save::News::SettingsUnreadable : save::News::SettingsUnreadableNoBackup, 0,
+                          file.string());
     }
     if (access != Access::Readable)
         return;
@@ -128,8 +133,9 @@ void openSettings()
         return Soccer::BackupSaveSettings();
 
     const Access backupAccess = save::accessTo(backupFile);
+    // A backup that cannot be read is left as it is, and this run begins the settings anew.
     if (backupAccess == Access::Unreadable)
-        return save::tell(save::News::CareerUnreadable, 0, backupFile.string());
+        return save::tell(save::News::SettingsBegunAnew);
     const Soundness backup = backupAccess == Access::Readable ? save::inspectSettings(backupFile) : Soundness::Damaged;
     if (backup < found) {
         // Where the backup cannot take the damaged file's place, this run has the defaults.
@@ -167,10 +173,19 @@ void save::openArchives()
                        unfinished->putInPlace.size());
         for (const std::string& line : unfinished->refused)
             Debug_Log::Out(5, RED, "Soccer.OnBegin: the save journal names no save file, left alone: {}", line);
+        // Until it can be read, nothing of the saves it may list is changed.
+        if (!unfinished->unread.empty()) {
+            Debug_Log::Out(5, RED,
+                           "Soccer.OnBegin: the save journal cannot be read, it and the saves are left alone: {}",
+                           unfinished->unread);
+            save::tell(save::News::JournalUnreadable, 0, journal().string());
+        }
         // The last save is still waiting there, and every later one tries it again; until then it is not kept.
         if (!unfinished->stuck.empty())
             save::tell(save::News::SaveFailed, 0, unfinished->stuck.front().string());
     }
+    storage::removeStrayAsides(Game_GlobalFunc::GetAndroidDownloadFolder(), ".sav");
+    storage::removeStrayAsides(errorReportFolder(), ".log");
     openCareer();
     makeFolder(keepFolder(), "keep");
     openSettings();

@@ -5,6 +5,7 @@
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
 #include "shell/save/file_care.h"
+#include "shell/save/news.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,13 +87,16 @@ void noteReplacedEntry(const Record& record)
         Debug_Log::Out(2, "Game_GlobalFunc.Copy: - no longer making compressed backups for .old files");
 }
 
+/// Whether it was done.
 template <class Action>
-void loggingFailure(const Record& record, Action action)
+bool loggingFailure(const Record& record, Action action)
 {
     try {
         action();
+        return true;
     } catch (const storage::Error& error) {
         Debug_Log::Out(4, RED, "{}.Save: error = {}", record.owner, error.what());
+        return false;
     }
 }
 
@@ -146,16 +150,23 @@ void Record::restoreBackupIfUsed()
 }
 
 void Record::writeText(const std::string& text, std::string_view reason,
-                       const std::function<void(std::string_view)>& load)
+                       const std::function<void(std::string_view)>& load, const std::function<void()>& checkValue)
 {
     Debug_Log::Out(3, "{}.Save: path = {}{}{}", owner, path().string(), reason.empty() ? "" : ", reason = ", reason);
     if (Archive* archive = archiveOf(*this)) {
         if (home == Home::CareerArchive)
             loggingFailure(*this, [this] { noteReplacedEntry(*this); });
-        // Parsed once here, so that a fault in writing a record is found before the archive is judged sound and
-        // backed up. Such an entry is still written: what it replaces is older, and the check will refuse it again.
+        // Judged here, so that a fault in writing a record is found before the archive is judged sound and backed up.
+        // The value in memory is what its text reads back as, so holding it to the load's check costs no parse, and
+        // the archive's check of the entry need not parse it either. An entry that fails is still written: what it
+        // replaces is older, and the archive's check will refuse it again.
         try {
-            archive->checkEntry(saveFile(), text);
+            if (checkValue) {
+                checkValue();
+                archive->noteLoadable(saveFile(), text);
+            } else {
+                archive->checkEntry(saveFile(), text);
+            }
         } catch (const std::exception& error) {
             Debug_Log::Out(5, RED, "{}.Save: error the record written does not load! = {}", owner, error.what());
         }
@@ -163,11 +174,17 @@ void Record::writeText(const std::string& text, std::string_view reason,
         return;
     }
 
-    loggingFailure(*this, [&] { backUpPlainFile(*this, load); });
-    loggingFailure(*this, [&] {
-        storage::write(path(), text);
-        usingBackup = false;
-    });
+    // Outside a batch a plain file is written at once, and a failure is the player's news here; in one, the batch
+    // tells.
+    if (!loggingFailure(*this, [&] { backUpPlainFile(*this, load); }))
+        tell(News::BackupFailed, 0, path_backup().string());
+    if (!loggingFailure(*this, [&] {
+            storage::write(path(), text);
+            usingBackup = false;
+        }))
+        return tell(News::SaveFailed, 0, path().string());
+    if (!storage::isHoldingWrites())
+        noteWritten(News::SaveFailed);
 }
 
 void Record::readText(const std::function<void(std::string_view)>& parse)

@@ -6,15 +6,19 @@
 //     std::vector<History> History::Load() { return save::history.read<std::vector<History>>(); }
 //
 // A record whose text parses may still break what the career's steps rely on (a team listed twice, a week the season
-// never has). Its owner then gives a check, which throws `save::Refused`, to both: `read<T>(check)` and the entry's
-// check in the archive (archive_contents.cpp) call the same one, so a refused record is one that does not load.
+// never has). Its owner then gives a check, which throws `save::Refused`, to each of `write(value, reason, check)`,
+// `read<T>(check)` and the archive's check of its entry (archive_contents.cpp), so a refused record is one that does
+// not load. The checks themselves are in career/record_checks.h and squad/record_checks.h, or beside their record.
 
 #include "engine/storage/xml.h"
 #include "shell/save/batch.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace save {
 
@@ -26,6 +30,14 @@ public:
 
 /// Throws `Refused` with that text unless `isSound`.
 void require(bool isSound, std::string_view what);
+
+/// The same, with the text made only for a refusal: a check runs over every match and member of each record saved.
+template <class... Args>
+void require(bool isSound, fmt::format_string<Args...> what, Args&&... args)
+{
+    if (!isSound)
+        throw Refused(fmt::format(what, std::forward<Args>(args)...));
+}
 
 /// The record in a text, parsed and then held to its check. Throws unless the text is such a record.
 template <class T>
@@ -66,11 +78,16 @@ struct Record {
     bool corruptBackup = false;
 
     /// Saves the value, a record or a list of them. A failure is logged and leaves what was saved before. `check` is
-    /// the one that `read` is given.
+    /// the one that `read` is given; the value is held to it as it stands, which is as its text reads back.
     template <class T>
     void write(const T& value, std::string_view reason = {}, void (*check)(const T&) = nullptr)
     {
-        writeText(xml::toText(value), reason, [check](std::string_view text) { parseRecord<T>(text, check); });
+        writeText(
+            xml::toText(value), reason, [check](std::string_view text) { parseRecord<T>(text, check); },
+            [&value, check] {
+                if (check)
+                    check(value);
+            });
     }
 
     /// The saved value, or else its backup, or else `T{}`. Every failure, a refusal by `check` too, is logged.
@@ -96,8 +113,10 @@ struct Record {
     void restoreBackupIfUsed();
 
     /// `load` throws unless a text is this record: a plain file that is not does not replace the backup. An archive's
-    /// entry is held to its archive's check once, as it is written.
-    void writeText(const std::string& text, std::string_view reason, const std::function<void(std::string_view)>& load);
+    /// entry is held to its check as it is written: by `checkValue`, which throws unless the value that `text` was made
+    /// of passes, or else by parsing `text` through the archive's check.
+    void writeText(const std::string& text, std::string_view reason, const std::function<void(std::string_view)>& load,
+                   const std::function<void()>& checkValue = {});
     /// Hands `parse` the saved text, and then the backup's if that throws.
     void readText(const std::function<void(std::string_view)>& parse);
 };

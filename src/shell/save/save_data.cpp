@@ -1,5 +1,6 @@
 #include "shell/save/save_data.h"
 
+#include "career/record_checks.h"
 #include "engine/system/assets.h"
 #include "shell/debug_log.h"
 #include "shell/game_state.h"
@@ -46,7 +47,7 @@ void Save_Data::Save() const
         Debug_Log::Out(4, ORANGE, "Save_Data.Save: path = {}, Warning - not saved as not in game yet!",
                        save::career.path().string());
     else
-        save::career.write(*this);
+        save::career.write(*this, {}, check);
 }
 
 Save_Data Save_Data::Load()
@@ -89,20 +90,23 @@ void Save_Data::check(const Save_Data& career)
     // Seasons, drinks and videos are only ever counted up, one at a time.
     constexpr int mostCounted = 1'000'000;
     using save::require;
-    require(career.weekNum >= 1 && career.weekNum <= weekLimit, fmt::format("the week is {}", career.weekNum));
-    require(career.seasonNum >= 1 && career.seasonNum <= mostCounted,
-            fmt::format("the season is {}", career.seasonNum));
-    require(career.squadID >= firstID && career.squadID <= farthestID,
-            fmt::format("the last id is {}", career.squadID));
-    require(career.nullID <= -firstID && career.nullID >= -farthestID,
-            fmt::format("the last placeholder's id is {}", career.nullID));
+    require(career.weekNum >= 1 && career.weekNum <= weekLimit, "the week is {}", career.weekNum);
+    require(career.seasonNum >= 1 && career.seasonNum <= mostCounted, "the season is {}", career.seasonNum);
+    require(career.squadID >= firstID && career.squadID <= farthestID, "the last id is {}", career.squadID);
+    require(career.nullID <= -firstID && career.nullID >= -farthestID, "the last placeholder's id is {}",
+            career.nullID);
     // The year turns with the season, and the date runs on a week at a time from the season's opening day.
-    require(career.seasonYear == career.startYear + career.seasonNum - 1,
-            fmt::format("season {} is in {}", career.seasonNum, career.seasonYear));
+    require(career.seasonYear == career.startYear + career.seasonNum - 1, "season {} is in {}", career.seasonNum,
+            career.seasonYear);
     require(career.gameDate.year() >= career.seasonYear && career.gameDate.year() <= career.seasonYear + 1,
-            fmt::format("the date is in {}", career.gameDate.year()));
+            "the date is in {}", career.gameDate.year());
     for (const int count : {career.drinks, career.ads_video, career.ads_interstitial})
-        require(count >= 0 && count <= mostCounted, fmt::format("a count is {}", count));
+        require(count >= 0 && count <= mostCounted, "a count is {}", count);
+    // The tournament's career is saved while its nation is being chosen, before it has one.
+    record_check::TeamNames named;
+    if (!career.playerTeam.empty())
+        named.add(career.playerTeam, "the career");
+    named.requireKnown();
 }
 
 bool Save_Data::matchesGame() const

@@ -66,8 +66,8 @@ struct Save_Data {
     static bool Read();
     /// Whether this career was begun in the game's mode and year; logs one that was not.
     bool matchesGame() const;
-    /// Throws `save::Refused` for a career of this game whose week, season, ids or counts it could not have reached.
-    /// A record of another mode or year is never continued, and passes.
+    /// Throws `save::Refused` for a career of this game whose week, season, ids or counts it could not have reached, or
+    /// whose club is no team of the career. A record of another mode or year is never continued, and passes.
     static void check(const Save_Data& career);
 
     XML_RECORD(Save_Data, buildDate, buildNumber, versionNumber, tournament, playerTeam, formation, country, league,

@@ -16,7 +16,7 @@ void Save_Settings::Save() const
     saved.set_Language = false;
     if (this == &Soccer::saveSettings)
         saved.setting_Camera = MP_Manager::usersCamera();
-    save::settings.write(saved);
+    save::settings.write(saved, {}, check);
 }
 
 void Save_Settings::check(const Save_Settings& settings)
@@ -24,7 +24,7 @@ void Save_Settings::check(const Save_Settings& settings)
     // Titles are counted up by one at a time: none comes near this, and one past it could overflow.
     constexpr int mostTitles = 1'000'000'000;
     for (const int count : {settings.setting_TournamentsWon, settings.setting_LeaguesWon})
-        save::require(count >= 0 && count <= mostTitles, fmt::format("a count of titles is {}", count));
+        save::require(count >= 0 && count <= mostTitles, "a count of titles is {}", count);
 }
 
 Save_Settings Save_Settings::Load()

@@ -37,7 +37,7 @@ TEST(ABackupThatCannotBeRead, LetsANewCareerBeSavedInTheDamagedArchivesPlace)
     Soccer::saveData.Save();
     EXPECT_TRUE(Game_GlobalFunc::ValidateZip());
     EXPECT_EQ(Save_Data::Load().weekNum, 1);
-    EXPECT_EQ(fs::file_size(backup), storage::largestRead + 1);
+    EXPECT_TRUE(isStillUnreadable(backup));
 }
 
 }

@@ -29,13 +29,13 @@ TEST(ACareerThatHasEnded, GoesWhenItsBackupCannotBeReadAndTheBackupStays)
 
     Soccer::ClearFiles(false);
     EXPECT_FALSE(fs::exists(saveFile.path()));
-    EXPECT_EQ(fs::file_size(backup), storage::largestRead + 1);
+    EXPECT_TRUE(isStillUnreadable(backup));
     // The next start neither continues the career that has ended nor is kept from a new one.
     EXPECT_TRUE(save::mayContinueCareer());
     save::forgetFileCare();
     save::openArchives();
     EXPECT_FALSE(Save_Data::Read());
-    EXPECT_EQ(fs::file_size(backup), storage::largestRead + 1);
+    EXPECT_TRUE(isStillUnreadable(backup));
 }
 
 }

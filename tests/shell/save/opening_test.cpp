@@ -1,10 +1,12 @@
 #include "career/leagues/league.h"
 #include "engine/system/config.h"
 #include "engine/system/host.h"
+#include "shell/diagnostics/error_report.h"
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
+#include "shell/save/export.h"
 #include "shell/save/file_care.h"
 #include "shell/save/news.h"
 #include "shell/save/opening.h"
@@ -13,6 +15,8 @@
 #include "shell/startup/bootstrap.h"
 #include "squad/team.h"
 #include "support/bare_career.h"
+#include "support/disk_files.h"
+#include "support/kill_at_change.h"
 #include "support/log_capture.h"
 
 #include <gmock/gmock.h>
@@ -128,15 +132,21 @@ TEST_F(Opening, ThePlayerHearsWhatTheStartDidWithTheSaves)
     EXPECT_THAT(begunAnew, testing::Contains(testing::Field(&save::Tidings::news, News::SettingsBegunAnew)));
 }
 
-/// Whether every one of the files is there as it was.
+/// Whether every one of the files is there as it was: of its size, or still one that cannot be read.
 testing::AssertionResult areUntouched(const std::vector<std::pair<fs::path, std::uintmax_t>>& files)
 {
     for (const auto& [file, size] : files) {
         std::error_code error;
-        if (fs::file_size(file, error) != size || error)
+        if (isStillUnreadable(file) ? size != 0 : fs::file_size(file, error) != size || error)
             return testing::AssertionFailure() << file << " has changed";
     }
     return testing::AssertionSuccess();
+}
+
+/// The size that `areUntouched` expects of a file: none for one that cannot be read.
+std::uintmax_t sizeOf(const fs::path& file)
+{
+    return isStillUnreadable(file) ? 0 : fs::file_size(file);
 }
 
 TEST_F(Opening, ASaveThatCannotBeReadIsNeverDeletedNorWrittenOver)
@@ -167,8 +177,8 @@ TEST_F(Opening, ASaveThatCannotBeReadIsNeverDeletedNorWrittenOver)
         // A damaged archive may be written over; the file that cannot be read, and a sound one, may not.
         std::vector<std::pair<fs::path, std::uintmax_t>> files;
         for (const fs::path& file : {archive, backup}) {
-            if (file == unreadable || (fs::exists(file) && storage::read(file) == sound))
-                files.emplace_back(file, fs::file_size(file));
+            if (file == unreadable || (fs::is_regular_file(file) && storage::read(file) == sound))
+                files.emplace_back(file, sizeOf(file));
         }
 
         save::openArchives();
@@ -178,8 +188,98 @@ TEST_F(Opening, ASaveThatCannotBeReadIsNeverDeletedNorWrittenOver)
         Soccer::backUpSoundArchives();
         Soccer::ClearFiles(false);
         EXPECT_TRUE(areUntouched(files));
-        EXPECT_TRUE(fs::exists(unreadable));
+        EXPECT_TRUE(isStillUnreadable(unreadable));
     }
+}
+
+TEST_F(Opening, AnArchivePastTheReadLimitIsDamageAndTheBackupRulesApply)
+{
+    // The system gives such a file, but the game never writes one that large: it is no save of ours.
+    saveWeek(4);
+    Soccer::BackupSave();
+    saveWeek(5);
+    const fs::path archive = saveFile.path();
+    fs::resize_file(archive, storage::largestRead + 1);
+    save::openArchives();
+    EXPECT_FALSE(wasTold(News::CareerUnreadable));
+    EXPECT_EQ(save::weekOfCareerIn(archive), 4);
+    EXPECT_TRUE(Save_Data::Read());
+
+    fs::resize_file(archive, storage::largestRead + 1);
+    fs::remove(saveFile.backupPath());
+    save::forgetFileCare();
+    save::openArchives();
+    EXPECT_TRUE(wasTold(News::CareerBegunAnew));
+    EXPECT_FALSE(fs::exists(archive));
+    // The career that begins in its place is kept.
+    beginBareCareer();
+    saveWeek(1);
+    EXPECT_EQ(save::weekOfCareerIn(archive), 1);
+}
+
+TEST_F(Opening, AJournalThatCannotBeReadIsLeftWithItsAsidesAndThePlayerHears)
+{
+    saveWeek(2);
+    const fs::path journal = save::journal();
+    const fs::path asides[] = {saveFile.path().string() + ".tmp", save::keepFolder() / "ANALYTICS.xml.tmp"};
+    const struct {
+        const char* whatIsThere;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"a journal past the read limit",
+         [&] { plant(journal, ""), fs::resize_file(journal, storage::largestRead + 1); }},
+        {"a journal that the system will not give", [&] { makeUnreadable(journal); }},
+    };
+    for (const auto& [whatIsThere, arrange] : cases) {
+        SCOPED_TRACE(whatIsThere);
+        save::forgetNews();
+        save::forgetFileCare();
+        for (const fs::path& aside : asides)
+            plant(aside, "week 3");
+        arrange();
+
+        save::openArchives();
+        EXPECT_TRUE(wasTold(News::JournalUnreadable, journal.string()));
+        // Nor does a save of this run take their place while the journal stays.
+        saveWeek(3);
+        Soccer::ClearFiles(false);
+        EXPECT_EQ(save::weekOfCareerIn(saveFile.path()), 2);
+        for (const fs::path& aside : asides)
+            EXPECT_EQ(onDisk(aside), "week 3") << aside;
+        EXPECT_TRUE(fs::is_symlink(journal) || fs::is_regular_file(journal));
+        fs::remove(journal);
+    }
+    EXPECT_EQ(log.count("the save journal cannot be read, it and the saves are left alone"), 2);
+    EXPECT_EQ(log.count("names no save file"), 0);
+}
+
+TEST_F(Opening, TheStartRemovesWhatAKilledExportOrErrorReportLeftAside)
+{
+    saveWeek(2);
+    const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    const fs::path report = errorReportFolder() / "Game_1.log";
+    fs::create_directories(report.parent_path());
+    const auto isPlaced = [](const fs::path& of) {
+        return [of](const fs::path& file) { return file.parent_path() == of && file.extension() != ".tmp"; };
+    };
+    ASSERT_TRUE(isKilledDuring(isPlaced(downloads), [] { Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder(); }));
+    ASSERT_TRUE(isKilledDuring(isPlaced(report.parent_path()), [&] { storage::write(report, "a report"); }));
+    std::vector<fs::path> strays;
+    for (const fs::path& folder : {downloads, report.parent_path()})
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            strays.push_back(entry.path());
+    ASSERT_EQ(strays.size(), 2);
+    // What the player keeps there is theirs.
+    const fs::path theirs[] = {downloads / "holiday.jpg.tmp", downloads / "SAVE_GAME_Club_S01W02.sav",
+                               report.parent_path() / "notes.txt.tmp"};
+    for (const fs::path& file : theirs)
+        plant(file);
+
+    save::openArchives();
+    for (const fs::path& stray : strays)
+        EXPECT_FALSE(fs::exists(stray)) << stray;
+    for (const fs::path& file : theirs)
+        EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 TEST_F(Opening, SavesOfAnotherUserAreLeftAsTheyAre)

@@ -35,17 +35,26 @@ TEST(SettingsThatCannotBeRead, AreLeftAsTheyAreAndThePlayerHearsWhere)
     const fs::path file = saveSettingsFile.path();
     const fs::path backup = saveSettingsFile.backupPath();
     const std::string sound = storage::read(file);
+    const auto makeFolder = [&](const fs::path& where) { fs::remove(where), fs::create_directory(where); };
+    // Told as settings: what the run plays with, and where the file stands, as no career is at stake.
     const struct {
         const char* whatIsThere;
         std::function<void()> arrange;
         fs::path unread;
+        News told;
+        fs::path toldWhere;
     } cases[] = {
-        {"the settings, beside a sound backup", [&] { makeUnreadable(file); }, file},
-        {"a folder in the settings' place", [&] { fs::remove(file), fs::create_directory(file); }, file},
+        {"the settings, beside a sound backup", [&] { makeUnreadable(file); }, file, News::SettingsUnreadable, file},
+        {"a folder in the settings' place", [&] { makeFolder(file); }, file, News::SettingsUnreadable, file},
+        {"a folder in the settings' place, beside a damaged backup",
+         [&] { makeFolder(file), storage::write(backup, "not an archive"); }, file, News::SettingsUnreadableNoBackup,
+         file},
+        {"a folder in the settings' place, without a backup", [&] { makeFolder(file), fs::remove(backup); }, file,
+         News::SettingsUnreadableNoBackup, file},
         {"the backup, beside damaged settings", [&] { storage::write(file, "not an archive"), makeUnreadable(backup); },
-         backup},
+         backup, News::SettingsBegunAnew, ""},
     };
-    for (const auto& [whatIsThere, arrange, unread] : cases) {
+    for (const auto& [whatIsThere, arrange, unread, told, toldWhere] : cases) {
         SCOPED_TRACE(whatIsThere);
         save::forgetNews();
         save::forgetFileCare();
@@ -53,15 +62,12 @@ TEST(SettingsThatCannotBeRead, AreLeftAsTheyAreAndThePlayerHearsWhere)
         storage::write(file, sound);
         storage::write(backup, sound);
         arrange();
-        const bool isFolder = fs::is_directory(unread);
-        const std::uintmax_t size = isFolder ? 0 : fs::file_size(unread);
+        const bool isFolder = fs::is_directory(fs::symlink_status(unread));
 
         save::openArchives();
-        EXPECT_TRUE(wasTold(News::CareerUnreadable, unread));
-        EXPECT_EQ(fs::is_directory(unread), isFolder);
-        if (!isFolder) {
-            EXPECT_EQ(fs::file_size(unread), size);
-        }
+        EXPECT_TRUE(wasTold(told, toldWhere));
+        EXPECT_FALSE(wasTold(News::CareerUnreadable, unread));
+        EXPECT_TRUE(isFolder ? fs::is_directory(fs::symlink_status(unread)) : isStillUnreadable(unread));
     }
 }
 

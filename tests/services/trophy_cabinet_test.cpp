@@ -1,0 +1,107 @@
+// The trophy cabinet is a file of the step that earns a trophy: it reaches the disk with the rest of that step, and a
+// failure to write it is told and tried again.
+
+#include "career/achievements.h"
+#include "driver/monkey.h"
+#include "engine/storage/files.h"
+#include "engine/storage/xml.h"
+#include "engine/system/host.h"
+#include "match/match.h"
+#include "services/game_service.h"
+#include "services/local/local_game_service.h"
+#include "shell/game_state.h"
+#include "shell/save/batch.h"
+#include "shell/save/news.h"
+#include "shell/save/opening.h"
+#include "support/achievements.h"
+#include "support/bare_career.h"
+#include "support/disk_files.h"
+#include "support/hub_fixture.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path cabinet()
+{
+    return host::dataFolder() / "Keep/GAME_SERVICE.xml";
+}
+
+long timesToldSaveFailed()
+{
+    return std::ranges::count(save::toldThisRun(), save::News::SaveFailed, &save::Tidings::news);
+}
+
+/// Whether the cabinet that the disk itself holds, as a relaunch would find it, has that trophy completed. The storage
+/// layer would show a step that it still carries.
+bool isCompletedOnDisk(const std::string& id)
+{
+    if (!fs::is_regular_file(cabinet()))
+        return false;
+    const auto profile = xml::fromText<services::ServiceProfile>(onDisk(cabinet()));
+    return std::ranges::any_of(profile.achievements,
+                               [&](const auto& achievement) { return achievement.id == id && achievement.completed; });
+}
+
+TEST(TrophyCabinet, WaitsForTheStepsSaveAndAFailedOneIsToldAndWrittenByTheNext)
+{
+    beginBareCareer();
+    save::openArchives();
+    const LogCapture log;
+    services::LocalGameService service;
+    service.signIn([](bool) {});
+    service.reportProgress({"hattrick", 100}, [](bool) {});
+    EXPECT_TRUE(service.isCompleted("hattrick"));
+    EXPECT_FALSE(fs::exists(cabinet())) << "written in the middle of a step";
+
+    for (const storage::Call refused : {storage::Call::Open, storage::Call::Write, storage::Call::Sync}) {
+        SCOPED_TRACE(static_cast<int>(refused));
+        save::forgetNews();
+        storage::refuseCalls([&](storage::Call call, const fs::path& file) {
+            return call == refused && file.filename().string().starts_with("GAME_SERVICE") ? EIO : 0;
+        });
+        {
+            const save::Batch step;
+        }
+        storage::refuseCalls({});
+        EXPECT_EQ(timesToldSaveFailed(), 1);
+        EXPECT_FALSE(isCompletedOnDisk("hattrick"));
+        EXPECT_TRUE(service.isCompleted("hattrick")) << "the run keeps it";
+    }
+
+    {
+        const save::Batch nextStep;
+    }
+    EXPECT_TRUE(isCompletedOnDisk("hattrick"));
+}
+
+class TrophyInMatch : public HubTest {};
+
+TEST_F(TrophyInMatch, ReachesTheDiskWithTheMatchsWeekAndNotBefore)
+{
+    const std::string id = "zorvane.achievement.HATTRICK";
+    const int earned = timesEarned(AchievementID::HATTRICK);
+    ASSERT_FALSE(services::gameService->isCompleted(id));
+    const std::string before = onDisk(cabinet());
+
+    driver::staging::kickOff();
+    Achievement_Manager::CompleteAchievement(AchievementID::HATTRICK, false, false);
+    ASSERT_TRUE(services::gameService->isCompleted(id));
+    EXPECT_EQ(onDisk(cabinet()), before) << "a kill now would leave the cabinet ahead of the career";
+
+    Soccer::matchCurrent->score_teamPlayer = 1;
+    Soccer::post(Football::Game_State::MATCH_OVER_INIT);
+    driver::goHome();
+    EXPECT_TRUE(isCompletedOnDisk(id));
+    EXPECT_EQ(Achievement_Manager::Load()
+                  .achievementList->at(Achievement_Manager::findAchievementIndex(AchievementID::HATTRICK))
+                  .times_completed,
+              earned + 1);
+}
+
+}
