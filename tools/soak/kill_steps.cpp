@@ -1,5 +1,6 @@
 #include "soak/kill_steps.h"
 
+#include "career/achievements.h"
 #include "driver/commands.h"
 #include "driver/eyes.h"
 #include "driver/hands.h"
@@ -85,6 +86,24 @@ void playAFriendly()
     Match& match = *Soccer::matchCurrent;
     match.type = Football::Match_Type::FRIENDLY;
     match.score_teamPlayer = 2;
+    match.match_time = Match::fullTime;
+    Soccer::post(Game_State::MATCH_OVER_INIT);
+    driver::staging::runTo(Game_State::SHOW_RATINGS);
+    driver::wait(1);
+}
+
+/// A goal in the first minutes earns the bright start as the match is played, before its report.
+void earnInAMatch()
+{
+    openTheMatchScreen();
+    driver::tap("Button_MatchProceed");
+    driver::staging::runTo(Game_State::IN_PROGRESS);
+    driver::wait(1);
+    Achievement_Manager::CompleteAchievement(AchievementID::BRIGHT_START, false, false);
+    driver::wait(1);
+    Match& match = *Soccer::matchCurrent;
+    match.score_teamPlayer = 5;
+    match.score_teamOpponent = 0;
     match.match_time = Match::fullTime;
     Soccer::post(Game_State::MATCH_OVER_INIT);
     driver::staging::runTo(Game_State::SHOW_RATINGS);
@@ -202,9 +221,15 @@ bool isDrawnAlike(const std::string& name, const std::string& resumed, const std
     for (const auto& [id, member] : theirs)
         if (!kept.contains(id))
             drawn.insert(id);
-    const auto isNew = [&](int id) { return kept.empty() || id > *kept.rbegin(); };
+    // A gap in the squad that the draws leave is filled by a placeholder, which takes the newest of the negative ids.
+    const auto isNew = [&](int id) {
+        if (id < 0)
+            return kept.empty() || *kept.begin() >= 0 || id < *kept.begin();
+        return kept.empty() || id > *kept.rbegin();
+    };
     const auto newOf = [&](const std::map<int, std::string>& members) {
-        return std::ranges::count_if(members, [&](const auto& member) { return !kept.contains(member.first); });
+        return std::ranges::count_if(
+            members, [&](const auto& member) { return member.first >= 0 && !kept.contains(member.first); });
     };
     return std::ranges::all_of(drawn, isNew) && newOf(mine) <= largestIntake && newOf(theirs) <= largestIntake;
 }
@@ -218,6 +243,22 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
         throw driver::Failure("there are not so many snapshots");
     };
     const fs::path furtherOn = careerArchiveIn(folderOf(true, fourthWeek));
+    // The league's last week of the first season, which every match won has made a title.
+    const auto seasonsEnd = [&] {
+        int number = 0;
+        for (const Snapshot& snapshot : snapshots) {
+            if (!snapshot.isLeagueCareer)
+                continue;
+            if (snapshot.standing.starts_with("season 1,") && snapshot.standingAWeekLater.starts_with("season 2,")) {
+                if (snapshot.standingAWeekLater.find(" 1 leagues won") == std::string::npos)
+                    throw driver::Failure(fmt::format("the league season ends without its title: {} -> {}",
+                                                      snapshot.standing, snapshot.standingAWeekLater));
+                return number;
+            }
+            ++number;
+        }
+        throw driver::Failure("no snapshot ends the league season");
+    }();
 
     // The first six are the suite's share.
     return {
@@ -304,6 +345,20 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
          .isLeagueCareer = true,
          .snapshot = secondWeek,
          .phases = {playAFriendly, goHome}},
+        {.name = "the season's end with a title",
+         .isLeagueCareer = true,
+         .snapshot = seasonsEnd,
+         .phases = {openTheMatchScreen, [] { playFromTheMatchScreen(); }, goHome},
+         .drawnRecords = {"SQUAD.xml", "TRANSFERS.xml", "POSITIONS.xml", "TOURNAMENT.xml", "FIXTURES.xml"}},
+        {.name = "an achievement earned in a match",
+         .isLeagueCareer = true,
+         .snapshot = secondWeek,
+         .phases = {earnInAMatch, goHome}},
+        {.name = "an export",
+         .isLeagueCareer = true,
+         .snapshot = secondWeek,
+         .phases = {script(withDebugMode({"wait 1"})),
+                    script({"tap Button_Top_Settings", "tap Button_Debug_ExportSaveGame", "wait 1"})}},
         {.name = "an import",
          .isLeagueCareer = true,
          .snapshot = secondWeek,

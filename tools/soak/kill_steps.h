@@ -3,6 +3,7 @@
 #include "soak/trials.h"
 
 #include <map>
+#include <string_view>
 
 namespace soak {
 
@@ -33,5 +34,48 @@ std::function<void()> script(std::vector<std::string> commands);
 /// Whether a record made anew by the game's draws keeps the rules of the one in the reference: the same members where
 /// they were not drawn, and as many as the rules allow.
 bool isDrawnAlike(const std::string& name, const std::string& resumed, const std::string& reference);
+
+/// The week of a snapshot, from its match screen to the hub again.
+KillStep weekOf(const Snapshot& snapshot, const std::vector<Snapshot>& snapshots);
+
+/// Beside the data folder, where no save of the game's can be.
+std::filesystem::path besides(const std::filesystem::path& scratch, std::string_view what);
+/// What the disk holds now, and how far the career in memory has come.
+Records recordsNow(const std::filesystem::path& scratch);
+/// The backups of the archives, entry by entry, and of the keep folder's files, each named "backup of " and the name
+/// of its record in `recordsNow`.
+Records backupsNow(const std::filesystem::path& scratch);
+void writeRecords(const std::filesystem::path& file, const Records& records);
+Records readRecords(const std::filesystem::path& file);
+/// Files that a whole save leaves nowhere: an aside never put in place, a journal never cleared.
+std::vector<std::string> strayFiles(const std::filesystem::path& scratch);
+/// The first line in which two texts differ, for the report.
+std::string firstDifference(const std::string& resumed, const std::string& reference);
+/// The names of the records in which the resumed career is not the reference, with a line of each difference.
+std::vector<std::string> differences(const Records& resumed, const Records& reference, const KillStep& step);
+
+using Launch = std::function<void(const std::filesystem::path&, std::uint64_t)>;
+/// Runs a launch of the game in a process of its own, and returns whether it was killed.
+bool runGame(const Launch& body, const std::filesystem::path& scratch, std::uint64_t seed);
+void playPhases(const KillStep& step, std::size_t count);
+/// A tournament that was killed after a stage's last match resumes at the hub, and the match button moves it on.
+void closeFinishedStage();
+/// Resumes the career as a player would after the step, and notes what it holds.
+Records resumeAndRecord(const KillStep& step, const std::filesystem::path& scratch, std::uint64_t seed);
+
+/// Makes where the step starts, once, and copies it into `scratch` for each run.
+class Start {
+public:
+    Start(const KillStep& step, const std::vector<Snapshot>& snapshots, const std::filesystem::path& scratch,
+          std::uint64_t seed);
+    Start(const Start&) = delete;
+    Start& operator=(const Start&) = delete;
+    ~Start();
+
+    void restore(const std::filesystem::path& scratch) const;
+
+private:
+    std::filesystem::path base_;
+};
 
 }

@@ -11,6 +11,7 @@
 #include "shell/globals/global_vars.h"
 #include "shell/save/analytics.h"
 #include "shell/save/archive.h"
+#include "shell/save/export.h"
 
 #include <fmt/ranges.h>
 
@@ -21,11 +22,9 @@
 #include <sys/wait.h>
 
 namespace soak {
-namespace {
 
 namespace fs = std::filesystem;
 
-/// A tournament that was killed after a stage's last match resumes at the hub, and the match button moves it on.
 void closeFinishedStage()
 {
     if (Soccer::State != Football::Game_State::PRACTICE || !Fixtures::NoUpcomingMatches())
@@ -34,6 +33,8 @@ void closeFinishedStage()
     driver::wait(1);
     driver::goHome();
 }
+
+namespace {
 
 std::string_view nameOf(storage::Change change)
 {
@@ -45,21 +46,23 @@ std::string_view nameOf(storage::Change change)
     return "changing";
 }
 
-/// Beside the data folder, where no save of the game's can be.
+}
+
 fs::path besides(const fs::path& scratch, std::string_view what)
 {
     return scratch.string() + "." + std::string(what);
 }
 
-void addArchive(Records& records, const save::Archive& archive, const fs::path& home)
+namespace {
+
+void addArchive(Records& records, const save::Archive& archive, const fs::path& file, const std::string& name)
 {
-    const std::string name = archive.path().lexically_relative(home).string();
-    if (!storage::exists(archive.path())) {
+    if (!storage::exists(file)) {
         records[name] = "none";
         return;
     }
     try {
-        const storage::ZipReader reader = archive.open(archive.path());
+        const storage::ZipReader reader = archive.open(file);
         for (const std::string& entry : reader.names())
             records[name + "/" + entry] = reader.extract(entry);
     } catch (const storage::Error& error) {
@@ -67,17 +70,40 @@ void addArchive(Records& records, const save::Archive& archive, const fs::path& 
     }
 }
 
-/// What the disk holds now, and how far the career in memory has come.
+}
+
 Records recordsNow(const fs::path& scratch)
 {
     Records records{{"standing", standing()}};
-    addArchive(records, Game_GlobalVar::saveFile, scratch);
-    addArchive(records, Game_GlobalVar::saveSettingsFile, scratch);
+    for (const save::Archive* archive : {&Game_GlobalVar::saveFile, &Game_GlobalVar::saveSettingsFile})
+        addArchive(records, *archive, archive->path(), archive->path().lexically_relative(scratch).string());
     for (const fs::directory_entry& file : fs::directory_iterator(save::keepFolder())) {
         const std::string extension = file.path().extension().string();
         // Files set aside are judged as strays, not as records.
         if (file.is_regular_file() && extension != ".old" && extension != ".sav" && extension != ".tmp")
             records[file.path().lexically_relative(scratch).string()] = storage::read(file.path());
+    }
+    // An export is kept too; an aside left there is a stray.
+    std::error_code absent;
+    for (const fs::directory_entry& file : fs::directory_iterator(Game_GlobalFunc::GetAndroidDownloadFolder(), absent))
+        if (file.is_regular_file() && file.path().extension() != ".tmp")
+            records[file.path().lexically_relative(scratch).string()] = storage::read(file.path());
+    return records;
+}
+
+Records backupsNow(const fs::path& scratch)
+{
+    // Named by what they back up, so that they are compared as that is.
+    constexpr std::string_view prefix = "backup of ";
+    Records records;
+    for (const save::Archive* archive : {&Game_GlobalVar::saveFile, &Game_GlobalVar::saveSettingsFile})
+        addArchive(records, *archive, archive->backupPath(),
+                   std::string(prefix) + archive->path().lexically_relative(scratch).string());
+    for (const fs::directory_entry& file : fs::directory_iterator(save::keepFolder())) {
+        fs::path name = file.path().lexically_relative(scratch);
+        if (file.is_regular_file() && name.extension() == ".old" &&
+            file.path() != Game_GlobalVar::saveSettingsFile.backupPath())
+            records[std::string(prefix) + name.replace_extension(".xml").string()] = storage::read(file.path());
     }
     return records;
 }
@@ -104,17 +130,16 @@ Records readRecords(const fs::path& file)
     return records;
 }
 
-/// Files that a whole save leaves nowhere: an aside never put in place, a journal never cleared.
 std::vector<std::string> strayFiles(const fs::path& scratch)
 {
     std::vector<std::string> strays;
     for (const fs::directory_entry& file : fs::recursive_directory_iterator(scratch))
-        if (file.path().extension() == ".tmp" || file.path() == save::journal())
+        // By name: the journal of the folder judged, which need not be the one this process plays in.
+        if (file.path().extension() == ".tmp" || file.path().filename() == save::journal().filename())
             strays.push_back(file.path().lexically_relative(scratch).string());
     return strays;
 }
 
-/// The first line in which two texts differ, for the report.
 std::string firstDifference(const std::string& resumed, const std::string& reference)
 {
     std::istringstream one(resumed), other(reference);
@@ -126,6 +151,8 @@ std::string firstDifference(const std::string& resumed, const std::string& refer
             return fmt::format("'{}' where it should read '{}'", a, b);
     }
 }
+
+namespace {
 
 /// A record as far as it must repeat: the game service notes the moment of each achievement by the clock, which a
 /// resumed game has restarted, and a drawn intake of youths moves the career's count of ids.
@@ -140,7 +167,8 @@ std::string comparable(const std::string& name, std::string content, const KillS
     return content;
 }
 
-/// The names of the records in which the resumed career is not the reference, with a line of each difference.
+}
+
 std::vector<std::string> differences(const Records& resumed, const Records& reference, const KillStep& step)
 {
     std::vector<std::string> lines;
@@ -160,6 +188,8 @@ std::vector<std::string> differences(const Records& resumed, const Records& refe
     return lines;
 }
 
+namespace {
+
 /// Between two phases, what the step has counted must be on the disk: a kill there would lose it for good.
 void expectCountersOnDisk(const KillStep& step, std::size_t phases)
 {
@@ -176,9 +206,8 @@ void expectCountersOnDisk(const KillStep& step, std::size_t phases)
                                           firstDifference(untimed(Analytics::Load()), untimed(Soccer::analytics))));
 }
 
-using Launch = std::function<void(const fs::path&, std::uint64_t)>;
+}
 
-/// Runs a launch of the game in a process of its own, and returns whether it was killed.
 bool runGame(const Launch& body, const fs::path& scratch, std::uint64_t seed)
 {
     const pid_t game = driver::spawn([&] {
@@ -202,7 +231,6 @@ void playPhases(const KillStep& step, std::size_t count)
         step.phases[phase]();
 }
 
-/// Resumes the career as a player would after the step, and notes what it holds.
 Records resumeAndRecord(const KillStep& step, const fs::path& scratch, std::uint64_t seed)
 {
     const fs::path file = besides(scratch, "records");
@@ -217,6 +245,8 @@ Records resumeAndRecord(const KillStep& step, const fs::path& scratch, std::uint
     return readRecords(file);
 }
 
+namespace {
+
 const Snapshot* snapshotOf(const KillStep& step, const std::vector<Snapshot>& snapshots)
 {
     if (step.snapshot < 0)
@@ -228,36 +258,37 @@ const Snapshot* snapshotOf(const KillStep& step, const std::vector<Snapshot>& sn
     throw driver::Failure(fmt::format("{}: there is no snapshot {}", step.name, step.snapshot));
 }
 
-/// Makes where the step starts, once, and copies it into `scratch` for each run.
-class Start {
-public:
-    Start(const KillStep& step, const std::vector<Snapshot>& snapshots, const fs::path& scratch, std::uint64_t seed)
-        : base_(besides(scratch, "start"))
-    {
-        fs::remove_all(base_);
-        if (const Snapshot* snapshot = snapshotOf(step, snapshots))
-            fs::copy(snapshot->folder, base_, fs::copy_options::recursive);
-        else
-            fs::create_directories(base_);
-        if (step.prepare)
-            runGame(
-                [&](const fs::path& folder, std::uint64_t launchSeed) {
-                    resume(folder, step.isLeagueCareer, launchSeed);
-                    step.prepare();
-                },
-                base_, seed);
-    }
-    ~Start() { fs::remove_all(base_); }
+}
 
-    void restore(const fs::path& scratch) const
-    {
-        fs::remove_all(scratch);
-        fs::copy(base_, scratch, fs::copy_options::recursive);
-    }
+Start::Start(const KillStep& step, const std::vector<Snapshot>& snapshots, const fs::path& scratch, std::uint64_t seed)
+    : base_(besides(scratch, "start"))
+{
+    fs::remove_all(base_);
+    if (const Snapshot* snapshot = snapshotOf(step, snapshots))
+        fs::copy(snapshot->folder, base_, fs::copy_options::recursive);
+    else
+        fs::create_directories(base_);
+    if (step.prepare)
+        runGame(
+            [&](const fs::path& folder, std::uint64_t launchSeed) {
+                resume(folder, step.isLeagueCareer, launchSeed);
+                step.prepare();
+            },
+            base_, seed);
+}
 
-private:
-    fs::path base_;
-};
+Start::~Start()
+{
+    fs::remove_all(base_);
+}
+
+void Start::restore(const fs::path& scratch) const
+{
+    fs::remove_all(scratch);
+    fs::copy(base_, scratch, fs::copy_options::recursive);
+}
+
+namespace {
 
 /// Kills the step before each of its changes to the disk in turn, and resumes each time; returns the number of
 /// changes that it makes.
@@ -345,6 +376,8 @@ std::string seasonAndStage(const std::string& standing)
     return fields.size() > 2 ? fields[0] + "," + fields[2] : standing;
 }
 
+}
+
 /// The week of a snapshot: the match screen, the match and its report, then the after-match and in the tournament the
 /// news of the stage; at the league season's end, its screen, then the new season's, then the hub.
 KillStep weekOf(const Snapshot& snapshot, const std::vector<Snapshot>& snapshots)
@@ -366,8 +399,6 @@ KillStep weekOf(const Snapshot& snapshot, const std::vector<Snapshot>& snapshots
                                 ? std::vector<std::string>()
                                 : std::vector<std::string>{"SQUAD.xml", "TRANSFERS.xml", "POSITIONS.xml",
                                                            "TOURNAMENT.xml", "FIXTURES.xml"}};
-}
-
 }
 
 void killTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<Snapshot>& snapshots)

@@ -19,7 +19,7 @@ constexpr unsigned longestTrial = 900;
 
 struct Kind {
     std::string_view name;
-    int fullCount; ///< 0: one for each snapshot.
+    int fullCount; ///< 0: one for each snapshot; -1: one for each of the disk trial's.
     decltype(&soak::killTrial) run;
 };
 
@@ -30,6 +30,7 @@ constexpr Kind kinds[] = {
     {"typing", 184, soak::typingTrial}, // Each hostile text in each name field, held either way up.
     {"career", 3, soak::careerTrial},   // A hundred seasons simulated, a hundred won, twenty tournaments.
     {"network", 70, soak::networkTrial},
+    {"disk", -1, soak::diskTrial}, // Each saving step, each kind of call refused, with each error.
 };
 
 /// The value of a numeric option, which must be at least `least`.
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
         std::string name, seed = "1", count, jobs = "1", step;
         // Each trial chooses its own career, window and folder.
         if (!app::parseOptions("zorvane-soak", "Tries to break Zorvane.", {argv + 1, argv + argc}, options,
-                               {{"KIND", &name, "monkey, kills, damage, typing, career or network"},
+                               {{"KIND", &name, "monkey, kills, damage, typing, career, network or disk"},
                                 {"--seed", &seed, "The first trial's seed"},
                                 {"--count", &count, "How many trials (default: the full soak)"},
                                 {"--jobs", &jobs, "How many at a time"},
@@ -103,13 +104,17 @@ int main(int argc, char** argv)
 
         const std::filesystem::path folder = host::dataFolder(); // Each launch of the game moves that.
         const std::vector<soak::Snapshot> snapshots = soak::takeSnapshots(folder);
-        const int fullCount = kind->fullCount > 0 ? kind->fullCount : static_cast<int>(snapshots.size());
+        const int fullCount = kind->fullCount > 0    ? kind->fullCount
+                              : kind->fullCount == 0 ? static_cast<int>(snapshots.size())
+                                                     : soak::diskTrialCount(snapshots);
         const int trials = trialCount.value_or(fullCount);
         // The seeds are counted up to the one after the last trial's, which must be a number too.
         if (const int room = std::numeric_limits<int>::max() - firstSeed; trials > room)
             throw driver::Failure(fmt::format("--seed {} leaves room for {} trial{}, not {}", firstSeed, room,
                                               room == 1 ? "" : "s", trials));
         const int failures = runTrials(*kind, snapshots, firstSeed, trials, static_cast<std::size_t>(jobCount));
+        if (kind->run == soak::diskTrial)
+            soak::printDiskTable(folder, firstSeed, trials);
         fmt::print("{}: {} of {} trials failed\n", name, failures, trials);
         return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     });

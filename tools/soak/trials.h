@@ -75,6 +75,16 @@ void careerTrial(std::uint64_t seed, const std::filesystem::path& scratch, const
 /// real guest, either side ended at a point of a friendly, a link cut for a while, a guest that joins again. A survivor
 /// must be told and back at its hub, a real guest must join and play after each, and both must host and join again.
 void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
+/// Plays one saving step of the kill trial's, or a week of a snapshot, on a disk that refuses the Nth call of one kind
+/// below the data folder with one error, for each N: once, and from there until a later call. Ten seeds in a row take
+/// one step, with the five kinds of call under EIO and then under ENOSPC. Then plays on as the disk accepts again, and
+/// relaunches. The step must be whole or absent across both archives and every keep file, the backups those that the
+/// game makes, the player told of each save that failed, and no aside or journal left.
+void diskTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
+/// One disk trial for each step, kind of call and error.
+int diskTrialCount(const std::vector<Snapshot>& snapshots);
+/// The table of the disk trials of those seeds below `folder`: step, kind of call, error, fault points, failures.
+void printDiskTable(const std::filesystem::path& folder, int firstSeed, int count);
 
 /// Copies one of the snapshots, chosen by the seed, into `scratch`.
 const Snapshot& restore(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& all);

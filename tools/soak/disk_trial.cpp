@@ -1,0 +1,414 @@
+#include "soak/kill_steps.h"
+
+#include "driver/eyes.h"
+#include "driver/hands.h"
+#include "driver/monkey.h"
+#include "engine/core/random.h"
+#include "engine/storage/files.h"
+#include "shell/game_state.h"
+#include "shell/globals/global_vars.h"
+#include "shell/save/news.h"
+#include "shell/startup/bootstrap.h"
+
+#include <fmt/ranges.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace soak {
+namespace {
+
+namespace fs = std::filesystem;
+using storage::Call;
+
+/// No fault point takes this many seconds of real time unless the game hangs.
+constexpr unsigned longestPoint = 900;
+
+constexpr std::array calls{Call::Open, Call::Write, Call::Sync, Call::Rename, Call::Remove};
+constexpr std::array errors{EIO, ENOSPC};
+
+std::string_view nameOf(Call call)
+{
+    switch (call) {
+    case Call::Open: return "open";
+    case Call::Write: return "write";
+    case Call::Sync: return "sync";
+    case Call::Rename: return "rename";
+    case Call::Remove: return "removal";
+    }
+    return "call";
+}
+
+bool isBelow(const fs::path& path, const fs::path& folder)
+{
+    const std::string relative = path.lexically_normal().lexically_relative(folder).string();
+    return !relative.empty() && !relative.starts_with("..");
+}
+
+/// How the disk refuses the calls of one kind, counted from the step's first: the `first`th alone, or each from it
+/// up to the one before `freed` (a disk that fills and is emptied again).
+struct Fault {
+    Call call = Call::Open;
+    int error = EIO;
+    int first = 0;
+    int freed = 0;
+
+    bool isOnce() const { return freed == first + 1; }
+    std::string said() const
+    {
+        const std::string how =
+            isOnce() ? fmt::format("call {} alone", first) : fmt::format("calls {} to {}", first, freed - 1);
+        return fmt::format("{} {} ({}), {}", nameOf(call), error == EIO ? "EIO" : "ENOSPC", std::strerror(error), how);
+    }
+};
+
+/// How many pieces of news about their saves the player has been told in this launch. Once the career is resumed,
+/// each tells of a save that failed, whatever its kind.
+int toldNow()
+{
+    return static_cast<int>(save::toldThisRun().size());
+}
+
+/// The saves as the disk holds them, without the career in memory.
+Records onDisk(const fs::path& scratch)
+{
+    Records records = recordsNow(scratch);
+    records.erase("standing");
+    return records;
+}
+
+/// After the step, the player plays on until the game saves once more: the next week from the hub, or a formation
+/// when the squad that the step left cannot play it, or else a pause of the game, which saves its counters.
+void playOn()
+{
+    driver::goHome();
+    closeFinishedStage();
+    if (Soccer::State != Football::Game_State::PRACTICE) {
+        Soccer::OnApplicationPause(true);
+        Soccer::OnApplicationPause(false);
+        return;
+    }
+    openTheMatchScreen();
+    if (driver::findReachable("Button_MatchProceed") || driver::findReachable("Button_EndSeason")) {
+        playFromTheMatchScreen();
+        driver::goHome();
+        return;
+    }
+    driver::goHome();
+    script({"tap Button_Bottom_Tactics", "tap Button_Tactics_Formation", "tap Button_Tactics_Formation_Pick_352",
+            "wait 1"})();
+}
+
+/// A later save that the disk refuses whole: the player must be told again, whatever they were told before.
+void refuseASettingsSave(const fs::path& scratch)
+{
+    storage::refuseCalls([&](Call, const fs::path& path) { return isBelow(path, scratch) ? ENOSPC : 0; });
+    script({"tap Button_Top_Settings", "tap Button_Settings_Music", "wait 1"})();
+    storage::refuseCalls({});
+}
+
+/// The file that a record of `backupsNow` belongs to, named as its live record: an archive, or a keep file.
+std::string backedUpFile(const std::string& name)
+{
+    const std::string live = name.substr(std::string_view("backup of ").size());
+    const std::size_t archive = live.find(".sav/");
+    return archive == std::string::npos ? live : live.substr(0, archive + 4);
+}
+
+/// A backup must be kept, and hold one save of its file whole: what the game backs up as it plays without a fault, or
+/// what the disk held of that file at one point of the step (`saves`), or just before the save that followed the fault,
+/// which must have made a backup again. An archive is judged whole, with all its entries.
+std::vector<std::string> backupFaults(const Records& kept, const Records& reference, const std::vector<Records>& saves,
+                                      const KillStep& step)
+{
+    constexpr std::string_view prefix = "backup of ";
+    std::map<std::string, std::pair<Records, Records>> files; // Kept and reference, by file.
+    for (const auto& [name, content] : kept)
+        files[backedUpFile(name)].first.emplace(name, content);
+    for (const auto& [name, content] : reference)
+        files[backedUpFile(name)].second.emplace(name, content);
+    std::vector<std::string> lines;
+    for (const auto& [file, backups] : files) {
+        const auto& [mine, theirs] = backups;
+        const std::vector<std::string> unlike = differences(mine, theirs, step);
+        if (unlike.empty())
+            continue;
+        if (!theirs.empty() && (mine.empty() || mine.begin()->second == "none")) {
+            lines.push_back(fmt::format("{}: the backup is gone", file));
+            continue;
+        }
+        // Named as the live records, the backup must be what the disk held at one point.
+        Records live;
+        for (const auto& [name, content] : mine)
+            live.emplace(name.substr(prefix.size()), content);
+        const bool isASave = std::ranges::any_of(saves, [&](const Records& save) {
+            Records held;
+            for (const auto& [name, content] : save)
+                if (backedUpFile(std::string(prefix) + name) == file)
+                    held.emplace(name, content);
+            return differences(live, held, step).empty();
+        });
+        if (!isASave)
+            lines.insert(lines.end(), unlike.begin(), unlike.end());
+    }
+    return lines;
+}
+
+struct Reference {
+    /// Relaunched after a save that followed the step's first phases; the backups then; the disk before that save.
+    Records resumed, backups, saved;
+};
+
+class Trial {
+public:
+    Trial(const KillStep& step, const std::vector<Snapshot>& snapshots, const fs::path& scratch, std::uint64_t seed)
+        : step_(step), scratch_(scratch), seed_(seed), start_(step, snapshots, scratch, seed)
+    {
+    }
+    Trial(const Trial&) = delete;
+    Trial& operator=(const Trial&) = delete;
+    ~Trial()
+    {
+        std::error_code ignored;
+        for (const std::string_view what :
+             {"kept", "kept.records", "seen", "whole", "counts", "backups", "before", "saved", "records"})
+            fs::remove_all(besides(scratch_, what), ignored);
+    }
+
+    /// Plays the step whole after each of its phases, with a save after it, and counts the calls of each kind.
+    std::array<int, calls.size()> makeReferences()
+    {
+        std::array<int, calls.size()> counts{};
+        for (std::size_t phases = 0; phases <= step_.phases.size(); ++phases) {
+            start_.restore(scratch_);
+            const bool isWhole = phases == step_.phases.size();
+            runGame(
+                [&](const fs::path& folder, std::uint64_t launchSeed) {
+                    resume(folder, step_.isLeagueCareer, launchSeed);
+                    std::array<int, calls.size()> counted{};
+                    storage::refuseCalls([&](Call call, const fs::path& path) {
+                        counted[static_cast<std::size_t>(call)] += isBelow(path, folder);
+                        return 0;
+                    });
+                    playPhases(step_, phases);
+                    storage::refuseCalls({});
+                    writeRecords(besides(folder, "saved"), onDisk(folder));
+                    if (isWhole) {
+                        writeRecords(besides(folder, "whole"), onDisk(folder));
+                        std::ofstream(besides(folder, "counts")) << fmt::format("{}", fmt::join(counted, " "));
+                    }
+                    playOn();
+                    writeRecords(besides(folder, "backups"), backupsNow(folder));
+                },
+                scratch_, seed_);
+            const Records kept = readRecords(besides(scratch_, "backups"));
+            const Records saved = readRecords(besides(scratch_, "saved"));
+            references_.push_back({resumeAndRecord(step_, scratch_, seed_), kept, saved});
+        }
+        whole_ = readRecords(besides(scratch_, "whole"));
+        std::ifstream in(besides(scratch_, "counts"));
+        for (int& count : counts)
+            in >> count;
+        return counts;
+    }
+
+    /// Plays the step on a disk that refuses, then on as the disk accepts again, and relaunches; empty if the player
+    /// found their career as they should, else what went wrong.
+    std::vector<std::string> tryFault(const Fault& fault)
+    {
+        start_.restore(scratch_);
+        const fs::path kept = besides(scratch_, "kept"), note = besides(scratch_, "seen");
+        fs::remove_all(kept);
+        fs::remove(note);
+        try {
+            runGame(
+                [&](const fs::path& folder, std::uint64_t launchSeed) {
+                    std::vector<std::string> seen;
+                    resume(folder, step_.isLeagueCareer, launchSeed);
+                    const int toldAtStart = toldNow();
+                    int counted = 0;
+                    storage::refuseCalls([&](Call call, const fs::path& path) {
+                        if (call != fault.call || !isBelow(path, folder))
+                            return 0;
+                        ++counted;
+                        return counted >= fault.first && counted < fault.freed ? fault.error : 0;
+                    });
+                    try {
+                        playPhases(step_, step_.phases.size());
+                    } catch (const std::exception& stuck) {
+                        seen.push_back(
+                            fmt::format("the step could not be played on the refusing disk: {}", stuck.what()));
+                    }
+                    storage::refuseCalls({});
+                    const std::vector<std::string> lost = differences(onDisk(folder), whole_, step_);
+                    if (!lost.empty() && toldNow() == toldAtStart)
+                        seen.push_back(fmt::format("the step was not saved whole and the player was not told; the disk "
+                                                   "differs in\n    {}",
+                                                   fmt::join(lost, "\n    ")));
+                    writeRecords(besides(folder, "before"), onDisk(folder));
+                    if (seen.empty()) {
+                        try {
+                            playOn();
+                        } catch (const std::exception& stuck) {
+                            seen.push_back(fmt::format("the game could not be played on once the disk was freed: {}",
+                                                       stuck.what()));
+                        }
+                    }
+                    writeRecords(besides(folder, "backups"), backupsNow(folder));
+                    fs::copy(folder, kept, fs::copy_options::recursive);
+                    if (seen.empty() && driver::findReachable("Button_Top_Settings").has_value()) {
+                        const int before = toldNow();
+                        refuseASettingsSave(folder);
+                        if (toldNow() == before)
+                            seen.push_back(
+                                fmt::format("a save refused after one that worked was not told (told before: "
+                                            "{})",
+                                            before));
+                    }
+                    std::ofstream out(note);
+                    for (const std::string& line : seen)
+                        out << line << '\n';
+                },
+                scratch_, seed_);
+        } catch (const driver::Failure& failed) {
+            // A crash, an abort or a sanitizer's report.
+            return {fmt::format("on the refusing disk, {}", failed.what())};
+        }
+
+        std::vector<std::string> failures;
+        for (std::istringstream in(storage::read(note)); !in.eof();) {
+            std::string line;
+            std::getline(in, line);
+            if (!line.empty())
+                failures.push_back(std::move(line));
+        }
+        // Whatever was seen, the player relaunches and must find their career.
+
+        const Records keptBackups = readRecords(besides(scratch_, "backups"));
+        Records resumed;
+        try {
+            resumed = resumeAndRecord(step_, kept, seed_);
+        } catch (const driver::Failure& failed) {
+            failures.push_back(fmt::format("relaunched, {}", failed.what()));
+            return failures;
+        }
+        std::vector<std::string> closest;
+        const Reference* nearest = nullptr;
+        for (const Reference& reference : references_) {
+            std::vector<std::string> lines = differences(resumed, reference.resumed, step_);
+            if (nearest == nullptr || lines.size() < closest.size()) {
+                closest = std::move(lines);
+                nearest = &reference;
+            }
+            if (closest.empty())
+                break;
+        }
+        if (!closest.empty())
+            failures.push_back(fmt::format("relaunched, the player found {}; before the step it would have been {}, "
+                                           "after it {}; nearest, the career differs in\n    {}",
+                                           resumed.at("standing"), references_.front().resumed.at("standing"),
+                                           references_.back().resumed.at("standing"), fmt::join(closest, "\n    ")));
+        else if (const std::vector<std::string> lines =
+                     backupFaults(keptBackups, nearest->backups, savesOfTheStep(), step_);
+                 !lines.empty())
+            failures.push_back(fmt::format("the backups are not those that the game makes as it plays; they differ "
+                                           "in\n    {}",
+                                           fmt::join(lines, "\n    ")));
+        if (const std::vector<std::string> strays = strayFiles(kept); !strays.empty())
+            failures.push_back(fmt::format("relaunched, the game left {}", fmt::join(strays, ", ")));
+        return failures;
+    }
+
+private:
+    /// What the disk held of the saves at each point of the step, and before the save that followed the fault.
+    std::vector<Records> savesOfTheStep() const
+    {
+        std::vector<Records> saves{readRecords(besides(scratch_, "before"))};
+        for (const Reference& reference : references_)
+            saves.push_back(reference.saved);
+        return saves;
+    }
+
+    const KillStep& step_;
+    fs::path scratch_;
+    std::uint64_t seed_;
+    Start start_;
+    std::vector<Reference> references_;
+    Records whole_;
+};
+
+}
+
+namespace {
+
+std::vector<KillStep> savingSteps(const std::vector<Snapshot>& snapshots)
+{
+    // The kill trial's own steps first, so that their seeds do not move with the number of snapshots.
+    std::vector<KillStep> steps = killSteps(snapshots);
+    for (const Snapshot& snapshot : snapshots)
+        steps.push_back(weekOf(snapshot, snapshots));
+    return steps;
+}
+
+}
+
+int diskTrialCount(const std::vector<Snapshot>& snapshots)
+{
+    return static_cast<int>(savingSteps(snapshots).size() * calls.size() * errors.size());
+}
+
+void diskTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<Snapshot>& snapshots)
+{
+    const std::vector<KillStep> steps = savingSteps(snapshots);
+    // Seeds in a row take each kind of call with one error, then the other error, then the next step.
+    const KillStep& step = steps[seed / (calls.size() * errors.size()) % steps.size()];
+    const Call call = calls[seed % calls.size()];
+    const int error = errors[seed / calls.size() % errors.size()];
+
+    Trial trial(step, snapshots, scratch, seed);
+    const int count = trial.makeReferences()[static_cast<std::size_t>(call)];
+    rng::Stream draws(seed);
+    int failures = 0, points = 0;
+    for (int first = 1; first <= count; ++first) {
+        // Once, then from there until a later call, or to the step's end.
+        for (const int freed : {first + 1, first + 1 + draws.whole(1, count - first + 2)}) {
+            const Fault fault{call, error, first, freed};
+            ++points;
+            // A trial has so many points that the time it may take is counted for each.
+            alarm(longestPoint);
+            const std::vector<std::string> found = trial.tryFault(fault);
+            if (found.empty())
+                continue;
+            ++failures;
+            fmt::print(stderr, "disk --seed {}: {}, {} refused: {}\n  {}\n", seed, step.name, fault.said(),
+                       found.size(), fmt::join(found, "\n  "));
+        }
+    }
+    const std::string_view errorName = error == EIO ? "EIO" : "ENOSPC";
+    fmt::print("disk --seed {}: {}: {} {}: {} fault points, {} failed\n", seed, step.name, nameOf(call), errorName,
+               points, failures);
+    std::ofstream(besides(scratch, "row"))
+        << fmt::format("{:<48} {:<8} {:<7} {:>6} {:>8}\n", step.name, nameOf(call), errorName, points, failures);
+    if (failures > 0)
+        throw driver::Failure(fmt::format("{}: {} of {} fault points lost or hid a save", step.name, failures, points));
+}
+
+void printDiskTable(const fs::path& folder, int firstSeed, int count)
+{
+    fmt::print("{:<48} {:<8} {:<7} {:>6} {:>8}\n", "step", "call", "errno", "points", "failures");
+    for (int seed = firstSeed; seed < firstSeed + count; ++seed) {
+        const fs::path row = besides(folder / std::to_string(seed), "row");
+        std::error_code absent;
+        if (fs::exists(row, absent))
+            fmt::print("{}", storage::read(row));
+        else
+            fmt::print("{:<48} (seed {} ended before its table)\n", "?", seed);
+        fs::remove(row, absent);
+    }
+}
+
+}
