@@ -60,12 +60,23 @@ protected:
         Analytics::Save("test");
     }
 
+    /// The week that each file holds on the disk itself, not what the storage layer still carries of a week that
+    /// could not be saved.
     static std::vector<int> weeksOnDisk()
     {
-        saveFile.discard();
-        Game_GlobalVar::saveSettingsFile.discard();
-        const int career = xml::fromText<Save_Data>(saveFile.open(saveFile.path()).extract("SAVE_DATA.xml")).weekNum;
-        return {career, Save_Settings::Load().setting_Goals, Analytics::Load().gameWeeks};
+        const auto entryOnDisk = [](const save::Archive& archive, const std::string& entry) {
+            // Read from a copy that the storage layer holds nothing for.
+            const fs::path copy = archive.path().string() + ".disk";
+            plant(copy, onDisk(archive.path()));
+            const std::string content = archive.open(copy).extract(entry);
+            fs::remove(copy);
+            return content;
+        };
+        const int career = xml::fromText<Save_Data>(entryOnDisk(saveFile, "SAVE_DATA.xml")).weekNum;
+        const int settings =
+            xml::fromText<Save_Settings>(entryOnDisk(Game_GlobalVar::saveSettingsFile, save::settings.saveFile()))
+                .setting_Goals;
+        return {career, settings, xml::fromText<Analytics>(onDisk(save::analytics.path())).gameWeeks};
     }
 
     static std::vector<save::News> newsTold()
@@ -220,6 +231,63 @@ TEST_F(SaveBatch, AWeekThatCouldNotBeSavedGoesOutWholeWithTheNextSave)
         EXPECT_FALSE(fs::exists(save::journal()));
         EXPECT_FALSE(fs::exists(analyticsAside));
     }
+}
+
+TEST_F(SaveBatch, ABackupIsMadeOfWhatTheDiskHoldsNeverOfAWeekThatCouldNotBeSaved)
+{
+    using Game_GlobalVar::saveSettingsFile;
+    Soccer::backUpSoundArchives();
+    Analytics::Save("test");
+    const fs::path files[] = {saveFile.path(), saveSettingsFile.path(), save::analytics.path()};
+    const fs::path backups[] = {saveFile.backupPath(), saveSettingsFile.backupPath(), save::analytics.path_backup()};
+    std::vector<std::string> kept;
+    for (const fs::path& backup : backups)
+        kept.push_back(onDisk(backup));
+
+    // Week 2's journal cannot be put in place: the week is carried, and each save that takes it fails again.
+    storage::refuseCalls([](storage::Call call, const fs::path& file) {
+        return call == storage::Call::Rename && file == save::journal() ? EIO : 0;
+    });
+    {
+        const save::Batch batch;
+        saveWeek(2);
+    }
+    Soccer::backUpSoundArchives();
+    Analytics::Save("test");
+    storage::refuseCalls({});
+    for (std::size_t each = 0; each < std::size(backups); ++each)
+        EXPECT_TRUE(onDisk(backups[each]) == kept[each]) << backups[each];
+    EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(1, 1, 1));
+
+    // Once the week is on the disk, its backup follows.
+    {
+        const save::Batch next;
+        saveData.Save();
+    }
+    Soccer::backUpSoundArchives();
+    Analytics::Save("test");
+    EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(2, 2, 2));
+    for (std::size_t each = 0; each < 2; ++each)
+        EXPECT_TRUE(onDisk(backups[each]) == onDisk(files[each])) << backups[each];
+    EXPECT_EQ(xml::fromText<Analytics>(onDisk(backups[2])).gameWeeks, 2);
+}
+
+TEST_F(SaveBatch, APlainFileIsNotBackedUpAloneFromAWeekThatCouldNotBeSaved)
+{
+    // The analytics are gone from the disk, so the week makes no backup of them; the week then fails.
+    fs::remove(save::analytics.path());
+    fs::remove(save::analytics.path_backup());
+    storage::refuseCalls([](storage::Call call, const fs::path& file) {
+        return call == storage::Call::Rename && file == save::journal() ? EIO : 0;
+    });
+    {
+        const save::Batch batch;
+        saveWeek(2);
+    }
+    Analytics::Save("test");
+    storage::refuseCalls({});
+    EXPECT_FALSE(fs::exists(save::analytics.path()));
+    EXPECT_FALSE(fs::exists(save::analytics.path_backup())) << onDisk(save::analytics.path_backup());
 }
 
 TEST_F(SaveBatch, AnEndedCareersBackupIsGoneForGoodBeforeTheCareerIs)

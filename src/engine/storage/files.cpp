@@ -296,6 +296,39 @@ void clearJournal(const fs::path& journal, const std::vector<Staged>& files)
         fail("write", first, errno);
 }
 
+/// After a failure once the files are written aside: the list goes back to naming only the files that waited before,
+/// and its folder is synced, before the asides go; a list left naming asides that are gone would have a start take
+/// each for a file already put in place. When the list cannot be taken back, the asides stay, whole, and the files wait
+/// with it for the next write or start to put them in place.
+void withdrawList(const fs::path& journal, const std::vector<Staged>& files, bool isPlaced, bool& isUntouched)
+{
+    if (isPlaced) {
+        bool isWithdrawn = false;
+        if (waiting.empty()) {
+            announce(Change::Remove, journal);
+            isWithdrawn = unlinkFile(journal);
+        } else {
+            try {
+                placeJournal(journal, waiting);
+                isWithdrawn = true;
+            } catch (const Error&) {
+            }
+        }
+        if (!isWithdrawn) {
+            warn("take back the list", journal, errno);
+            isUntouched = false;
+            for (const Staged& file : files)
+                if (!isWaiting(file.file))
+                    waiting.push_back(file.file);
+            return;
+        }
+        if (!syncFolder(journal.parent_path()))
+            warn("sync the folder of", journal, errno);
+    }
+    for (const Staged& file : files)
+        unlinkPath(asideOf(file.file));
+}
+
 /// Puts the files on the disk, all or none of them as far as a kill or a power cut can tell. Throws `Error`;
 /// `isUntouched` then says whether the disk is as it was, none of the files put in place nor waiting for it.
 void putOnDisk(const fs::path& batchJournal, const std::vector<Staged>& files, bool& isUntouched)
@@ -306,26 +339,31 @@ void putOnDisk(const fs::path& batchJournal, const std::vector<Staged>& files, b
     clearJournal(journal, files);
     writeAside(files);
 
-    // A file written alone is not listed with those that wait: it needs no journal, and does not fail for them.
-    std::vector<fs::path> due = batchJournal.empty() ? std::vector<fs::path>{} : waiting;
+    // A file written alone needs no journal, and does not fail for those that wait. Files written together are
+    // listed, and the list takes the place of the one in place: it must go on naming the files that still wait, or
+    // the next start would remove their asides as strays.
+    std::vector<fs::path> due;
     for (const Staged& file : files)
         due.push_back(file.file);
     const bool isListed = due.size() > 1 && !journal.empty();
+    if (isListed)
+        due.insert(due.begin(), waiting.begin(), waiting.end());
     const std::vector<fs::path> folders = isListed ? foldersOf(due, journal) : std::vector<fs::path>{};
     if (isListed) {
         // Once the list is in place, and with it the asides' names, the files are as good as written: a kill from
         // here on is made up at the next start. So the asides' names must outlast a power cut before the list does:
         // a disk may keep one folder's changes and lose another's, and the start takes a listed file without its
         // aside for one already put in place.
+        bool isPlaced = false;
         try {
             if (!syncFolders(foldersOf(due, {})))
                 fail("write", files.front().file, errno);
             placeJournal(journal, due);
+            isPlaced = true;
             if (!syncFolder(journal.parent_path()))
                 fail("write", journal, errno);
         } catch (const Error&) {
-            for (const Staged& file : files)
-                unlinkPath(asideOf(file.file));
+            withdrawList(journal, files, isPlaced, isUntouched);
             throw;
         }
     }
@@ -352,20 +390,25 @@ void putOnDisk(const fs::path& batchJournal, const std::vector<Staged>& files, b
     }
 
     // A file that cannot be put in place does not hold the others back. Listed, it waits for the next write or start.
+    // A write outside a batch fails only for a file of its own, not for one that was waiting already.
     isUntouched = false;
     waiting.clear();
+    const fs::path* failed = nullptr;
     int code = 0;
     for (const fs::path& file : due) {
         if (putInPlace(file))
             continue;
-        if (waiting.empty())
+        const bool isOwn = !batchJournal.empty() || findIn(files, file);
+        if (!failed && isOwn) {
             code = errno;
+            failed = &file;
+        }
         waiting.push_back(file);
     }
 
     retireJournal(journal, folders);
-    if (!waiting.empty())
-        fail("write", waiting.front(), code);
+    if (failed)
+        fail("write", *failed, code);
 }
 
 /// Puts the staged files on the disk. A release, or a write of a file that a failed release carries, takes what is
@@ -433,6 +476,11 @@ bool exists(const fs::path& file)
 {
     std::error_code ignored;
     return findStaged(file) || isWaiting(file) || fs::is_regular_file(file, ignored);
+}
+
+bool isOnDisk(const fs::path& file)
+{
+    return !findStaged(file) && !isWaiting(file);
 }
 
 std::string read(const fs::path& file)

@@ -32,6 +32,9 @@ inline constexpr std::size_t largestRead = 32 << 20;
 bool exists(const std::filesystem::path& file);
 /// Throws `Error`. Sees what is held to be written.
 std::string read(const std::filesystem::path& file);
+/// Whether what `read` and `exists` see of the file is what the disk holds: nothing is held or carried for it, and no
+/// aside of it waits to be put in place. A copy of another file, written alone, runs ahead of the disk.
+bool isOnDisk(const std::filesystem::path& file);
 /// Replaces a file, or makes it and its folder. It is written aside, flushed to the disk and only then put in place:
 /// after an `Error` or a power cut the old content is whole. Like a batch (below), it first clears a journal that is
 /// still in place.
@@ -60,9 +63,11 @@ bool syncFolder(const std::filesystem::path& folder);
 /// A kill or a power cut before the list is in place has changed no file; after it, the list lets `finishWrites` put
 /// the rest in place. Each folder that holds an aside is synced before the list is put in place. Throws `Error`. The
 /// disk is then as it was, and what was held is carried: still seen by `read` and `exists`, and put on the disk whole
-/// by the next release, or by the next `write` of one of its files, which takes the rest with it. Only a file that
-/// could not be put in place after the list differs: then the list and that file's aside stay, the file is still seen
-/// with its new content, and the next write or start tries it again.
+/// by the next release, or by the next `write` of one of its files, which takes the rest with it, and lists it with
+/// any file still waiting. A list put in place for a release that then fails goes, lastingly, before its asides do.
+/// Only a file that could not be put in place after the list differs, or every file of a list that could not be taken
+/// back: then the list and the aside stay, the file is still seen with its new content, and the next write or start
+/// tries it again.
 /// While a journal that the start could not read is in place, no file of its folders is written, renamed or removed:
 /// each such call fails.
 void holdWrites();

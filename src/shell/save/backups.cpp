@@ -176,6 +176,13 @@ bool mayTouch(const save::Archive& archive, std::string_view operation, std::str
 void backUp(save::Archive& archive, std::string_view operation)
 {
     archive.flush();
+    // Written alone, a backup of what a step that could not be saved still carries would run ahead of the archive that
+    // a relaunch finds; in a batch it goes out with that step, or not at all.
+    if (!storage::isHoldingWrites() && !storage::isOnDisk(archive.path())) {
+        Debug_Log::Out(4, ORANGE, "Soccer.{}: the archive is not saved yet, the backup is kept: {}", operation,
+                       archive.path().string());
+        return;
+    }
     std::string bytes;
     if (!mayTouch(archive, operation, bytes))
         return;

@@ -62,10 +62,12 @@ Outcome attemptLoad(Record& record, bool fromBackup, const std::function<void(st
     }
 }
 
-/// A file that does not load, as the last load found or as it is now, must not replace the backup.
+/// A file that does not load, as the last load found or as it is now, must not replace the backup; nor may a failed
+/// step's content, written alone, while the file on the disk is older.
 void backUpPlainFile(const Record& record, const std::function<void(std::string_view)>& load)
 {
-    if (record.usingBackup || !storage::exists(record.path()))
+    const bool isAheadOfDisk = !storage::isHoldingWrites() && !storage::isOnDisk(record.path());
+    if (record.usingBackup || isAheadOfDisk || !storage::exists(record.path()))
         return;
     const std::string previous = storage::read(record.path());
     if (previous.empty())
