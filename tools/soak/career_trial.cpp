@@ -412,7 +412,17 @@ bool playLeagueSeasons(Career career, std::uint64_t seed, const fs::path& scratc
         for (int weeks = 0; Soccer::saveData.seasonNum == season; ++weeks) {
             expect(weeks < mostWeeks, "the season never ends");
             completeEleven();
-            isWinning ? advanceAWeek() : simulateAWeek();
+            if (Fixtures::NoUpcomingMatches()) {
+                // The season's log goes when the season turns: judge it with the season's end paid, before then.
+                openTheMatchScreen();
+                expectCashAddsUp();
+                playFromTheMatchScreen();
+                driver::goHome();
+            } else {
+                isWinning ? advanceAWeek() : simulateAWeek();
+                if (Soccer::saveData.seasonNum == season)
+                    expectCashAddsUp();
+            }
             expect(Soccer::State == Game_State::PRACTICE, "the week did not end at the hub");
         }
 
