@@ -21,43 +21,94 @@ using namespace GUI_Manager;
 
 namespace {
 
-using NoticeOnBoard = HubTest;
-
 bool contains(const Rect& rect, Vec2 point)
 {
     return point.x >= rect.xMin() && point.x <= rect.xMax() && point.y >= rect.yMin() && point.y <= rect.yMax();
 }
 
-// The news that a save failed stays up for many seconds: on the tactics board it must leave every place where a
-// player is dragged to or from, and every control, within reach.
-TEST_F(NoticeOnBoard, LeavesEveryPlaceOfTheBoardAndEveryControlWithinReach)
+struct Screen {
+    std::string name;
+    std::vector<std::string> steps; ///< From the hub.
+    std::string control;            ///< One that the screen shows, so that an empty list of controls is not judged.
+    bool isBoard = false;
+    bool isLeague = false; ///< Of a league career, which has transfers.
+};
+
+void PrintTo(const Screen& screen, std::ostream* out)
 {
-    drive({"tap Button_Bottom_Tactics", "until screen TACTICS"});
+    *out << screen.name;
+}
+
+class NoticeOnScreen : public HubTest, public testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override
+    {
+        if (!GetParam().isLeague)
+            return HubTest::SetUp();
+        openLeagueHub();
+        driver::wait(2);
+    }
+};
+
+// The news that a save failed stays up for many seconds: on every screen where it may come, upright and turned, it
+// must leave every control within reach and any tip readable, and on the tactics board every place where a player is
+// dragged to or from.
+TEST_P(NoticeOnScreen, LeavesEveryPlaceOfTheBoardAndEveryControlWithinReach)
+{
+    for (const std::string& step : GetParam().steps)
+        drive({step});
+    driver::wait(1);
     save::tell(save::News::SaveFailed, 0, "/home/player/a folder with a rather long name/saves");
-    for (const Size& window : {Size(720, 1280), Size(1280, 720)}) {
+    showBriefly(Message_Tip_Move, Message_Tip_Text_02, "Bend your swipe to curl a shot round the goalkeeper.", 30);
+    for (const Size& window : {Size(720, 1280), Size(1280, 720), Size(720, 1280)}) {
         SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
         driver::resize(window);
         driver::wait(1.5f);
         ASSERT_TRUE(isShown(Message_NoClear_Move));
 
         const Rect notice = Message_NoClear->box().area().bounds();
-        ASSERT_FALSE(gui_Tactics_Shirts.empty());
-        for (const auto& place : gui_Tactics_Shirts) {
-            const Vec3 seen = Soccer::Object_GUI_Tactics_Camera->worldToScreen(place->shirt->object().position());
-            EXPECT_FALSE(contains(notice, {seen.x, seen.y})) << place->object().name << " lies under the notice";
+        if (GetParam().isBoard) {
+            ASSERT_FALSE(gui_Tactics_Shirts.empty());
+            for (const auto& place : gui_Tactics_Shirts) {
+                const Vec3 seen = Soccer::Object_GUI_Tactics_Camera->worldToScreen(place->shirt->object().position());
+                EXPECT_FALSE(contains(notice, {seen.x, seen.y})) << place->object().name << " lies under the notice";
+            }
         }
         std::vector<std::string> controls, covered;
         for (const ui::ShownObject& shown : ui::shownObjects()) {
             const Rect under = ui::overlapOf(notice, shown.visibleRect);
             if (shown.isTappable)
                 controls.push_back(shown.object->path());
-            if (shown.isTappable && under.width > 0 && under.height > 0)
+            // A tip that comes while the notice is up never lies across it.
+            if ((shown.isTappable || shown.object->path().ends_with("Message_Tip")) && under.width > 0 &&
+                under.height > 0)
                 covered.push_back(shown.object->path());
         }
-        EXPECT_THAT(controls, testing::Contains(testing::HasSubstr("Button_Tactics_Formation")));
+        EXPECT_THAT(controls, testing::Contains(testing::HasSubstr(GetParam().control)));
         EXPECT_THAT(covered, testing::IsEmpty());
         EXPECT_TRUE(driver::textsThatDoNotFit().empty()) << testing::PrintToString(driver::textsThatDoNotFit());
     }
 }
+
+const std::vector<std::string> toSquad = {"tap Button_Bottom_Squad", "until screen SQUAD"};
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryScreen, NoticeOnScreen,
+    testing::Values(
+        Screen{"Hub", {}, "Button_Bottom_Squad"}, Screen{"Squad", toSquad, "Row_01/Button_Swap"},
+        Screen{"Card",
+               {"tap Button_Bottom_Squad", "until screen SQUAD", "tap Row_01/Button", "until screen PLAYER"},
+               "Button_PlayerBack"},
+        Screen{"Tactics", {"tap Button_Bottom_Tactics", "until screen TACTICS"}, "Button_Tactics_Formation", true},
+        Screen{"Match", {"tap Button_Bottom_Match"}, "Button_MatchProceed"},
+        Screen{"Club", {"tap Button_Bottom_Club"}, "Button_Bottom_Squad"},
+        Screen{"Transfers",
+               {"tap Button_Bottom_Transfers", "until screen TRANSFER"},
+               "Button_TransfersSortBy_VALUE",
+               false,
+               true},
+        Screen{"SideMenu", {"tap Button_Top_Side"}, "Button_Bottom_Squad"},
+        Screen{"Settings", {"tap Button_Top_Settings"}, "Button_Settings_Options"}),
+    [](const testing::TestParamInfo<Screen>& info) { return info.param.name; });
 
 }

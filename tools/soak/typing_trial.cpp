@@ -32,34 +32,34 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What players, damaged keyboards and pasted text put into a name.
+// What players, damaged keyboards and pasted text put into a name. The suite's short share types the first sixteen,
+// so the scripts whose marks and dots reach out of the lines come early: a right-to-left name with Latin and digits as
+// a surname and as a club's name, and a letter under fifteen marks, as many as the field takes, in Latin and in Thai.
 const std::string hostileTexts[] = {
     "<color=#00000000>Ghost",
+    "علي 7 Ali",
+    "نادي Zorvane 99",
     "<color=white>Qx",
+    "a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301",
+    "\u0e01\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49",
     "<b><i>Bold</i></b>",
-    "   ",
     "\u3000\u00a0 \u2003",
-    "  Padded  ",
-    "\xef\xbf\xbe\xef\xbf\xbf",
     "Ctrl\x01\x07\x1b[31mRed\x7f",
     "Line\u2028Break\u2029",
+    "مرحبا بالعالم",
     "&amp;<![CDATA[x]]>&#1;",
     "\xff\xfe\xc0\x80"
     "Broken",
-    "\xed\xa0\x80Surrogate",
     "שלום עולם",
-    "مرحبا بالعالم",
     "नमस्ते दुनिया",
     "😀👍🏽👨‍👩‍👧",
+    "   ",
+    "  Padded  ",
+    "\xef\xbf\xbe\xef\xbf\xbf",
+    "\xed\xa0\x80Surrogate",
     "Zoë Ñúñez-Łukasz",
     std::string(200, 'W'),
     "{}{0}%n%s",
-    // A letter under fifteen marks, as many as the field takes, in Latin and in Thai; right-to-left names with Latin
-    // and digits, and the dots below a final yeh.
-    "a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301",
-    "\u0e01\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49\u0e49",
-    "نادي Zorvane 99",
-    "علي 7 Ali",
 };
 
 enum class Field { FirstName, Surname, ClubName, MarketFirstName };
@@ -283,7 +283,19 @@ void typingTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
         }
         judgeShown(plan, id, wanted);
         judgeInk("after a relaunch");
-        if (plan.field != Field::ClubName) {
+        if (plan.field == Field::ClubName) {
+            // The squad's header and the card's club line show the club's name too.
+            driver::tap("Button_Table_Close");
+            driver::wait(1);
+            driver::tap("Button_Bottom_Squad");
+            driver::wait(1);
+            judgeInk("in the squad's header");
+            driver::tap("Row_02/Button");
+            expect(driver::waitUntil([] { return Game_GlobalVar::currentGameState == g_GameState::PLAYER; }, 10),
+                   "the player card does not open");
+            driver::wait(1);
+            judgeInk("on the card");
+        } else {
             // The squad's row and the list's header show the name and the club too.
             driver::tap("Button_PlayerBack");
             driver::wait(1);

@@ -306,16 +306,21 @@ void place(const std::vector<Shaped>& shaped, const Setting& setting, const Text
     }
 }
 
-/// The box round the ink of the placed glyphs; of no size when none draws anything.
-Rect inkOf(const TextLayout& layout)
+/// The box round the ink of the placed glyphs as the painter draws them, outline, bold and slant included; of no size
+/// when none draws anything.
+Rect inkOf(const TextLayout& layout, float outline)
 {
+    const float outlineSpread = layout.size > 0 ? std::min(outline / layout.size, outlineReach) : 0;
     Vec2 low(unlimited), high(-unlimited);
     for (const PlacedGlyph& glyph : layout.glyphs) {
         const Rect ink = glyph.face->inkOf(glyph.id);
         if (ink.width <= 0 || ink.height <= 0)
             continue;
-        low = min(low, glyph.pen + Vec2(ink.xMin(), ink.yMin()) * layout.size);
-        high = max(high, glyph.pen + Vec2(ink.xMax(), ink.yMax()) * layout.size);
+        const float spread = outlineSpread + (glyph.emphasis.isBold ? boldSpread : 0);
+        // The slant turns about the glyph's middle, so its top leans right and its foot left.
+        const float lean = glyph.emphasis.isItalic ? (ink.height / 2 + spread) * italicSlant : 0;
+        low = min(low, glyph.pen + Vec2(ink.xMin() - spread - lean, ink.yMin() - spread) * layout.size);
+        high = max(high, glyph.pen + Vec2(ink.xMax() + spread + lean, ink.yMax() + spread) * layout.size);
     }
     return low.x <= high.x ? Rect::fromCorners(low, high) : Rect{};
 }
@@ -332,7 +337,7 @@ TextLayout setOut(const std::vector<Shaped>& shaped, const TextStyle& style, con
     layout.size = setting.size;
     layout.extent = shaped.empty() ? Vec2() : setting.extent;
     place(cut.empty() ? shaped : cut, setting, style, room, layout);
-    layout.ink = inkOf(layout);
+    layout.ink = inkOf(layout, style.outline);
     return layout;
 }
 

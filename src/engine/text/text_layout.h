@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/maths.h"
+#include "engine/text/glyph_atlas.h"
 #include "engine/text/markup.h"
 #include "engine/text/text_style.h"
 
@@ -12,6 +13,10 @@ struct PlacedGlyph {
     Vec2 pen; ///< On the baseline, from the room's lower left.
     Emphasis emphasis;
 };
+
+/// How a glyph is drawn beyond its outline: bold spreads it by some ems all round, italic slants it by a share of the
+/// height about its middle, and an outline round it reaches out at most some ems, however wide it is asked to be.
+inline constexpr float boldSpread = 0.018f, italicSlant = 0.2f, outlineReach = glyph_atlas::range * 0.36f;
 
 /// The caret of a text being typed, in units of the room: the gap between it and `TextLayout::end`, and its width.
 constexpr float caretGap = 2, caretWidth = 2;

@@ -23,6 +23,8 @@ struct TextStyle {
     /// Whether `<b>`, `<i>` and `<color>` are obeyed. Only for wording that is all the game's own: a name, anything
     /// typed, or that came from a file or a peer, is shown as it is written.
     bool hasMarkup = false;
+    /// How far an outline drawn round the letters reaches out from them, in the room's units; 0 for none.
+    float outline = 0;
 
     bool operator==(const TextStyle&) const = default;
 };

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/painter.h"
 #include "menus/widgets/button.h"
 #include "menus/widgets/move.h"
 #include "shell/globals/global_colors.h"
@@ -52,7 +53,14 @@ void GUIMakeWay::start()
 
 void GUIMakeWay::update()
 {
-    const bool isCrowded = std::ranges::any_of(menus, [](const Ref<Object>& menu) { return menu && menu->isActive(); });
+    const ui::Area own = ui::areaOf(object());
+    const bool isCrowded =
+        std::ranges::any_of(menus, [](const Ref<Object>& menu) { return menu && menu->isActive(); }) ||
+        std::ranges::any_of(notices, [&own](const Ref<Object>& notice) {
+            const Rect across =
+                notice && notice->isActive() ? ui::overlapOf(ui::areaOf(*notice).bounds(), own.bounds()) : Rect{};
+            return across.width > 0 && across.height > 0;
+        });
     group_->alpha = maths::moveTowards(group_->alpha, isCrowded ? 0.0f : 1.0f, clocks::frameTime() / veilSeconds);
 }
 

@@ -58,6 +58,8 @@ public:
 class GUIMakeWay : public Component {
 public:
     std::vector<Ref<Object>> menus;
+    /// Other notices, which it makes way for only while one of them is shown and lies across it.
+    std::vector<Ref<Object>> notices;
 
     void start() override;
     void update() override;

@@ -23,12 +23,27 @@ public:
     };
     std::vector<Aside> others;
 
+    /// Places tried in turn while the one taken above would lie over a control that is shown, on any screen: the
+    /// first that covers none is taken, or, where every one covers some, the one that covers the least of them. A place
+    /// that covers none is kept while it does, so that the notice does not hop as a list scrolls beneath it.
+    struct Spare {
+        ui::Place portrait;
+        std::optional<ui::Place> landscape;
+    };
+    std::vector<Spare> spare;
+
     void start() override;
     void update() override;
+    void onDisable() override;
 
 private:
+    void putIn(std::size_t choice);
+    void keepClearOfControls();
+
     ui::Place ownPlace_;
     std::optional<ui::Place> ownLandscape_;
     /// 0 in its own place, 1 aside, 2 in the first of `others` and so on.
     std::size_t where_ = 0;
+    /// 0 in the place taken above, 1 in the first of `spare` and so on.
+    std::size_t spareTaken_ = 0;
 };

@@ -10,8 +10,6 @@
 namespace ui {
 namespace {
 
-constexpr float boldSpread = 0.018f; // Ems.
-constexpr float italicSlant = 0.2f;
 constexpr float noRim = -1e4f;
 // A software renderer pays by the pixel: beyond this many, a plain patch is worth a cheaper program of its own.
 constexpr float largePatch = 6000;
@@ -74,7 +72,7 @@ void Painter::picture(const Area& area, const Rect& part, gfx::Texture& texture,
 void Painter::text(const Area& area, const TextLayout& layout, Color color, const Outline& outline)
 {
     if (outline.isOn && outline.width > 0 && layout.size > 0) {
-        const float spread = std::min(outline.width / layout.size, glyph_atlas::range * 0.36f);
+        const float spread = std::min(outline.width / layout.size, outlineReach);
         glyphs(area, layout, outline.color.withAlpha(outline.color.a * color.a * color.a), spread);
     }
     glyphs(area, layout, color, 0);

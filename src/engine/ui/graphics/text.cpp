@@ -2,11 +2,20 @@
 
 #include "engine/ui/graphics/painter.h"
 
+#include <algorithm>
+
 namespace ui {
 
 Text::Text(std::string shown, TextStyle textStyle, Color ink) : text(std::move(shown)), style(textStyle)
 {
     color = ink;
+}
+
+const TextLayout& Text::layoutIn(Vec2 room) const
+{
+    TextStyle drawn = style;
+    drawn.outline = outline.isOn ? std::max(outline.width, 0.0f) : 0;
+    return layout_.of(text, drawn, room);
 }
 
 void Text::paint(Painter& painter, const Area& area) const

@@ -16,8 +16,8 @@ public:
 
     explicit Text(std::string shown = {}, TextStyle textStyle = {}, Color ink = colors::white);
 
-    /// The text as it is set in a rectangle of that size.
-    const TextLayout& layoutIn(Vec2 room) const { return layout_.of(text, style, room); }
+    /// The text as it is set in a rectangle of that size, its outline, if it has one, kept inside it too.
+    const TextLayout& layoutIn(Vec2 room) const;
 
     void paint(Painter& painter, const Area& area) const override;
 

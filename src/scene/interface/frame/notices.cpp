@@ -82,9 +82,22 @@ void careerNotices(Object& canvas)
     // Every place on the tactics board takes a drag or a tap, up to its foot upright and across its whole width
     // turned. Upright the notice lies over the board's title and hint instead; turned, over the top bar's middle, whose
     // title and hint need no touch, between the buttons at its two ends.
-    aside.others.push_back({{canvas.child("Screen_Tactics")},
-                            Place().inset(theme::margin, 0).top(124, belowTopBar),
-                            Place().width(688).top(theme::topBarHeight - theme::grid, theme::grid / 2)});
+    const Place overTopBar = Place().width(688).top(theme::topBarHeight - theme::grid, theme::grid / 2);
+    aside.others.push_back(
+        {{canvas.child("Screen_Tactics")}, Place().inset(theme::margin, 0).top(124, belowTopBar), overTopBar});
+    // On any other screen whose controls lie where it would, it takes the first of these that leaves them all free:
+    // below the top bar, clear of a list's scroll bar, over the heading of a full screen; above the bottom bar; and,
+    // upright, over no more than a full screen's title, as on the transfer market, whose sorting buttons follow it.
+    aside.spare = {
+        {Place().inset(48, 0).top(124, belowTopBar), overTopBar},
+        {Place().inset(theme::margin, 0).bottom(124, theme::bottomBarHeight + theme::grid),
+         Place().width(688).bottom(124, theme::bottomBarHeight + theme::grid)},
+        {Place().inset(theme::margin, 0).top(72, belowTopBar), overTopBar},
+    };
+    // The notices at the head of the screen make way for it where it comes to lie across them, as over the top bar of
+    // the turned tactics board: it tells of something kept or lost, which a tip can wait for.
+    for (ui::Image* headline : {&tip, &achievement})
+        headline->object().get<GUIMakeWay>()->notices.push_back(plain.object());
 
     const std::string_view rewardIcon = Game_GlobalVar::gameZenithMode ? "local_drink" : "monetization_on";
     ui::Image& reward =
