@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/graphics/image.h"
 #include "match/ball/ball.h"
+#include "match/flow/steps.h"
 #include "match/match.h"
 #include "screens/all_screens.h"
 #include "screens/visibility.h"
@@ -25,8 +26,9 @@ constexpr int framesLate[] = {0, 1, 2, 5};
 class RestartTaps : public HubTest {
 protected:
     /// Scores in practice, carries out `first` during the cheering, and holds a finger on the button until the whistle
-    /// restarts practice; lifts it `late` frames after that one.
-    static void tapAsPracticeRestarts(const std::vector<std::string>& first, const std::string& button, int late)
+    /// restarts practice; lifts it `late` frames after that one, when `alongside` is done too.
+    static void tapAsPracticeRestarts(const std::vector<std::string>& first, const std::string& button, int late,
+                                      const std::function<void()>& alongside = {})
     {
         drive({"home", "until PRACTICE"});
         Soccer::ball->Goal(Football::KickOff_State::GOAL_PLAYER);
@@ -39,6 +41,8 @@ protected:
         ASSERT_TRUE(driver::waitUntil([] { return Soccer::State == Game_State::PRACTICE_INIT; }, 10));
         for (int frame = 0; frame < late; ++frame)
             driver::step();
+        if (alongside)
+            alongside();
         input::feed::pointerUp(at);
         driver::step();
     }
@@ -82,6 +86,22 @@ TEST_F(RestartTaps, PlayOnTheMatchScreenStartsTheMatch)
         Soccer::post(Game_State::MATCH_OVER_INIT);
         drive({"home"});
     }
+}
+
+TEST_F(RestartTaps, BackAfterAKeptPlayLeavesTheMatchUnplayed)
+{
+    // Play is lifted in the first frame of the restart, and kept for when practice is on again; Back, pressed with the
+    // lift and let go in the next frame, closes the pre-match screen that the tap was for before then.
+    tapAsPracticeRestarts({"tap Button_Bottom_Match"}, "Button_MatchProceed", 0, [] {
+        input::feed::keyDown(input::Key::Escape);
+        input::feed::keyUp(input::Key::Escape);
+    });
+    ASSERT_TRUE(Soccer::isPracticeRestarting()) << "the tap was not kept";
+    driver::step();
+    ASSERT_FALSE(GUI_Manager::isShown(GUI_Manager::gui_Screen_Match)) << "Back did not close the pre-match screen";
+    driver::wait(2);
+    EXPECT_EQ(Soccer::State, Game_State::PRACTICE);
+    EXPECT_FALSE(Soccer::isInMatch());
 }
 
 }

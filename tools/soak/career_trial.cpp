@@ -368,8 +368,9 @@ auto showingFailure(const fs::path& scratch, const Body& body)
     try {
         return body();
     } catch (const std::exception& failure) {
-        // The soak's own folder goes when it ends.
-        const fs::path kept = fs::temp_directory_path() / ("zorvane-career-" + scratch.filename().string());
+        // The soak's own folder goes when it ends; the process tells two runs of one seed apart.
+        const fs::path kept =
+            fs::temp_directory_path() / fmt::format("zorvane-career-{}-{}", scratch.filename().string(), getpid());
         const std::string picture = kept.string() + ".png", dump = kept.string() + ".json";
         driver::saveScreenshot(picture);
         driver::saveDump(dump);
@@ -412,7 +413,17 @@ bool playLeagueSeasons(Career career, std::uint64_t seed, const fs::path& scratc
         for (int weeks = 0; Soccer::saveData.seasonNum == season; ++weeks) {
             expect(weeks < mostWeeks, "the season never ends");
             completeEleven();
-            isWinning ? advanceAWeek() : simulateAWeek();
+            if (Fixtures::NoUpcomingMatches()) {
+                // The season's log goes when the season turns: judge it with the season's end paid, before then.
+                openTheMatchScreen();
+                expectCashAddsUp();
+                playFromTheMatchScreen();
+                driver::goHome();
+            } else {
+                isWinning ? advanceAWeek() : simulateAWeek();
+                if (Soccer::saveData.seasonNum == season)
+                    expectCashAddsUp();
+            }
             expect(Soccer::State == Game_State::PRACTICE, "the week did not end at the hub");
         }
 
@@ -434,7 +445,7 @@ bool playLeagueSeasons(Career career, std::uint64_t seed, const fs::path& scratc
         tryToReinforce(!isWinning);
         if (now.number == keptAfterSeason + 1 && career == Career::Simulated) {
             const fs::path kept =
-                fs::temp_directory_path() / fmt::format("zorvane-career-{}-season-{}", seed, now.number);
+                fs::temp_directory_path() / fmt::format("zorvane-career-{}-{}-season-{}", seed, getpid(), now.number);
             fs::remove_all(kept);
             fs::copy(scratch, kept, fs::copy_options::recursive);
             fmt::print("career: the career after its season {} is kept in {}\n", keptAfterSeason, kept.string());

@@ -69,7 +69,9 @@ void typingTrial(std::uint64_t seed, const std::filesystem::path& scratch, const
 /// Long careers by taps, relaunched every few seasons. Seeds take three in turn: a league career of 100 seasons with
 /// its results made up from the seed, one of 100 that wins every match up to the top tier and on there, and the
 /// tournament won 20 times over. The squad must always be one that can be completed and reinforced, and ages, the cash
-/// and its log, tiers, the counts of titles and achievements must hold, and the seasons' times and saves must not grow.
+/// and its log, tiers, the counts of titles and achievements must hold, and the seasons' frames and saves must not
+/// grow. Frames are fixed steps, so they grow only when a season takes more of them, not when each takes longer: the
+/// seconds that a season took are shown in the table but not judged, and a slower game is for the benchmark to find.
 void careerTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 /// Two games and what stands between them on loopback: strangers, replays and lies at a waiting host, a fake host to a
 /// real guest, either side ended at a point of a friendly, a link cut for a while, a guest that joins again. A survivor

@@ -1,6 +1,7 @@
 #pragma once
 
-// The fades that cover a cut in the match scene. Touches are blocked while they last.
+// The fades that cover a cut in the match scene. Each takes the touches behind it for as long as its layer is on (a
+// cover that stays, until it is lifted), unless it is told to let them through, as the pitch's dip may be.
 namespace Soccer {
 
 /// A short dip of the pitch, which hides footballers being moved by hand. It covers the screens too, and takes their

@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphics/image.h"
 #include "menus/actions/career_choice.h"
+#include "menus/actions/click.h"
 #include "menus/actions/management.h"
 #include "menus/actions/navigation.h"
 #include "menus/tutorial/tutorial.h"
@@ -39,6 +40,7 @@ void BackButton()
     if (Tutorial_Manager::isAnyTutorialShowing())
         return;
 
+    GUI_OnClick::dropKeptTaps();
     const g_GameState cardsList = std::exchange(GUI_Manager::prevScreen, g_GameState::NONE);
     if (cardsList != g_GameState::NONE && GUI_Manager::isShown(GUI_Manager::gui_Screen_Player))
         returnToList(cardsList);

@@ -9,8 +9,10 @@ class GUIMove_Script;
 /// What the menus' buttons do, one header a topic. A handler clicks first, and changes the game state only by posting.
 namespace GUI_OnClick {
 
-/// Plays the click.
+/// Plays the click, and drops the taps kept over practice's restart: they were for what the player saw before it.
 void Clicked();
+/// Drops the kept taps without a click, as the back key does.
+void dropKeptTaps();
 
 /// Slides a panel in or out at once, over half a second.
 void slideIn(const Ref<GUIMove_Script>& panel);
@@ -22,7 +24,8 @@ bool isLeaving(const Ref<GUIMove_Script>& panel);
 void toggleScreen(bool isOpen, void (*open)());
 
 /// Carries out what a hub button does, at once; in the frames in which practice starts again after its whistle, as
-/// soon as it is on again, so that the tap counts for the practice that the player saw.
+/// soon as it is on again, so that the tap counts for the practice that the player saw; unless another click or the
+/// back key has come meanwhile, and left what the tap was for.
 void actOverRestart(std::function<void()> action);
 
 }
