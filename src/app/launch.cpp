@@ -75,7 +75,10 @@ void configure(const Options& options)
     checkSettings(options.configFile.empty() ? "the settings" : shownSafely(options.configFile));
     fonts::checkAll();
     if (const std::string flags = config::text("flags.folder"); !std::filesystem::is_directory(flags))
-        throw StartupError(fmt::format("missing flags {} (packages.txt lists what to install)", flags));
+        throw StartupError(fmt::format("{}: flags.folder is {}, where there are no flags (packages.txt lists what to "
+                                       "install)",
+                                       options.configFile.empty() ? "the settings" : shownSafely(options.configFile),
+                                       shownSafely(flags)));
     if (options.window && host::isUnattended())
         screen::resize(*options.window);
 

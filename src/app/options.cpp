@@ -50,6 +50,16 @@ bool parseOptions(const std::string& program, const std::string& purpose, std::v
     for (const ExtraOption& extra : extras)
         parser.add_option(extra.name, *extra.value, extra.help)->required(!extra.name.starts_with('-'))->type_name("");
 
+    // The parser would take "--data-dir=" as the option without its value, and the next argument for it.
+    for (const std::string& argument : arguments) {
+        const std::string name = argument.substr(0, argument.size() - 1);
+        if (argument.starts_with("--") && argument.ends_with('=') && parser.get_option_no_throw(name))
+            throw StartupError(fmt::format("{} takes {}, not \"\"", name,
+                                           name == "--data-dir" ? "a folder"
+                                           : name == "--config" ? "a file"
+                                                                : "a value"));
+    }
+
     try {
         std::ranges::reverse(arguments);
         parser.parse(arguments);

@@ -82,6 +82,7 @@ TEST(Options, WhatTheGameIsGivenFromOutsideIsRefusedInOneLineThatShowsItSafely)
     storage::write(folder / "emptyport.toml", "network.game_port = {}\n");
     storage::write(folder / "emptysection.toml", "[network]\n[saves]\n");
     storage::write(folder / "huge.toml", "network.game_port = 99999999999\n");
+    storage::write(folder / "hugebogus.toml", "bogus = 99999999999\n");
     storage::write(folder / "breaks.toml", "\"a\\nb\" = 1\n");
     storage::write(folder / "escape.toml", "\"\\u001b[31mred\\u202eHost\" = 1\n");
     const struct {
@@ -93,10 +94,12 @@ TEST(Options, WhatTheGameIsGivenFromOutsideIsRefusedInOneLineThatShowsItSafely)
         {"", "--config emptyport.toml", "emptyport.toml: network.game_port must be a whole number"},
         {"", "--config emptysection.toml --data-dir saves", "cannot open a display"},
         {"", "--config huge.toml", "huge.toml: network.game_port is out of range, at 99999999999"},
+        {"", "--config hugebogus.toml", "hugebogus.toml: there is no setting bogus"},
         {"", "--config breaks.toml", "breaks.toml: there is no setting a\\nb"},
         {"", "--config escape.toml", "escape.toml: there is no setting \\x1b[31mred\\u{202e}Host"},
         {"", "--data-dir ''", "--data-dir takes a folder, not \"\""},
         {"", "--config ''", "--config takes a file, not \"\""},
+        {"", "--data-dir= --verbose", "--data-dir takes a folder, not \"\""},
         {"", "--career \"$(printf 'cup\\nleague')\"", "--career takes zenith or league, not \"cup\\nleague\""},
         {"HOME= ", "", "HOME is \"\", not a folder from the root"},
         {"HOME=saves ", "", "HOME is \"saves\", not a folder from the root"},

@@ -12,6 +12,7 @@
 #include "driver/lessons.h"
 #include "driver/monkey.h"
 #include "driver/staging.h"
+#include "engine/core/clocks.h"
 #include "engine/storage/files.h"
 #include "match/match.h"
 #include "menus/widgets/move.h"
@@ -36,6 +37,8 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
+#include <unistd.h>
 
 namespace soak {
 namespace {
@@ -44,8 +47,8 @@ namespace fs = std::filesystem;
 using driver::Failure;
 using Football::Game_State;
 
-constexpr int simulatedSeasons = 30;
-constexpr int seasonsAtTheTop = 3;
+/// Both league careers are played to the end of this season.
+constexpr int lastSeason = 100;
 constexpr int seasonsBetweenLaunches = 3;
 constexpr int tournaments = 20;
 constexpr int tournamentsBetweenLaunches = 5;
@@ -55,10 +58,14 @@ constexpr int highestSquadNumber = 49;
 constexpr int youngest = 15, oldest = 45;
 /// More than any season has.
 constexpr int mostWeeks = 100;
+/// No launch takes this many seconds of real time unless the game hangs. A career of a hundred seasons may take longer
+/// than a trial is given, so each launch is given this anew.
+constexpr unsigned longestLaunch = 900;
 /// The log and the analytics, each with the full one before it, and room for a few error reports.
 constexpr std::uintmax_t mostLogBytes =
     2 * (Debug_LogToTextFile::largestFile + services::AnalyticsFile::largestFile) + (64 << 10);
-/// Each new season may take this many times as long, or its saves be this many times as large, as the early ones.
+/// Each new season may take this many times as many frames, or its saves be this many times as large, as the early
+/// ones. Frames and bytes, unlike seconds, come out the same each time a seed is run.
 constexpr double mostGrowth = 3;
 
 enum class Career { Simulated, Winning, Tournaments };
@@ -82,7 +89,8 @@ void expect(bool holds, std::string_view what)
 /// A season as it stands when it begins.
 struct Season {
     int number = 0;
-    double seconds = 0; ///< The real time that the season before it took.
+    double seconds = 0;      ///< The real time that the season before it took, for the table alone.
+    std::int64_t frames = 0; ///< The frames that the season before it took.
     int players = 0, placesInEleven = 0, placesElsewhere = 0;
     int cash = 0, tier = 0;
     std::uintmax_t saves = 0, logs = 0; ///< Bytes in the data folder.
@@ -119,16 +127,17 @@ fs::path standingOf(const fs::path& scratch)
 /// A row of the table that the trial prints.
 std::string rowOf(const Season& season)
 {
-    return fmt::format("{:>6} {:>8.2f} {:>7} {:>6} {:>6} {:>13} {:>4} {:>8} {:>8} {:>5}-{}\n", season.number,
-                       season.seconds, season.players, season.placesInEleven, season.placesElsewhere, season.cash,
-                       season.tier, season.saves, season.logs, season.youngest, season.oldest);
+    return fmt::format("{:>6} {:>8.2f} {:>7} {:>7} {:>6} {:>6} {:>13} {:>4} {:>8} {:>8} {:>5}-{}\n", season.number,
+                       season.seconds, season.frames, season.players, season.placesInEleven, season.placesElsewhere,
+                       season.cash, season.tier, season.saves, season.logs, season.youngest, season.oldest);
 }
 
-Season seasonNow(const fs::path& scratch, double seconds)
+Season seasonNow(const fs::path& scratch, double seconds, std::int64_t frames)
 {
     const Team& team = *Soccer::teamPlayer;
     Season season{.number = Soccer::saveData.seasonNum,
                   .seconds = seconds,
+                  .frames = frames,
                   .cash = Soccer::saveData.cash,
                   .tier = Soccer::currentLeague->league,
                   .saves = bytesIn(scratch, false),
@@ -158,18 +167,24 @@ void tapSwapOf(std::size_t entry)
             driver::tap(button);
             return;
         }
-        // The list is dragged towards the row, judged by the rows of its column that show: turned, the eleven stand
-        // on the left, and the bench and the reserves on the right.
+        // The list is dragged towards the row. A row that the list's edge cuts lies beyond that edge, though a strip
+        // of it shows; else the row is judged by the rows of its column that show: turned, the eleven stand on the
+        // left, and the bench and the reserves on the right.
         const Rect list = driver::await("Screen_Squad/Viewport_Mask").visibleRect;
-        const auto isLeft = [](std::size_t row) { return row < Team::firstEleven; };
-        std::size_t firstShown = GUI_Manager::gui_Screen_Squad_PlayerSelectRow.size();
-        for (std::size_t row = 0; row < firstShown; ++row)
-            if (isLeft(row) == isLeft(entry) && driver::findReachable(fmt::format("Row_{:02}/Button", row + 1)))
-                firstShown = row;
-        const bool isAbove = entry < firstShown;
+        bool isAbove = false;
+        if (const auto row = driver::findReachable(fmt::format("Row_{:02}/Button", entry + 1))) {
+            isAbove = row->visibleRect.centre().y < row->rect.centre().y;
+        } else {
+            const auto isLeft = [](std::size_t row) { return row < Team::firstEleven; };
+            std::size_t firstShown = GUI_Manager::gui_Screen_Squad_PlayerSelectRow.size();
+            for (std::size_t row = 0; row < firstShown; ++row)
+                if (isLeft(row) == isLeft(entry) && driver::findReachable(fmt::format("Row_{:02}/Button", row + 1)))
+                    firstShown = row;
+            isAbove = entry < firstShown;
+        }
         driver::drag(list.centre(), list.centre() + Vec2{0, isAbove ? -160.0f : 160.0f});
     }
-    throw Failure(fmt::format("the squad screen never showed {} within reach", button));
+    expect(false, fmt::format("the squad screen never showed {} within reach", button));
 }
 
 /// Who the player would bring into an empty place: a player of its position, from the bench if one is there, else any
@@ -198,6 +213,22 @@ void openSquad()
     driver::tap("Button_Bottom_Squad");
     driver::wait(1);
     expect(Game_GlobalVar::currentGameState == g_GameState::SQUAD, "the squad button opens no squad");
+}
+
+/// The season's cash log, from the cash that the season began with, adds up to the cash now, line by line: each line
+/// books what really reached the account, so that at either end of its range a payment books less, or nothing.
+void expectCashAddsUp()
+{
+    const Save_Data& data = Soccer::saveData;
+    std::int64_t cash = data.cash_startSeason;
+    for (const std::string& line : data.scoreLog) {
+        std::istringstream fields(line);
+        std::int64_t booked = 0, after = 0;
+        expect(static_cast<bool>(fields >> booked >> after), fmt::format("the cash log has the line \"{}\"", line));
+        cash += booked;
+        expect(after == cash, fmt::format("the cash log books {} and then holds {}, not {}", booked, after, cash));
+    }
+    expect(cash == data.cash, fmt::format("the cash log adds up to {}, and the cash is {}", cash, data.cash));
 }
 
 /// Every member of the squad has a row of the squad screen, and the squad is one that can be completed.
@@ -375,6 +406,7 @@ bool playLeagueSeasons(Career career, std::uint64_t seed, const fs::path& scratc
     const bool isWinning = career == Career::Winning;
     for (int seasons = 0; seasons < seasonsBetweenLaunches; ++seasons) {
         const Clock::time_point began = Clock::now();
+        const std::int64_t firstFrame = clocks::frameCount();
         const int season = Soccer::saveData.seasonNum, tier = Soccer::currentLeague->league;
         const int titles = Soccer::saveSettings.setting_LeaguesWon;
         for (int weeks = 0; Soccer::saveData.seasonNum == season; ++weeks) {
@@ -385,10 +417,10 @@ bool playLeagueSeasons(Career career, std::uint64_t seed, const fs::path& scratc
         }
 
         const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
-        const Season now = seasonNow(scratch, seconds);
+        const Season now = seasonNow(scratch, seconds, clocks::frameCount() - firstFrame);
         table << rowOf(now) << std::flush;
         expect(now.tier >= 1 && now.tier <= League::numLeaguesInCountry(s_Country::USA), "the club left the tiers");
-        expect(now.cash > INT_MIN && now.cash < INT_MAX, "the cash ran off its range");
+        expectCashAddsUp();
         const auto& history = Soccer::historyList;
         expect(history.size() < 2 || history[0].cash_start == history[1].cash_end,
                "a season began with other cash than the one before it ended with");
@@ -408,11 +440,7 @@ bool playLeagueSeasons(Career career, std::uint64_t seed, const fs::path& scratc
             fmt::print("career: the career after its season {} is kept in {}\n", keptAfterSeason, kept.string());
         }
 
-        // The climb from the fifth tier takes four seasons.
-        const int climb = League::numLeaguesInCountry(s_Country::USA) - 1;
-        const bool isOver =
-            isWinning ? now.tier == 1 && now.number > 1 + climb + seasonsAtTheTop : now.number > simulatedSeasons;
-        if (isOver)
+        if (now.number > lastSeason)
             return false;
     }
     driver::goHome();
@@ -425,10 +453,11 @@ void judgeTable(const fs::path& scratch)
 {
     std::vector<Season> seasons;
     std::ifstream table(tableOf(scratch));
-    fmt::print("career: season  seconds players  empty places         cash tier    saves     logs  ages\n"
-               "career:                          in 11  other                        bytes    bytes\n");
-    for (Season season; table >> season.number >> season.seconds >> season.players >> season.placesInEleven >>
-                        season.placesElsewhere >> season.cash >> season.tier >> season.saves >> season.logs;) {
+    fmt::print("career: season  seconds  frames players  empty places         cash tier    saves     logs  ages\n"
+               "career:                                  in 11  other                        bytes    bytes\n");
+    for (Season season; table >> season.number >> season.seconds >> season.frames >> season.players >>
+                        season.placesInEleven >> season.placesElsewhere >> season.cash >> season.tier >> season.saves >>
+                        season.logs;) {
         char dash = 0;
         table >> season.youngest >> dash >> season.oldest;
         seasons.push_back(season);
@@ -444,13 +473,14 @@ void judgeTable(const fs::path& scratch)
         return sum / static_cast<double>(last - first);
     };
     const auto early = seasons.begin() + 1, late = seasons.end() - 3;
-    const double earlySeconds = mean(early, early + 3, &Season::seconds);
-    const double lateSeconds = mean(late, seasons.end(), &Season::seconds);
+    const double earlyFrames = mean(early, early + 3, &Season::frames);
+    const double lateFrames = mean(late, seasons.end(), &Season::frames);
     const double earlyBytes = mean(early, early + 3, &Season::saves);
     const double lateBytes = mean(late, seasons.end(), &Season::saves);
-    if (lateSeconds > mostGrowth * earlySeconds || lateBytes > mostGrowth * earlyBytes)
-        throw Failure(fmt::format("the seasons grew from {:.2f} s and {:.0f} bytes to {:.2f} s and {:.0f} bytes",
-                                  earlySeconds, earlyBytes, lateSeconds, lateBytes));
+    if (lateFrames > mostGrowth * earlyFrames || lateBytes > mostGrowth * earlyBytes)
+        throw Failure(
+            fmt::format("the seasons grew from {:.0f} frames and {:.0f} bytes to {:.0f} frames and {:.0f} bytes",
+                        earlyFrames, earlyBytes, lateFrames, lateBytes));
 }
 
 void playLeagueCareer(Career career, std::uint64_t seed, const fs::path& scratch)
@@ -459,6 +489,7 @@ void playLeagueCareer(Career career, std::uint64_t seed, const fs::path& scratch
     fs::remove(tableOf(scratch));
     fs::remove(standingOf(scratch));
     for (int launch = 0;; ++launch) {
+        alarm(longestLaunch);
         // Each launch is a process of its own, which leaves word of whether the career goes on.
         inNewProcess([&] {
             const bool goesOn =

@@ -28,7 +28,7 @@ constexpr Kind kinds[] = {
     {"kills", 0, soak::killTrial},
     {"damage", 1000, soak::damageTrial},
     {"typing", 184, soak::typingTrial}, // Each hostile text in each name field, held either way up.
-    {"career", 3, soak::careerTrial},   // Thirty seasons simulated, a climb to the top tier, twenty tournaments won.
+    {"career", 3, soak::careerTrial},   // A hundred seasons simulated, a hundred won, twenty tournaments.
 };
 
 /// The value of a numeric option, which must be at least `least`.

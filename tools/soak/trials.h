@@ -66,10 +66,10 @@ void damageTrial(std::uint64_t seed, const std::filesystem::path& scratch, const
 /// takes it, and nothing that a shown text draws, marks and dots included, may leave its box, on the card or in the
 /// list.
 void typingTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
-/// Long careers by taps, relaunched every few seasons. Seeds take three in turn: a league career of 30 seasons with its
-/// results made up from the seed, one that wins every match up to the top tier and on there, and the tournament won 20
-/// times over. The squad must always be one that can be completed and reinforced, and ages, cash, tiers, the counts
-/// of titles and achievements must hold, and the seasons' times and saves must not grow.
+/// Long careers by taps, relaunched every few seasons. Seeds take three in turn: a league career of 100 seasons with
+/// its results made up from the seed, one of 100 that wins every match up to the top tier and on there, and the
+/// tournament won 20 times over. The squad must always be one that can be completed and reinforced, and ages, the cash
+/// and its log, tiers, the counts of titles and achievements must hold, and the seasons' times and saves must not grow.
 void careerTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 
 /// Copies one of the snapshots, chosen by the seed, into `scratch`.

@@ -28,6 +28,7 @@ using Settings = std::map<std::string, Value, std::less<>>;
 struct Given {
     Settings settings;
     std::vector<std::string> emptyTables;
+    std::map<std::string, std::int64_t> outOfRange; ///< Whole numbers that no setting could hold.
 };
 
 /// Every setting is a section and a name; a key of more parts than this names none, and one of many thousand parts
@@ -120,8 +121,7 @@ void flatten(const toml::table& table, const std::string& prefix, std::string_vi
         else if (node.is_integer() && node.value<int>())
             given.settings[key] = *node.value<int>();
         else if (node.is_integer())
-            throw StartupError(
-                fmt::format("{}: {} is out of range, at {}", origin, shown(key), node.as_integer()->get()));
+            given.outOfRange[key] = node.as_integer()->get();
         else
             throw StartupError(fmt::format("{}: {} is not a text, a whole number or a flag", origin, shown(key)));
     }
@@ -222,6 +222,11 @@ void overrideFromText(std::string_view toml, std::string_view origin)
         const auto isInside = [&](const auto& setting) { return setting.first.starts_with(table + '.'); };
         if (std::ranges::none_of(settings(), isInside))
             throw StartupError(fmt::format("{}: there is no setting {}", origin, shown(table)));
+    }
+    for (const auto& [key, number] : given.outOfRange) {
+        if (!settings().contains(key))
+            throw StartupError(fmt::format("{}: there is no setting {}", origin, shown(key)));
+        throw StartupError(fmt::format("{}: {} is out of range, at {}", origin, shown(key), number));
     }
     for (auto& [key, value] : given.settings) {
         const auto known = settings().find(key);

@@ -5,9 +5,9 @@
 
 namespace Soccer {
 
-void blinkPitch()
+void blinkPitch(bool blocksTouches)
 {
-    GUI_Manager::gui_Screen_Inner_Fade->FadeOutIn(0.5f);
+    GUI_Manager::gui_Screen_Inner_Fade->FadeOutIn(0.5f, 0, blocksTouches);
 }
 
 void fadeScreenIn()

@@ -33,14 +33,6 @@ constexpr float sparringShare = 0.75f;
 /// The frame in which `RestartPractice` last blew the whistle.
 std::int64_t whistledInFrame = -1;
 
-/// Play starts again after a goal, once the cheering is over, or after a ball out of play. A menu that the player has
-/// opened meanwhile, the match screen above all, stays open, and so do the bars and the camera that it chose; so does
-/// one that a tap opens in the frame between the whistle and the restart.
-bool isRestartBehindMenu()
-{
-    return whistledInFrame == clocks::frameCount() - 1 && GUI_Manager::guiScreen_pausePlayers;
-}
-
 void weighPracticeSide()
 {
     const int quality = maths::truncateToInt(static_cast<float>(teamPlayer->quality) * sparringShare);
@@ -61,6 +53,18 @@ void setUpPenaltyAgainstUser(Match& match)
     match.deadBall = Football::DeadBall::PENALTY;
 }
 
+}
+
+bool isRestartBehindMenu()
+{
+    return whistledInFrame == clocks::frameCount() - 1 && GUI_Manager::guiScreen_pausePlayers;
+}
+
+bool isPracticeRestarting()
+{
+    using enum Football::Game_State;
+    // The whistle's frame, and the two in which practice is set up again.
+    return clocks::frameCount() - whistledInFrame <= 2 && (State == PRACTICE_INIT || State == PRACTICE_TYPE_INIT);
 }
 
 void PracticeInit()

@@ -63,7 +63,8 @@ void RunState()
     case PRACTICE_INIT:
         if (isServer)
             return post(MP_QUIT); // The friendly has been played out.
-        blinkPitch();
+        // The dip leaves a menu kept open behind it within reach.
+        blinkPitch(!isRestartBehindMenu());
         return runThen(PracticeInit, PRACTICE_TYPE_INIT);
     case PRACTICE_TYPE_INIT:
         runThen(PracticeTypeInit, PRACTICE);
@@ -83,7 +84,7 @@ void RunState()
         OnInProgress();
         dayNightCycleTime = g_DayNightCycle::IN_PROGRESS;
         return;
-    case REPLAY_INIT: return runThen(blinkPitch, REPLAY);
+    case REPLAY_INIT: return runThen([] { blinkPitch(); }, REPLAY);
     case REPLAY: return MP_Manager::ReplayUpdate();
     case MATCH_OVER_INIT: return runThen(MatchOverInit, MATCH_OVER);
     case MATCH_OVER: return MatchOver();

@@ -1,5 +1,8 @@
 #include "menus/actions/click.h"
 
+#include "engine/core/frame.h"
+#include "engine/core/log.h"
+#include "match/flow/steps.h"
 #include "menus/widgets/move.h"
 #include "screens/switching.h"
 #include "shell/audio_manager.h"
@@ -34,6 +37,15 @@ void toggleScreen(bool isOpen, void (*open)())
         GUI_Manager::clearScreens(true);
     else
         open();
+}
+
+void actOverRestart(std::function<void()> action)
+{
+    if (!Soccer::isPracticeRestarting())
+        return action();
+    frame::beforeNext([action = std::move(action)] {
+        logging::guarded("a tap kept over practice's restart", [&] { actOverRestart(action); });
+    });
 }
 
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/objects/ref.h"
 
+#include <functional>
+
 class GUIMove_Script;
 
 /// What the menus' buttons do, one header a topic. A handler clicks first, and changes the game state only by posting.
@@ -18,5 +20,9 @@ bool isLeaving(const Ref<GUIMove_Script>& panel);
 
 /// Goes back to the pitch if a screen `isOpen`, and otherwise opens it.
 void toggleScreen(bool isOpen, void (*open)());
+
+/// Carries out what a hub button does, at once; in the frames in which practice starts again after its whistle, as
+/// soon as it is on again, so that the tap counts for the practice that the player saw.
+void actOverRestart(std::function<void()> action);
 
 }

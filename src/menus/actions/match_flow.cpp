@@ -72,21 +72,18 @@ void offerMatch(Team& team)
 void choosePractice(Match_Type type)
 {
     Clicked();
-    // The panel outlives the hub for as long as it takes to slide away.
-    if (Soccer::State != Game_State::PRACTICE)
-        return;
+    actOverRestart([type] {
+        // The panel outlives the hub for as long as it takes to slide away.
+        if (Soccer::State != Game_State::PRACTICE)
+            return;
 
-    Soccer::saveData.practiceType = type;
-    Apply_Practice();
+        Soccer::saveData.practiceType = type;
+        Apply_Practice();
+    });
 }
 
-}
-
-void OnClick_Match()
+void actOnMatch()
 {
-    Clicked();
-    Tutorial_Manager::onMatchPressed();
-
     const bool hasCalendar = !Soccer::fixtures.fixtureList.empty();
     if (hasCalendar)
         Soccer::endSeason = Fixtures::NoUpcomingMatches();
@@ -101,14 +98,28 @@ void OnClick_Match()
         offerMatch(*Soccer::teamPlayer);
 }
 
-void OnClick_MatchProceed()
+void proceed()
 {
-    Clicked();
     if (Soccer::State != Game_State::PRACTICE)
         return;
 
     clearScreens(true);
     Soccer::post(Game_State::PRACTICE_OVER);
+}
+
+}
+
+void OnClick_Match()
+{
+    Clicked();
+    Tutorial_Manager::onMatchPressed();
+    actOverRestart(actOnMatch);
+}
+
+void OnClick_MatchProceed()
+{
+    Clicked();
+    actOverRestart(proceed);
 }
 
 void OnClick_MatchEndSeason()

@@ -25,12 +25,14 @@ using MP_Manager::isHostingOrJoining;
 void startNetworkGame(Game_State role)
 {
     Clicked();
-    if (Soccer::State != Game_State::PRACTICE || isHostingOrJoining()) {
-        message_Warning("S_MP_OnlyFromPractice");
-        return;
-    }
-    sideBars_Off();
-    Soccer::post(role);
+    actOverRestart([role] {
+        if (Soccer::State != Game_State::PRACTICE || isHostingOrJoining()) {
+            message_Warning("S_MP_OnlyFromPractice");
+            return;
+        }
+        sideBars_Off();
+        Soccer::post(role);
+    });
 }
 
 }
