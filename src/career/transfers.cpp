@@ -198,8 +198,9 @@ void playerRemove(MemberPtr member)
 
     const MemberPtr placeholder = Team::CreatePlayerNull();
     placeholder->position_primary = member->position_primary;
-    Position::replaceMember(placeholder, member.get(), false);
+    // The eleven is saved as its slot changes, and then names only members of the squad.
     std::ranges::replace(squad, member, placeholder);
+    Position::replaceMember(placeholder, member.get(), false);
 }
 
 void calculateWeeklyProfit()

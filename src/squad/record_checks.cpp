@@ -29,12 +29,26 @@ void squad(const std::vector<MemberPtr>& members)
     named.requireKnown();
 }
 
+bool isSquadKnown()
+{
+    return Soccer::teamPlayer && !Soccer::teamPlayer->squad.empty();
+}
+
 void positions(const std::vector<Position>& slots)
 {
     save::require(slots.empty() || std::ssize(slots) == Tactic::slots, "it has {} slots", slots.size());
     std::unordered_set<int> seen;
     for (const Position& slot : slots)
         save::require(seen.insert(slot.memberID).second, "member {} has two slots", slot.memberID);
+    if (slots.empty() || !isSquadKnown())
+        return;
+    // The eleven is looked up in the squad by id at the start: a slot whose member is not there is no eleven saved.
+    std::unordered_set<int> squad;
+    for (const MemberPtr& member : Soccer::teamPlayer->squad)
+        if (member)
+            squad.insert(member->ID);
+    for (const Position& slot : slots)
+        save::require(squad.contains(slot.memberID), "a slot names member {}, who is not in the squad", slot.memberID);
 }
 
 void tactics(const std::vector<TacticPtr>& list)

@@ -3,6 +3,7 @@
 #include "shell/save/record.h"
 #include "support/achievements.h"
 #include "support/club_fixture.h"
+#include "support/log_capture.h"
 
 #include <climits>
 #include <fstream>
@@ -57,9 +58,12 @@ TEST_F(AccountsTest, APlayerIsPaidForOnceAndASoldStarterLeavesAPlaceholder)
     Transfers::playerSell(signing);
     Transfers::playerSell(signing);
     EXPECT_EQ(saveData.weekly_FeesIn, 50'000'000);
+    const LogCapture log;
     Transfers::playerSell(Soccer::positionsList.at(4).member);
     EXPECT_TRUE(Soccer::positionsList.at(4).member->dummy);
     EXPECT_EQ(club().squad.size(), squadSize);
+    // The eleven saved with the placeholder names a member of the squad.
+    EXPECT_EQ(log.count("Position.Save: error the record written does not load!"), 0);
 }
 
 TEST_F(AccountsTest, AnAchievementPaysOnceAMatchAndTenfoldTheFirstTime)

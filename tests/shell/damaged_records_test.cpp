@@ -140,6 +140,13 @@ TEST_F(DamagedRecords, ARecordWrittenThatWouldBeRefusedNeverReplacesTheBackup)
          },
          "Team.Save: error the record written does not load! = a member names Atlantis, which is no team of this "
          "career"},
+        {"POSITIONS.xml",
+         [](bool isLying) {
+             static const int starter = Soccer::positionsList.at(3).memberID;
+             Soccer::positionsList.at(3).memberID = isLying ? -1 : starter;
+             Position::Save();
+         },
+         "Position.Save: error the record written does not load! = a slot names member -1, who is not in the squad"},
     };
     for (const auto& [entry, save, refusal] : cases) {
         SCOPED_TRACE(entry);

@@ -4,6 +4,7 @@
 #include "career/calendar/fixtures.h"
 #include "career/leagues/league.h"
 #include "career/leagues/promotion.h"
+#include "career/record_checks.h"
 #include "career/tournament/tournament.h"
 #include "career/transfers.h"
 #include "driver/hands.h"
@@ -12,12 +13,14 @@
 #include "match/match.h"
 #include "shell/game_state.h"
 #include "shell/save/archive.h"
+#include "shell/save/backups.h"
 #include "shell/save/news.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/startup/bootstrap.h"
 #include "squad/member.h"
 #include "squad/position.h"
+#include "squad/record_checks.h"
 #include "squad/tactic.h"
 #include "squad/team.h"
 #include "support/log_capture.h"
@@ -38,6 +41,28 @@ namespace {
 
 using Slots = std::vector<Position>;
 using Tactics = std::vector<TacticPtr>;
+using Members = std::vector<MemberPtr>;
+
+/// An id that no member of the user's squad has.
+int idOfNobody()
+{
+    int id = 1;
+    for (const MemberPtr& member : Soccer::teamPlayer->squad)
+        id = std::max(id, member->ID + 1);
+    return id;
+}
+
+/// A slot of the eleven handed to a member whom the squad lacks.
+void namingNobody(Slots& slots)
+{
+    slots.at(3).memberID = idOfNobody();
+}
+
+/// A record of its own, written where the history is kept.
+struct NotAHistory {
+    int season = 1;
+    XML_RECORD(NotAHistory, season);
+};
 
 /// A new tournament career, in its second week and backed up there.
 class LyingRecords : public testing::Test {
@@ -96,6 +121,8 @@ TEST_F(LyingRecords, OneThisCareerCouldNotHaveSavedGivesWayToTheBackup)
          }},
         {"an eleven placed by another formation", "POSITIONS.xml",
          [other] { return changedEntry<Slots>("POSITIONS.xml", placedAs(other)); }},
+        {"a slot of a member the squad lacks", "POSITIONS.xml",
+         [] { return changedEntry<Slots>("POSITIONS.xml", namingNobody); }},
     };
     for (const auto& [what, entry, damaged] : cases) {
         SCOPED_TRACE(what);
@@ -107,7 +134,6 @@ TEST_F(LyingRecords, ANameOfNoTeamOfTheCareerGivesWayToTheBackup)
 {
     // Replaced by a name that no record of the career has, and the teams unknown again as at a launch.
     static const std::string nobody = "Atlantis";
-    using Members = std::vector<MemberPtr>;
     const struct {
         const char* entry;
         std::function<std::string()> damaged;
@@ -162,6 +188,50 @@ TEST_F(LyingRecords, AListingOrAMoveOfNoTeamOfTheCareerDoesNotLoad)
         EXPECT_NO_THROW(saveFile.checkEntry(entry, asRecord(known)));
         EXPECT_THROW(saveFile.checkEntry(entry, asRecord("Atlantis")), save::Refused);
     }
+}
+
+TEST_F(LyingRecords, AnArchiveWithASlotOfNobodyInTheSquadNeverReplacesTheBackup)
+{
+    const std::string sound = inBackup("POSITIONS.xml");
+    saveFile.write("POSITIONS.xml", changedEntry<Slots>("POSITIONS.xml", namingNobody));
+    EXPECT_FALSE(Game_GlobalFunc::ValidateZip());
+    Soccer::backUpSoundArchives();
+    EXPECT_TRUE(inBackup("POSITIONS.xml") == sound);
+}
+
+TEST_F(LyingRecords, AListWithAnEmptyPlaceIsJudgedAsItsTextReadsBack)
+{
+    // The writer leaves an empty place out, so it neither crashes the check nor counts towards a full squad.
+    const struct {
+        const char* entry;
+        void (*save)(const Members&);
+    } cases[] = {
+        {"SQUAD.xml", [](const Members& squad) { save::squad.write(squad, {}, record_check::squad); }},
+        {"TRANSFERS.xml", [](const Members& market) { save::transfers.write(market, {}, record_check::market); }},
+    };
+    const Members squad = Soccer::teamPlayer->squad;
+    ASSERT_GE(std::ssize(squad), Team::firstEleven);
+    for (const auto& [entry, saveList] : cases) {
+        SCOPED_TRACE(entry);
+        Members gapped(squad.begin(), squad.begin() + Team::firstEleven);
+        gapped.insert(gapped.begin() + 2, nullptr);
+        saveList(gapped);
+        EXPECT_TRUE(saveFile.read(entry) == xml::toText(Members(squad.begin(), squad.begin() + Team::firstEleven)));
+        EXPECT_NO_THROW(saveFile.checkEntry(entry, saveFile.read(entry)));
+    }
+
+    // Ten members and an empty place are no first eleven.
+    Members tenAndAGap(squad.begin(), squad.begin() + Team::firstEleven - 1);
+    tenAndAGap.push_back(nullptr);
+    save::squad.write(tenAndAGap, {}, record_check::squad);
+    EXPECT_THROW(saveFile.checkEntry("SQUAD.xml", saveFile.read("SQUAD.xml")), save::Refused);
+    EXPECT_FALSE(Game_GlobalFunc::ValidateZip());
+}
+
+TEST_F(LyingRecords, ARecordWithoutACheckIsJudgedByWhatItsTextLoadsAs)
+{
+    save::history.write(NotAHistory{});
+    EXPECT_THROW(saveFile.checkEntry("HISTORY.xml", saveFile.read("HISTORY.xml")), std::exception);
 }
 
 TEST_F(LyingRecords, AnElevenOfTheClubsFormationOrOfANewPickIsKept)

@@ -27,7 +27,8 @@ public:
         /// Throws unless the entry of that name reads back as the record it holds. One that no record owns passes.
         void (*checkEntry)(std::string_view name, std::string_view content);
         /// Whether an entry that passes now has been judged whole, and so is known to load from then on. Until the
-        /// career's teams have been read, the names in the career's records are not held to them. Null for always.
+        /// career's teams and the user's squad have been read, the names and members in the career's records are not
+        /// held to them. Null for always.
         bool (*isJudgingWhole)() = nullptr;
     };
 

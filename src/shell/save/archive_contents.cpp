@@ -95,7 +95,7 @@ save::Archive Game_GlobalVar::saveFile({
     .rebuildOperation = "ReSaveAll",
     .saveEveryRecord = saveCareerRecords,
     .checkEntry = checkCareerEntry,
-    .isJudgingWhole = record_check::areTeamsKnown,
+    .isJudgingWhole = [] { return record_check::areTeamsKnown() && record_check::isSquadKnown(); },
 });
 
 save::Archive Game_GlobalVar::saveSettingsFile({

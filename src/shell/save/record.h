@@ -15,6 +15,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -49,6 +50,16 @@ T parseRecord(std::string_view text, void (*check)(const T&) = nullptr)
     return value;
 }
 
+/// Whether a list of pointers holds a null, which its text leaves out but a check would be handed.
+template <class T>
+bool hasEmptyPlace(const T& value)
+{
+    if constexpr (requires { value.begin()->get(); })
+        return std::ranges::any_of(value, [](const auto& item) { return item == nullptr; });
+    else
+        return false;
+}
+
 /// Where a record is kept.
 enum class Home {
     CareerArchive,
@@ -78,16 +89,16 @@ struct Record {
     bool corruptBackup = false;
 
     /// Saves the value, a record or a list of them. A failure is logged and leaves what was saved before. `check` is
-    /// the one that `read` is given; the value is held to it as it stands, which is as its text reads back.
+    /// the one that `read` is given; the value is held to it as it stands where that is as its text reads back. A
+    /// record without a check, or a list with an empty place, which its text leaves out, is judged by its text.
     template <class T>
     void write(const T& value, std::string_view reason = {}, void (*check)(const T&) = nullptr)
     {
+        std::function<void()> checkValue;
+        if (check && !hasEmptyPlace(value))
+            checkValue = [&value, check] { check(value); };
         writeText(
-            xml::toText(value), reason, [check](std::string_view text) { parseRecord<T>(text, check); },
-            [&value, check] {
-                if (check)
-                    check(value);
-            });
+            xml::toText(value), reason, [check](std::string_view text) { parseRecord<T>(text, check); }, checkValue);
     }
 
     /// The saved value, or else its backup, or else `T{}`. Every failure, a refusal by `check` too, is logged.

@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <optional>
+#include <tuple>
 #include <unordered_set>
 
 using Debug_Log::ORANGE;
@@ -265,15 +267,6 @@ void startSquad()
     League::checkLeague();
 }
 
-/// Every slot names a member of the squad.
-bool isElevenOfSquad(const std::vector<Position>& slots, const std::vector<MemberPtr>& squad)
-{
-    std::unordered_set<int> ids;
-    for (const MemberPtr& member : squad)
-        ids.insert(member->ID);
-    return std::ranges::all_of(slots, [&](const Position& slot) { return ids.contains(slot.memberID); });
-}
-
 /// Every slot stands where the formation the user picked puts it, or, as a first eleven made anew has it, where the
 /// club's own does. A formation without a tactic leaves its footballers where they were.
 bool isElevenOfFormation(const std::vector<Position>& slots)
@@ -305,11 +298,12 @@ void startFirstEleven()
     else
         Position::Save();
 
-    // An eleven that another squad or formation left is no eleven this career saved: a sound backup is played instead,
-    // and without one the eleven is made anew, as for one that does not load.
-    const bool isOwnEleven = isElevenOfSquad(positionsList, teamPlayer->squad) && isElevenOfFormation(positionsList);
-    require(!loadSave || positionsList.empty() || isOwnEleven || !isBackupToTurnTo(),
-            "Soccer.OnStart: positions load error! - RESTARTING");
+    // An eleven that another squad or formation left is no eleven this career saved: its load refuses one that names
+    // a member the squad lacks. A sound backup is played instead, and without one the eleven is made anew, as for one
+    // that does not load.
+    const bool isRefused = loadSave && positionsList.empty() && save::positions.usingBackup;
+    const bool isOwnEleven = !isRefused && isElevenOfFormation(positionsList);
+    require(!loadSave || isOwnEleven || !isBackupToTurnTo(), "Soccer.OnStart: positions load error! - RESTARTING");
     if (positionsList.empty() || !isOwnEleven) {
         Debug_Log::Out(4, ORANGE, "Soccer.OnStart: positions load error! Recreating file");
         Position::recreate();
