@@ -59,10 +59,7 @@ namespace {
 
 TEST(HostsNames, AreShownOnTheGuestAsTypedOnes)
 {
-    driver::usePrivatePorts();
-    driver::staging::openHub(1);
-    Soccer::post(Game_State::MP_JOIN_INIT);
-    driver::wait(0.2f);
+    openTheJoin();
     net::followHost();
 
     MP_Match hosts;

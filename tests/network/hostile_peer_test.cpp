@@ -227,10 +227,7 @@ TEST_F(NetworkHost, SurvivesAGuestWhoSendsRubbish)
 
 TEST(NetworkGuest, SurvivesAHostWhoSendsRubbish)
 {
-    driver::usePrivatePorts();
-    driver::staging::openHub(1);
-    Soccer::post(Game_State::MP_JOIN_INIT);
-    driver::wait(0.2f);
+    openTheJoin();
     net::followHost();
 
     constexpr int spawn = 1, change = 2, pose = 3;
@@ -260,10 +257,7 @@ TEST(NetworkGuest, SurvivesAHostWhoSendsRubbish)
 
 TEST(NetworkGuest, ItsFootballersEaseTowardsTheProxiesOfTheirMirroredSides)
 {
-    driver::usePrivatePorts();
-    driver::staging::openHub(1);
-    Soccer::post(Game_State::MP_JOIN_INIT);
-    driver::wait(0.2f);
+    openTheJoin();
     ASSERT_TRUE(net::startClient("127.0.0.1", config::number("network.game_port"))); // Objects move on a client.
     net::followHost();
 
@@ -309,10 +303,7 @@ TEST(NetworkGuest, ItsFootballersEaseTowardsTheProxiesOfTheirMirroredSides)
 
 TEST(NetworkGuest, ItsClockChangesOnlyWithTheHostsMinute)
 {
-    driver::usePrivatePorts();
-    driver::staging::openHub(1);
-    Soccer::post(Game_State::MP_JOIN_INIT);
-    driver::wait(0.2f);
+    openTheJoin();
 
     const std::string& clock = GUI_Manager::Time_played_text->text;
     auto& shared = stage::create("Match").add<MP_Match>();

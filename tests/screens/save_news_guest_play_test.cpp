@@ -12,6 +12,7 @@
 #include "screens/visibility.h"
 #include "shell/game_state.h"
 #include "shell/save/news.h"
+#include "support/listening_host.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,7 @@ std::string notice()
 
 TEST(SaveNewsOnAGuest, WaitsWhileTheHostsBallIsInPlay)
 {
-    driver::usePrivatePorts();
-    driver::staging::openHub(1);
-    Soccer::post(Game_State::MP_JOIN_INIT);
-    driver::wait(0.2f);
+    openTheJoin();
     net::followHost();
 
     constexpr int spawn = 1, change = 2;

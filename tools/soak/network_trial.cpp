@@ -227,6 +227,16 @@ void playBothWays(bool isFirstHost, int stage)
     }
 }
 
+/// The part of the side that is left once the other has ended: it is told and back at its hub, and then both host and
+/// join again.
+void surviveAndPlayOn(bool isFirstHost)
+{
+    awaitStage(vanished);
+    awaitToldAndHome();
+    raiseStage(firstOver);
+    playBothWays(isFirstHost, firstOver);
+}
+
 /// The milliseconds of processor time that a frame of this game takes, over some seconds of it. The time that it
 /// waits for the others, or for the pace, is left out.
 double frameMilliseconds(float seconds)
@@ -657,10 +667,7 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
                 vanishAt(plan.point);
             }
             run({"tap Button_Top_Side", "tap Button_MP_HostInit"});
-            awaitStage(vanished);
-            awaitToldAndHome();
-            raiseStage(firstOver);
-            return playBothWays(true, firstOver);
+            return surviveAndPlayOn(true);
         case Case::Cut:
             driver::setPace(1);
             host();
@@ -720,10 +727,7 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             run({"tap Button_Top_Side", "tap Button_MP_JoinInit"});
             if (!plan.isHostTheVictim)
                 vanishAt(plan.point);
-            awaitStage(vanished);
-            awaitToldAndHome();
-            raiseStage(firstOver);
-            return playBothWays(false, firstOver);
+            return surviveAndPlayOn(false);
         case Case::Cut:
             driver::setPace(1);
             join();
