@@ -60,14 +60,15 @@ protected:
         Analytics::Save("test");
     }
 
-    /// The week that each file holds on the disk itself, not what the storage layer still carries of a week that
-    /// could not be saved.
-    static std::vector<int> weeksOnDisk()
+    /// The week that each file, or each backup, holds on the disk itself, not what the storage layer still carries
+    /// of a week that could not be saved.
+    static std::vector<int> weeksOnDisk(bool ofBackups = false)
     {
-        const auto entryOnDisk = [](const save::Archive& archive, const std::string& entry) {
+        const auto entryOnDisk = [&](const save::Archive& archive, const std::string& entry) {
             // Read from a copy that the storage layer holds nothing for.
-            const fs::path copy = archive.path().string() + ".disk";
-            plant(copy, onDisk(archive.path()));
+            const fs::path file = ofBackups ? archive.backupPath() : archive.path();
+            const fs::path copy = file.string() + ".disk";
+            plant(copy, onDisk(file));
             const std::string content = archive.open(copy).extract(entry);
             fs::remove(copy);
             return content;
@@ -76,7 +77,8 @@ protected:
         const int settings =
             xml::fromText<Save_Settings>(entryOnDisk(Game_GlobalVar::saveSettingsFile, save::settings.saveFile()))
                 .setting_Goals;
-        return {career, settings, xml::fromText<Analytics>(onDisk(save::analytics.path())).gameWeeks};
+        const fs::path analytics = ofBackups ? save::analytics.path_backup() : save::analytics.path();
+        return {career, settings, xml::fromText<Analytics>(onDisk(analytics)).gameWeeks};
     }
 
     static std::vector<save::News> newsTold()
@@ -270,6 +272,27 @@ TEST_F(SaveBatch, ABackupIsMadeOfWhatTheDiskHoldsNeverOfAWeekThatCouldNotBeSaved
     for (std::size_t each = 0; each < 2; ++each)
         EXPECT_TRUE(onDisk(backups[each]) == onDisk(files[each])) << backups[each];
     EXPECT_EQ(xml::fromText<Analytics>(onDisk(backups[2])).gameWeeks, 2);
+}
+
+TEST_F(SaveBatch, AWeekThatCouldNotBeSavedIsBackedUpWithTheSaveThatPutsItOnTheDisk)
+{
+    storage::refuseCalls([](storage::Call call, const fs::path& file) {
+        return call == storage::Call::Rename && file == save::journal() ? EIO : 0;
+    });
+    {
+        const save::Batch batch;
+        saveWeek(2);
+    }
+    storage::refuseCalls({});
+
+    // Each file backed up and written alone, as the game does between steps: the backup holds week 2, as it would
+    // had week 2 been saved when it was played.
+    Soccer::BackupSave();
+    Soccer::saveSettings.Save();
+    Analytics::Save("test");
+    EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(2, 2, 2));
+    EXPECT_THAT(weeksOnDisk(true), testing::ElementsAre(2, 2, 2));
+    EXPECT_THAT(newsTold(), testing::ElementsAre(save::News::SaveFailed));
 }
 
 TEST_F(SaveBatch, APlainFileIsNotBackedUpAloneFromAWeekThatCouldNotBeSaved)

@@ -4,6 +4,7 @@
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
+#include "shell/save/batch.h"
 #include "shell/save/career_records.h"
 #include "shell/save/file_care.h"
 #include "shell/save/news.h"
@@ -177,11 +178,12 @@ void backUp(save::Archive& archive, std::string_view operation)
 {
     archive.flush();
     // Written alone, a backup of what a step that could not be saved still carries would run ahead of the archive that
-    // a relaunch finds; in a batch it goes out with that step, or not at all.
+    // a relaunch finds: it goes out in a batch, with that step, or not at all.
+    std::optional<save::Batch> withCarriedStep;
     if (!storage::isHoldingWrites() && !storage::isOnDisk(archive.path())) {
-        Debug_Log::Out(4, ORANGE, "Soccer.{}: the archive is not saved yet, the backup is kept: {}", operation,
+        Debug_Log::Out(3, "Soccer.{}: the archive is not saved yet, its backup goes with it: {}", operation,
                        archive.path().string());
-        return;
+        withCarriedStep.emplace();
     }
     std::string bytes;
     if (!mayTouch(archive, operation, bytes))

@@ -4,11 +4,13 @@
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
+#include "shell/save/batch.h"
 #include "shell/save/file_care.h"
 #include "shell/save/news.h"
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace save {
 namespace {
@@ -177,7 +179,11 @@ void Record::writeText(const std::string& text, std::string_view reason,
     }
 
     // Outside a batch a plain file is written at once, and a failure is the player's news here; in one, the batch
-    // tells.
+    // tells. One that a step that could not be saved still carries goes out in a batch, with the rest of that step and
+    // with its backup of the content before it.
+    std::optional<Batch> withCarriedStep;
+    if (!storage::isHoldingWrites() && !storage::isOnDisk(path()))
+        withCarriedStep.emplace();
     if (!loggingFailure(*this, [&] { backUpPlainFile(*this, load); }))
         tell(News::BackupFailed, 0, path_backup().string());
     if (!loggingFailure(*this, [&] {
