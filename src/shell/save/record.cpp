@@ -4,6 +4,7 @@
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
+#include "shell/save/backups.h"
 #include "shell/save/batch.h"
 #include "shell/save/file_care.h"
 #include "shell/save/news.h"
@@ -191,8 +192,10 @@ void Record::writeText(const std::string& text, std::string_view reason,
             usingBackup = false;
         }))
         return tell(News::SaveFailed, 0, path().string());
-    if (!storage::isHoldingWrites())
+    if (!storage::isHoldingWrites()) {
         noteWritten(News::SaveFailed);
+        backUpWhatWasOwed();
+    }
 }
 
 void Record::readText(const std::function<void(std::string_view)>& parse)
