@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <unistd.h>
 
@@ -158,6 +160,23 @@ std::vector<std::string> backupFaults(const Records& kept, const Records& refere
     return lines;
 }
 
+/// The resumed career with the reference's time played where its own is longer: a fault adds the seconds that the
+/// player spends on its notices, and a step that the disk refused to end those of the step; only time lost is a fault.
+Records withTimeOf(Records resumed, const Records& reference)
+{
+    static const std::regex timePlayed("<timePlayed>([^<]*)</timePlayed>");
+    for (auto& [name, content] : resumed) {
+        if (!name.ends_with("ANALYTICS.xml") || !reference.contains(name))
+            continue;
+        std::smatch mine, theirs;
+        const std::string& other = reference.at(name);
+        if (std::regex_search(content, mine, timePlayed) && std::regex_search(other, theirs, timePlayed) &&
+            std::stod(mine[1].str()) >= std::stod(theirs[1].str()))
+            content = std::regex_replace(content, timePlayed, theirs[0].str());
+    }
+    return resumed;
+}
+
 struct Reference {
     /// Relaunched after a save that followed the step's first phases; the backups then; the disk before that save.
     Records resumed, backups, saved;
@@ -208,6 +227,19 @@ public:
             const Records kept = readRecords(besides(scratch_, "backups"));
             const Records saved = readRecords(besides(scratch_, "saved"));
             references_.push_back({resumeAndRecord(step_, scratch_, seed_), kept, saved});
+        }
+        // A step that ends the career leaves nothing to play on: where the disk refused to end it, the career stands
+        // as it was before the step, as when the player leaves the game there, with the backups of the step whole.
+        if (references_.back().resumed.at("standing").starts_with("no career")) {
+            start_.restore(scratch_);
+            runGame(
+                [&](const fs::path& folder, std::uint64_t launchSeed) {
+                    resume(folder, step_.isLeagueCareer, launchSeed);
+                    Soccer::OnApplicationPause(true);
+                    Soccer::OnApplicationPause(false);
+                },
+                scratch_, seed_);
+            unplayed_ = Reference{resumeAndRecord(step_, scratch_, seed_), references_.back().backups, {}};
         }
         whole_ = readRecords(besides(scratch_, "whole"));
         std::ifstream in(besides(scratch_, "counts"));
@@ -298,11 +330,17 @@ public:
         }
         std::vector<std::string> closest;
         const Reference* nearest = nullptr;
-        for (const Reference& reference : references_) {
-            std::vector<std::string> lines = differences(resumed, reference.resumed, step_);
+        std::vector<const Reference*> candidates;
+        for (const Reference& reference : references_)
+            candidates.push_back(&reference);
+        if (unplayed_)
+            candidates.push_back(&*unplayed_);
+        for (const Reference* reference : candidates) {
+            std::vector<std::string> lines =
+                differences(withTimeOf(resumed, reference->resumed), reference->resumed, step_);
             if (nearest == nullptr || lines.size() < closest.size()) {
                 closest = std::move(lines);
-                nearest = &reference;
+                nearest = reference;
             }
             if (closest.empty())
                 break;
@@ -338,6 +376,7 @@ private:
     std::uint64_t seed_;
     Start start_;
     std::vector<Reference> references_;
+    std::optional<Reference> unplayed_;
     Records whole_;
 };
 
