@@ -106,4 +106,9 @@ void writeWithNextBatch(const std::filesystem::path& file, std::function<void()>
     waiting.insert_or_assign(file, std::move(write));
 }
 
+bool isWaitingForBatch()
+{
+    return !waiting.empty();
+}
+
 }
