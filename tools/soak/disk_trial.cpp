@@ -121,6 +121,32 @@ std::string backedUpFile(const std::string& name)
     return archive == std::string::npos ? live : live.substr(0, archive + 4);
 }
 
+/// The resumed career with the reference's time where its own is longer: a fault adds the seconds that the player
+/// spends on its notices, and a step that the disk refused to end those of the step. They count in the time played, and
+/// may let the draw quality settle where the reference had not yet. Only time lost is a fault.
+Records withTimeOf(Records resumed, const Records& reference)
+{
+    const auto field = [](std::string_view name) { return std::regex(fmt::format("<{0}>([^<]*)</{0}>", name)); };
+    static const std::regex timePlayed = field("timePlayed"), settled = field("setting_FPS_Check"),
+                            quality = field("setting_DrawQuality");
+    for (auto& [name, content] : resumed) {
+        if (!reference.contains(name))
+            continue;
+        const std::string& other = reference.at(name);
+        std::smatch mine, theirs;
+        if (name.ends_with("ANALYTICS.xml") && std::regex_search(content, mine, timePlayed) &&
+            std::regex_search(other, theirs, timePlayed) && std::stod(mine[1].str()) >= std::stod(theirs[1].str()))
+            content = std::regex_replace(content, timePlayed, theirs[0].str());
+        if (name.ends_with("SAVE_SETTINGS.xml") && std::regex_search(content, mine, settled) && mine[1] == "true" &&
+            std::regex_search(other, theirs, settled) && theirs[1] == "false") {
+            content = std::regex_replace(content, settled, theirs[0].str());
+            if (std::regex_search(other, theirs, quality))
+                content = std::regex_replace(content, quality, theirs[0].str());
+        }
+    }
+    return resumed;
+}
+
 /// A backup must be kept, and hold one save of its file whole: what the game backs up as it plays without a fault, or
 /// what the disk held of that file at one point of the step (`saves`), or just before the save that followed the fault,
 /// which must have made a backup again. An archive is judged whole, with all its entries.
@@ -136,7 +162,7 @@ std::vector<std::string> backupFaults(const Records& kept, const Records& refere
     std::vector<std::string> lines;
     for (const auto& [file, backups] : files) {
         const auto& [mine, theirs] = backups;
-        const std::vector<std::string> unlike = differences(mine, theirs, step);
+        const std::vector<std::string> unlike = differences(withTimeOf(mine, theirs), theirs, step);
         if (unlike.empty())
             continue;
         if (!theirs.empty() && (mine.empty() || mine.begin()->second == "none")) {
@@ -152,29 +178,12 @@ std::vector<std::string> backupFaults(const Records& kept, const Records& refere
             for (const auto& [name, content] : save)
                 if (backedUpFile(std::string(prefix) + name) == file)
                     held.emplace(name, content);
-            return differences(live, held, step).empty();
+            return differences(withTimeOf(live, held), held, step).empty();
         });
         if (!isASave)
             lines.insert(lines.end(), unlike.begin(), unlike.end());
     }
     return lines;
-}
-
-/// The resumed career with the reference's time played where its own is longer: a fault adds the seconds that the
-/// player spends on its notices, and a step that the disk refused to end those of the step; only time lost is a fault.
-Records withTimeOf(Records resumed, const Records& reference)
-{
-    static const std::regex timePlayed("<timePlayed>([^<]*)</timePlayed>");
-    for (auto& [name, content] : resumed) {
-        if (!name.ends_with("ANALYTICS.xml") || !reference.contains(name))
-            continue;
-        std::smatch mine, theirs;
-        const std::string& other = reference.at(name);
-        if (std::regex_search(content, mine, timePlayed) && std::regex_search(other, theirs, timePlayed) &&
-            std::stod(mine[1].str()) >= std::stod(theirs[1].str()))
-            content = std::regex_replace(content, timePlayed, theirs[0].str());
-    }
-    return resumed;
 }
 
 struct Reference {
