@@ -2,6 +2,7 @@
 #include "driver/hands.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/painter.h"
 #include "engine/ui/inspect.h"
@@ -26,12 +27,33 @@ bool contains(const Rect& rect, Vec2 point)
     return point.x >= rect.xMin() && point.x <= rect.xMax() && point.y >= rect.yMin() && point.y <= rect.yMax();
 }
 
+/// A row of a list that the player can scroll out from under the notice.
+bool isRowThatScrolls(const Object& control)
+{
+    for (const Object* at = control.parent(); at; at = at->parent()) {
+        const ui::ScrollView* view = at->tryGet<ui::ScrollView>();
+        if (!view || !view->content)
+            continue;
+        for (const Object* row = &control; row; row = row->parent())
+            if (row == &view->content->object())
+                return view->range() > 0;
+    }
+    return false;
+}
+
+enum class Start {
+    Hub,
+    LeagueHub,   ///< Of a league career, which has transfers.
+    Choice,      ///< The first choice of a new tournament career.
+    LeagueChoice ///< The first choice of a new league career.
+};
+
 struct Screen {
     std::string name;
-    std::vector<std::string> steps; ///< From the hub.
+    std::vector<std::string> steps; ///< From the start.
     std::string control;            ///< One that the screen shows, so that an empty list of controls is not judged.
+    Start start = Start::Hub;
     bool isBoard = false;
-    bool isLeague = false; ///< Of a league career, which has transfers.
 };
 
 void PrintTo(const Screen& screen, std::ostream* out)
@@ -43,16 +65,24 @@ class NoticeOnScreen : public HubTest, public testing::WithParamInterface<Screen
 protected:
     void SetUp() override
     {
-        if (!GetParam().isLeague)
-            return HubTest::SetUp();
-        openLeagueHub();
+        switch (GetParam().start) {
+        case Start::Hub: return HubTest::SetUp();
+        case Start::LeagueHub: openLeagueHub(); break;
+        case Start::Choice: driver::staging::openChoice(3); break;
+        case Start::LeagueChoice:
+            app::configure({.isLeagueCareer = true});
+            app::launch();
+            drive({"skip-lessons"});
+            break;
+        }
         driver::wait(2);
     }
 };
 
 // The news that a save failed stays up for many seconds: on every screen where it may come, upright and turned, it
-// must leave every control within reach and any tip readable, and on the tactics board every place where a player is
-// dragged to or from.
+// must leave every control within reach, above all the screen's way on or back, and any tip readable, and on the
+// tactics board every place where a player is dragged to or from. Only the rows of a list that scrolls may lie under
+// it, since the player can bring them out.
 TEST_P(NoticeOnScreen, LeavesEveryPlaceOfTheBoardAndEveryControlWithinReach)
 {
     for (const std::string& step : GetParam().steps)
@@ -80,8 +110,9 @@ TEST_P(NoticeOnScreen, LeavesEveryPlaceOfTheBoardAndEveryControlWithinReach)
             if (shown.isTappable)
                 controls.push_back(shown.object->path());
             // A tip that comes while the notice is up never lies across it.
-            if ((shown.isTappable || shown.object->path().ends_with("Message_Tip")) && under.width > 0 &&
-                under.height > 0)
+            const bool mustBeClear =
+                (shown.isTappable && !isRowThatScrolls(*shown.object)) || shown.object->path().ends_with("Message_Tip");
+            if (mustBeClear && under.width > 0 && under.height > 0)
                 covered.push_back(shown.object->path());
         }
         EXPECT_THAT(controls, testing::Contains(testing::HasSubstr(GetParam().control)));
@@ -91,6 +122,13 @@ TEST_P(NoticeOnScreen, LeavesEveryPlaceOfTheBoardAndEveryControlWithinReach)
 }
 
 const std::vector<std::string> toSquad = {"tap Button_Bottom_Squad", "until screen SQUAD"};
+const std::vector<std::string> toLeagues = {"tap Button_ChooseCountry_England", "tap Button_Continue", "wait 1",
+                                            "tap Button_ChooseLeague_2"};
+
+std::vector<std::string> fromSideMenu(std::string button)
+{
+    return {"tap Button_Top_Side", "tap " + button, "wait 1"};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     EveryScreen, NoticeOnScreen,
@@ -99,16 +137,38 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"Card",
                {"tap Button_Bottom_Squad", "until screen SQUAD", "tap Row_01/Button", "until screen PLAYER"},
                "Button_PlayerBack"},
-        Screen{"Tactics", {"tap Button_Bottom_Tactics", "until screen TACTICS"}, "Button_Tactics_Formation", true},
+        Screen{"Tactics",
+               {"tap Button_Bottom_Tactics", "until screen TACTICS"},
+               "Button_Tactics_Formation",
+               Start::Hub,
+               true},
         Screen{"Match", {"tap Button_Bottom_Match"}, "Button_MatchProceed"},
         Screen{"Club", {"tap Button_Bottom_Club"}, "Button_Bottom_Squad"},
         Screen{"Transfers",
                {"tap Button_Bottom_Transfers", "until screen TRANSFER"},
                "Button_TransfersSortBy_VALUE",
-               false,
-               true},
+               Start::LeagueHub},
         Screen{"SideMenu", {"tap Button_Top_Side"}, "Button_Bottom_Squad"},
-        Screen{"Settings", {"tap Button_Top_Settings"}, "Button_Settings_Options"}),
+        Screen{"Settings", {"tap Button_Top_Settings"}, "Button_Settings_Options"},
+        Screen{"Table", fromSideMenu("Button_Table"), "Button_Table_Close", Start::LeagueHub},
+        Screen{"History", fromSideMenu("Button_History"), "Button_History_Close", Start::LeagueHub},
+        Screen{"Fixtures", fromSideMenu("Button_Fixtures"), "Button_Fixtures_Close"},
+        Screen{"Achievements", fromSideMenu("Button_Achievement"), "Button_Achievement_Close"},
+        Screen{"Options", {"tap Button_Top_Settings", "tap Button_Settings_Options", "wait 1"}, "Button_Options_Close"},
+        Screen{"Credits", {"tap Button_Top_Settings", "tap Button_Credits", "wait 1"}, "Button_CreditsEnd"},
+        Screen{"ChooseCountry", {"tap Button_ChooseCountry_England"}, "Button_Continue", Start::LeagueChoice},
+        Screen{"ChooseLeague", toLeagues, "Button_Continue", Start::LeagueChoice},
+        Screen{"ChooseClub",
+               {"tap Button_ChooseCountry_England", "tap Button_Continue", "tap Button_ChooseLeague_2",
+                "tap Button_Continue", "until CHOOSE_TEAM", "wait 1", "tap Button_ChooseTeam_1"},
+               "Button_Continue",
+               Start::LeagueChoice},
+        Screen{"QuickStart", {}, "Button_QuickStart", Start::Choice},
+        Screen{"ChooseNation",
+               {"tap Button_ChooseTeam", "tap Button_Finals", "tap Button_Continue", "until CHOOSE_TEAM_ZN", "wait 1",
+                "tap text:Spain"},
+               "Button_Continue",
+               Start::Choice}),
     [](const testing::TestParamInfo<Screen>& info) { return info.param.name; });
 
 }
