@@ -2,6 +2,7 @@
 #include "driver/hands.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/painter.h"
@@ -41,6 +42,28 @@ bool isRowThatScrolls(const Object& control)
     return false;
 }
 
+/// How long a headline that leaves by itself was up whole, at rest and not faded, and whether it was ever faded at
+/// rest.
+struct Reading {
+    float seconds = 0;
+    bool wasHidden = false;
+};
+
+/// Runs the game for that long, or until the headline has gone when `untilGone`, reading it as it goes.
+void watch(Reading& reading, const Ref<GUIMove_Script>& headline, float seconds, bool untilGone = false)
+{
+    constexpr float step = 0.1f;
+    for (float run = 0; run < seconds && (!untilGone || isShown(headline)); run += step) {
+        driver::wait(step);
+        if (!isShown(headline) || headline->isMoving || headline->currentSide != g_ScreenSide::CENTER)
+            continue;
+        if (headline->object().get<ui::Group>()->alpha >= 1)
+            reading.seconds += step;
+        else
+            reading.wasHidden = true;
+    }
+}
+
 enum class Start {
     Hub,
     LeagueHub,   ///< Of a league career, which has transfers.
@@ -54,6 +77,8 @@ struct Screen {
     std::string control;            ///< One that the screen shows, so that an empty list of controls is not judged.
     Start start = Start::Hub;
     bool isBoard = false;
+    /// What closes a menu that the tip makes way for.
+    std::vector<std::string> close = {};
 };
 
 void PrintTo(const Screen& screen, std::ostream* out)
@@ -89,11 +114,14 @@ TEST_P(NoticeOnScreen, LeavesEveryPlaceOfTheBoardAndEveryControlWithinReach)
         drive({step});
     driver::wait(1);
     save::tell(save::News::SaveFailed, 0, "/home/player/a folder with a rather long name/saves");
-    showBriefly(Message_Tip_Move, Message_Tip_Text_02, "Bend your swipe to curl a shot round the goalkeeper.", 30);
+    constexpr float tipSeconds = 5;
+    showBriefly(Message_Tip_Move, Message_Tip_Text_02, "Bend your swipe to curl a shot round the goalkeeper.",
+                tipSeconds);
+    Reading tip;
     for (const Size& window : {Size(720, 1280), Size(1280, 720), Size(720, 1280)}) {
         SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
         driver::resize(window);
-        driver::wait(1.5f);
+        watch(tip, Message_Tip_Move, 1.5f);
         ASSERT_TRUE(isShown(Message_NoClear_Move));
 
         const Rect notice = Message_NoClear->box().area().bounds();
@@ -119,7 +147,54 @@ TEST_P(NoticeOnScreen, LeavesEveryPlaceOfTheBoardAndEveryControlWithinReach)
         EXPECT_THAT(covered, testing::IsEmpty());
         EXPECT_TRUE(driver::textsThatDoNotFit().empty()) << testing::PrintToString(driver::textsThatDoNotFit());
     }
+    // Whether it made way for the notice or for a menu, the tip is up whole for all its time once they have gone.
+    for (const std::string& step : GetParam().close)
+        drive({step});
+    watch(tip, Message_Tip_Move, 60, true);
+    EXPECT_FALSE(isShown(Message_Tip_Move));
+    EXPECT_GE(tip.seconds, tipSeconds - 0.05f);
 }
+
+struct Headline {
+    std::string name;
+    const Ref<GUIMove_Script>* panel;
+    const Ref<ui::Text>* text;
+    float seconds; ///< As the game gives it.
+};
+
+void PrintTo(const Headline& headline, std::ostream* out)
+{
+    *out << headline.name;
+}
+
+class HeadlineUnderNotice : public HubTest, public testing::WithParamInterface<Headline> {};
+
+// On the turned tactics board the notice lies over the top bar, where the headlines come: they wait for it to go, and
+// are then up for all their time.
+TEST_P(HeadlineUnderNotice, WaitsForTheNoticeAndIsThenReadInFull)
+{
+    drive({"tap Button_Bottom_Tactics", "until screen TACTICS"});
+    driver::resize({1280, 720});
+    driver::wait(1);
+    save::tell(save::News::SaveFailed, 0, "/home/player/saves");
+    driver::wait(1);
+    ASSERT_TRUE(isShown(Message_NoClear_Move));
+    const Headline& headline = GetParam();
+    showBriefly(*headline.panel, *headline.text, "Your last tap could not be carried out.", headline.seconds);
+
+    Reading reading;
+    watch(reading, *headline.panel, 60, true);
+    EXPECT_TRUE(reading.wasHidden) << "it never met the notice";
+    EXPECT_FALSE(isShown(*headline.panel));
+    EXPECT_GE(reading.seconds, headline.seconds - 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHeadline, HeadlineUnderNotice,
+                         testing::Values(Headline{"Tip", &Message_Tip_Move, &Message_Tip_Text_02, 5},
+                                         Headline{"Achievement", &Message_Achievement_Move,
+                                                  &Message_Achievement_Text_03, 8},
+                                         Headline{"Warning", &Message_Warning_Move, &Message_Warning_Text, 1}),
+                         [](const testing::TestParamInfo<Headline>& info) { return info.param.name; });
 
 const std::vector<std::string> toSquad = {"tap Button_Bottom_Squad", "until screen SQUAD"};
 const std::vector<std::string> toLeagues = {"tap Button_ChooseCountry_England", "tap Button_Continue", "wait 1",
@@ -136,7 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"Hub", {}, "Button_Bottom_Squad"}, Screen{"Squad", toSquad, "Row_01/Button_Swap"},
         Screen{"Card",
                {"tap Button_Bottom_Squad", "until screen SQUAD", "tap Row_01/Button", "until screen PLAYER"},
-               "Button_PlayerBack"},
+               "Button_PlayerBack",
+               Start::Hub,
+               false,
+               {"tap Button_PlayerBack"}},
         Screen{"Tactics",
                {"tap Button_Bottom_Tactics", "until screen TACTICS"},
                "Button_Tactics_Formation",
@@ -148,8 +226,13 @@ INSTANTIATE_TEST_SUITE_P(
                {"tap Button_Bottom_Transfers", "until screen TRANSFER"},
                "Button_TransfersSortBy_VALUE",
                Start::LeagueHub},
-        Screen{"SideMenu", {"tap Button_Top_Side"}, "Button_Bottom_Squad"},
-        Screen{"Settings", {"tap Button_Top_Settings"}, "Button_Settings_Options"},
+        Screen{"SideMenu", {"tap Button_Top_Side"}, "Button_Bottom_Squad", Start::Hub, false, {"tap Button_Top_Side"}},
+        Screen{"Settings",
+               {"tap Button_Top_Settings"},
+               "Button_Settings_Options",
+               Start::Hub,
+               false,
+               {"tap Button_Top_Settings"}},
         Screen{"Table", fromSideMenu("Button_Table"), "Button_Table_Close", Start::LeagueHub},
         Screen{"History", fromSideMenu("Button_History"), "Button_History_Close", Start::LeagueHub},
         Screen{"Fixtures", fromSideMenu("Button_Fixtures"), "Button_Fixtures_Close"},

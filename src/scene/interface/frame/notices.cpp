@@ -87,6 +87,9 @@ void careerNotices(Object& canvas)
     label(achievement, "Lumatype_Text_03", wording.cutTop(38), sentence.sized(22));
     makesWayForMenus(achievement, canvas);
 
+    ui::Image& warning = notice(top, "Message_Warning", headline, g_ScreenSide::TOP, "priority_high", theme::coral);
+    label(warning, "Lumatype_Text", wording, theme::paragraph.left());
+
     ui::Image& plain = notice(canvas, "Message_NoClear", tallFootnote, g_ScreenSide::BOTTOM, "info", theme::sky);
     label(plain, "Lumatype_Text", wording, sentence);
     // While a new career is chosen, its choices fill the screen and its way on lies in the bottom bar's room. Upright
@@ -118,6 +121,8 @@ void careerNotices(Object& canvas)
     // the turned tactics board: it tells of something kept or lost, which a tip can wait for.
     for (ui::Image* headline : {&tip, &achievement})
         headline->object().get<GUIMakeWay>()->notices.push_back(plain.object());
+    // A refusal shares their place and waits likewise, but not for a menu, since it answers a tap in one.
+    warning.object().add<GUIMakeWay>().notices.push_back(plain.object());
 
     const std::string_view rewardIcon = Game_GlobalVar::gameZenithMode ? "local_drink" : "monetization_on";
     ui::Image& reward =
@@ -128,9 +133,6 @@ void careerNotices(Object& canvas)
     ui::Image& wait =
         notice(canvas, "Message_Wait", Place().centre(360, 104), g_ScreenSide::BOTTOM, "hourglass_top", theme::sky);
     label(wait, "Lumatype_Text", wording, theme::heading.left());
-
-    ui::Image& warning = notice(top, "Message_Warning", headline, g_ScreenSide::TOP, "priority_high", theme::coral);
-    label(warning, "Lumatype_Text", wording, theme::paragraph.left());
 }
 
 // These stay up during play, so they are small.
