@@ -203,9 +203,9 @@ TEST_F(Interface, ALabelDrawsNothingOutsideItsBox)
         const auto own =
             std::ranges::find(shown, &label.object(), [](const ui::ShownObject& seen) { return seen.object.get(); });
         ASSERT_NE(own, shown.end());
-        EXPECT_EQ(driver::pixelsInkedOutside(*own), 0);
         // It fills its box's width, so that it is a tight fit that is judged.
         const gfx::Picture drawn = gfx::capture();
+        EXPECT_EQ(driver::pixelsInkedOutside(*own, drawn), 0);
         label.setEnabled(false);
         EXPECT_GT(driver::pixelsChangedOutside(drawn, gfx::capture(), {168, 0, 384, 1280}), 0);
         stage::destroy(label.object());

@@ -144,16 +144,15 @@ int pixelsChangedOutside(const gfx::Picture& one, const gfx::Picture& other, con
     return changed;
 }
 
-int pixelsInkedOutside(const ui::ShownObject& shown)
+int pixelsInkedOutside(const ui::ShownObject& shown, const gfx::Picture& drawn)
 {
     ui::Text* text = shown.object ? shown.object->tryGet<ui::Text>() : nullptr;
     if (!text || !text->isEnabled())
         return 0;
-    const gfx::Picture with = gfx::capture();
     text->setEnabled(false);
     const gfx::Picture without = gfx::capture();
     text->setEnabled(true);
-    return pixelsChangedOutside(with, without, shown.rect);
+    return pixelsChangedOutside(drawn, without, shown.rect);
 }
 
 void saveScreenshot(const std::filesystem::path& file)

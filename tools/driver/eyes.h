@@ -30,9 +30,9 @@ std::vector<std::string> textsThatDoNotFit();
 
 /// How many pixels of the two pictures differ clearly outside `inside`, grown by a pixel all round for soft edges.
 int pixelsChangedOutside(const gfx::Picture& one, const gfx::Picture& other, const Rect& inside);
-/// How many pixels a shown text draws outside its rectangle, by what the screen shows with it and without it: its ink
-/// as the painter draws it, rather than as the fit check measures it.
-int pixelsInkedOutside(const ui::ShownObject& shown);
+/// How many pixels a shown text draws outside its rectangle, by what the screen shows with it, as in `drawn`, and
+/// without it: its ink as the painter draws it, rather than as the fit check measures it.
+int pixelsInkedOutside(const ui::ShownObject& shown, const gfx::Picture& drawn);
 
 void saveScreenshot(const std::filesystem::path& file);
 /// Writes the state, the open screen, every shown interface object and the match as JSON.
