@@ -26,8 +26,8 @@ public:
     /// Places tried in turn while the one taken above would lie over a control that is shown, on any screen: the
     /// first that covers none is taken. Where every one covers some, the one taken covers the least of `ways`, then
     /// of the other buttons, and only then of the rows of a list that scrolls, which the player can bring out from
-    /// under it. A place that covers none is kept while it does, so that the notice does not hop
-    /// as a list scrolls beneath it.
+    /// under it. A place that covers none is kept while it does, so that the notice does not hop as a list scrolls
+    /// beneath it.
     struct Spare {
         ui::Place portrait;
         std::optional<ui::Place> landscape;
