@@ -5,6 +5,7 @@
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
 #include "shell/save/file_care.h"
+#include "shell/save/news.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/startup/bootstrap.h"
@@ -54,8 +55,10 @@ void ExportSaveGameToAndroidDownloadFolder()
         storage::copy(saveFile.path(), destination);
         Debug_Log::Out(4, Debug_Log::GREEN, "{}: save game exported to download folder = {}", exporting,
                        destination.string());
+        save::noteWritten(save::News::ExportFailed);
     } catch (const storage::Error& error) {
         Debug_Log::Out(4, Debug_Log::RED, "{}: error = {}", exporting, error.what());
+        save::tell(save::News::ExportFailed, 0, destination.string());
     }
 }
 
@@ -71,9 +74,11 @@ void ImportSaveGameFromAndroidDownloadFolder()
         replaceCareerBy(source);
     } catch (const std::runtime_error& error) {
         Debug_Log::Out(4, Debug_Log::RED, "{}: save game not imported, error = {}", importing, error.what());
+        save::tell(save::News::ImportFailed, 0, source.string());
         return;
     }
     Debug_Log::Out(4, Debug_Log::GREEN, "{}: save game imported from download folder = {}", importing, source.string());
+    save::noteWritten(save::News::ImportFailed);
     Soccer::Restart(fmt::format("{}: save game imported - RESTARTING", importing), true);
 }
 
