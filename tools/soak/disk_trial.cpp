@@ -82,9 +82,12 @@ Records onDisk(const fs::path& scratch)
 }
 
 /// After the step, the player plays on until the game saves once more: the next week from the hub, or a formation
-/// when the squad that the step left cannot play it, or else a pause of the game, which saves its counters.
-void playOn()
+/// when the squad that the step left cannot play it, or else a pause of the game, which saves its counters. The draws
+/// start afresh, so that the same career plays on the same way however many frames the step took: a step whose last
+/// change the disk refused has run frames that no reference ran.
+void playOn(std::uint64_t seed)
 {
+    rng::seed(seed);
     driver::goHome();
     closeFinishedStage();
     if (Soccer::State != Football::Game_State::PRACTICE) {
@@ -201,7 +204,7 @@ public:
                         writeRecords(besides(folder, "whole"), onDisk(folder));
                         std::ofstream(besides(folder, "counts")) << fmt::format("{}", fmt::join(counted, " "));
                     }
-                    playOn();
+                    playOn(launchSeed);
                     writeRecords(besides(folder, "backups"), backupsNow(folder));
                 },
                 scratch_, seed_);
@@ -228,6 +231,7 @@ public:
             runGame(
                 [&](const fs::path& folder, std::uint64_t launchSeed) {
                     std::vector<std::string> seen;
+                    bool isStuck = false;
                     resume(folder, step_.isLeagueCareer, launchSeed);
                     const int toldAtStart = toldNow();
                     int counted = 0;
@@ -240,6 +244,7 @@ public:
                     try {
                         playPhases(step_, step_.phases.size());
                     } catch (const std::exception& stuck) {
+                        isStuck = true;
                         seen.push_back(
                             fmt::format("the step could not be played on the refusing disk: {}", stuck.what()));
                     }
@@ -250,9 +255,11 @@ public:
                                                    "differs in\n    {}",
                                                    fmt::join(lost, "\n    ")));
                     writeRecords(besides(folder, "before"), onDisk(folder));
-                    if (seen.empty()) {
+                    // A failure that was not told is one fault; the player still plays on, and the relaunch is judged
+                    // against the references, which all played on.
+                    if (!isStuck) {
                         try {
-                            playOn();
+                            playOn(launchSeed);
                         } catch (const std::exception& stuck) {
                             seen.push_back(fmt::format("the game could not be played on once the disk was freed: {}",
                                                        stuck.what()));
