@@ -82,12 +82,9 @@ Records onDisk(const fs::path& scratch)
 }
 
 /// After the step, the player plays on until the game saves once more: the next week from the hub, or a formation
-/// when the squad that the step left cannot play it, or else a pause of the game, which saves its counters. The draws
-/// start afresh, so that the same career plays on the same way however many frames the step took: a step whose last
-/// change the disk refused has run frames that no reference ran.
-void playOn(std::uint64_t seed)
+/// when the squad that the step left cannot play it, or else a pause of the game, which saves its counters.
+void playOn()
 {
-    rng::seed(seed);
     driver::goHome();
     closeFinishedStage();
     if (Soccer::State != Football::Game_State::PRACTICE) {
@@ -112,6 +109,14 @@ void refuseASettingsSave(const fs::path& scratch)
     storage::refuseCalls([&](Call, const fs::path& path) { return isBelow(path, scratch) ? ENOSPC : 0; });
     script({"tap Button_Top_Settings", "tap Button_Settings_Music", "wait 1"})();
     storage::refuseCalls({});
+}
+
+/// Without the exports of the career: one that failed and was told is not the career's loss.
+Records withoutExports(Records records)
+{
+    std::erase_if(records,
+                  [](const auto& record) { return record.first.find("Download/SAVE_GAME_") != std::string::npos; });
+    return records;
 }
 
 /// The file that a record of `backupsNow` belongs to, named as its live record: an archive, or a keep file.
@@ -178,7 +183,7 @@ public:
     {
         std::error_code ignored;
         for (const std::string_view what :
-             {"kept", "kept.records", "seen", "whole", "counts", "backups", "before", "saved", "records"})
+             {"kept", "kept.records", "seen", "unexported", "whole", "counts", "backups", "before", "saved", "records"})
             fs::remove_all(besides(scratch_, what), ignored);
     }
 
@@ -204,7 +209,7 @@ public:
                         writeRecords(besides(folder, "whole"), onDisk(folder));
                         std::ofstream(besides(folder, "counts")) << fmt::format("{}", fmt::join(counted, " "));
                     }
-                    playOn(launchSeed);
+                    playOn();
                     writeRecords(besides(folder, "backups"), backupsNow(folder));
                 },
                 scratch_, seed_);
@@ -225,8 +230,10 @@ public:
     {
         start_.restore(scratch_);
         const fs::path kept = besides(scratch_, "kept"), note = besides(scratch_, "seen");
+        const fs::path unexported = besides(scratch_, "unexported");
         fs::remove_all(kept);
         fs::remove(note);
+        fs::remove(unexported);
         try {
             runGame(
                 [&](const fs::path& folder, std::uint64_t launchSeed) {
@@ -249,6 +256,9 @@ public:
                             fmt::format("the step could not be played on the refusing disk: {}", stuck.what()));
                     }
                     storage::refuseCalls({});
+                    if (std::any_of(save::toldThisRun().begin() + toldAtStart, save::toldThisRun().end(),
+                                    [](const save::Tidings& told) { return told.news == save::News::ExportFailed; }))
+                        std::ofstream(besides(folder, "unexported"));
                     const std::vector<std::string> lost = differences(onDisk(folder), whole_, step_);
                     if (!lost.empty() && toldNow() == toldAtStart)
                         seen.push_back(fmt::format("the step was not saved whole and the player was not told; the disk "
@@ -259,7 +269,7 @@ public:
                     // against the references, which all played on.
                     if (!isStuck) {
                         try {
-                            playOn(launchSeed);
+                            playOn();
                         } catch (const std::exception& stuck) {
                             seen.push_back(fmt::format("the game could not be played on once the disk was freed: {}",
                                                        stuck.what()));
@@ -305,8 +315,12 @@ public:
         }
         std::vector<std::string> closest;
         const Reference* nearest = nullptr;
+        const bool isUnexported = fs::exists(unexported);
+        if (isUnexported)
+            resumed = withoutExports(std::move(resumed));
         for (const Reference& reference : references_) {
-            std::vector<std::string> lines = differences(resumed, reference.resumed, step_);
+            std::vector<std::string> lines =
+                differences(resumed, isUnexported ? withoutExports(reference.resumed) : reference.resumed, step_);
             if (nearest == nullptr || lines.size() < closest.size()) {
                 closest = std::move(lines);
                 nearest = &reference;
