@@ -217,6 +217,23 @@ public:
             const Records saved = readRecords(besides(scratch_, "saved"));
             references_.push_back({resumeAndRecord(step_, scratch_, seed_), kept, saved});
         }
+        if (step_.forgo) {
+            // A refused change that was told may leave the step out: the career plays on as it was.
+            start_.restore(scratch_);
+            runGame(
+                [&](const fs::path& folder, std::uint64_t launchSeed) {
+                    resume(folder, step_.isLeagueCareer, launchSeed);
+                    playPhases(step_, step_.phases.size() - 1);
+                    step_.forgo(step_.phases.back());
+                    writeRecords(besides(folder, "saved"), onDisk(folder));
+                    playOn();
+                    writeRecords(besides(folder, "backups"), backupsNow(folder));
+                },
+                scratch_, seed_);
+            const Records kept = readRecords(besides(scratch_, "backups"));
+            const Records saved = readRecords(besides(scratch_, "saved"));
+            references_.insert(references_.end() - 1, {resumeAndRecord(step_, scratch_, seed_), kept, saved});
+        }
         whole_ = readRecords(besides(scratch_, "whole"));
         std::ifstream in(besides(scratch_, "counts"));
         for (int& count : counts)
