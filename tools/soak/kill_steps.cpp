@@ -365,8 +365,15 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
          .prepare = [furtherOn] { offerACareerToImport(furtherOn); },
          // The debug mode, which the import's button needs, saves the squad and the settings as it opens.
          .phases = {script(withDebugMode({"wait 1"})),
-                    script(
-                        {"tap Button_Top_Settings", "tap Button_Debug_ImportSaveGame", "until PRACTICE", "wait 1"})}},
+                    script({"tap Button_Top_Settings", "tap Button_Debug_ImportSaveGame", "until PRACTICE", "wait 1"})},
+         .forgo =
+             [](const std::function<void()>& lastPhase) {
+                 const fs::path offered = Game_GlobalFunc::GetAndroidDownloadFolder() / "SAVE_GAME.sav";
+                 const fs::path apart = offered.string() + ".apart";
+                 fs::rename(offered, apart);
+                 lastPhase();
+                 fs::rename(apart, offered);
+             }},
         // The trophy cabinet is a file of the match's step: written in play, a kill would leave it ahead of the career.
         {.name = "a trophy earned in play",
          .isLeagueCareer = true,

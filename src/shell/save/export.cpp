@@ -55,10 +55,11 @@ void ExportSaveGameToAndroidDownloadFolder()
         storage::copy(saveFile.path(), destination);
         Debug_Log::Out(4, Debug_Log::GREEN, "{}: save game exported to download folder = {}", exporting,
                        destination.string());
+        save::noteWritten(save::News::ExportFailed);
     } catch (const storage::Error& error) {
         // The player asked for the copy, and would otherwise look for it in vain.
         Debug_Log::Out(4, Debug_Log::RED, "{}: error = {}", exporting, error.what());
-        save::tell(save::News::SaveFailed, 0, destination.string());
+        save::tell(save::News::ExportFailed, 0, destination.string());
     }
 }
 
@@ -74,9 +75,11 @@ void ImportSaveGameFromAndroidDownloadFolder()
         replaceCareerBy(source);
     } catch (const std::runtime_error& error) {
         Debug_Log::Out(4, Debug_Log::RED, "{}: save game not imported, error = {}", importing, error.what());
+        save::tell(save::News::ImportFailed, 0, source.string());
         return;
     }
     Debug_Log::Out(4, Debug_Log::GREEN, "{}: save game imported from download folder = {}", importing, source.string());
+    save::noteWritten(save::News::ImportFailed);
     Soccer::Restart(fmt::format("{}: save game imported - RESTARTING", importing), true);
 }
 
