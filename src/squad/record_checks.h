@@ -6,6 +6,7 @@
 
 #include "squad/fwd.h"
 
+#include <unordered_set>
 #include <vector>
 
 struct Position;
@@ -15,9 +16,15 @@ namespace record_check {
 /// None, or at least eleven members, each id once and each of a team of the career: the first eleven are squad
 /// entries 0 to 10, and a member is found by his id.
 void squad(const std::vector<MemberPtr>& members);
-/// Whether the user's squad has been read, so that the eleven can be held to it. Until then every member passes.
-bool isSquadKnown();
-/// None, or the eleven slots, each naming a different member of the user's squad.
+/// The ids of a squad's members, by which its eleven names them.
+using Roster = std::unordered_set<int>;
+Roster rosterOf(const std::vector<MemberPtr>& squad);
+/// The roster of the squad that `squad` last passed: a squad whose text has just been made from it costs no read.
+const Roster& lastSquadPassed();
+/// None, or the eleven slots, each naming a different member of that squad; beside a squad of none, any members.
+void elevenOf(const std::vector<Position>& slots, const Roster& squad);
+/// The eleven held to the user's squad in memory, as it is saved and loaded: that squad is the one it is played with.
+/// An archive's entry is held instead to the squad saved beside it in the same file (archive_contents.cpp).
 void positions(const std::vector<Position>& slots);
 /// None, or each built-in formation once, each played for a time from nothing up.
 void tactics(const std::vector<TacticPtr>& list);
