@@ -1,8 +1,9 @@
 #pragma once
 
 // What the saved squad, first eleven and tactics must hold for the career's steps to rely on them. Each throws
-// `save::Refused`; each record's save, its load and the career archive's check of its entry call the same one. The
-// transfer market and the career's other records are held to theirs in career/record_checks.h.
+// `save::Refused`; each record's save, its load and the career archive's check of its entry call the same one, but for
+// the eleven, which the archive's check holds to the squad of the same file. The transfer market and the career's
+// other records are held to theirs in career/record_checks.h.
 
 #include "squad/fwd.h"
 
