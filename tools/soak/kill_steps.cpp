@@ -157,12 +157,17 @@ void sellAStarter()
 void importTheOffer()
 {
     const fs::path offer = Game_GlobalFunc::GetAndroidDownloadFolder() / "SAVE_GAME.sav";
+    const auto tapImport =
+        script({"tap Button_Top_Settings", "tap Button_Debug_ImportSaveGame", "until PRACTICE", "wait 1"});
+    // With nothing offered, the tap imports nothing, and the career plays on as it was.
+    if (!fs::exists(offer))
+        return tapImport();
     const auto offered = xml::fromText<Save_Data>(Game_GlobalVar::saveFile.open(offer).extract("SAVE_DATA.xml"));
     const auto timesRefused = [] {
         return std::ranges::count(save::toldThisRun(), save::News::ImportFailed, &save::Tidings::news);
     };
     const auto refusedBefore = timesRefused();
-    script({"tap Button_Top_Settings", "tap Button_Debug_ImportSaveGame", "until PRACTICE", "wait 1"})();
+    tapImport();
     // An import that the disk refused, and that the player was told of, leaves the career as it was.
     const bool isRefused = timesRefused() > refusedBefore;
     if (!isRefused && (Soccer::saveData.seasonNum != offered.seasonNum || Soccer::saveData.weekNum != offered.weekNum))

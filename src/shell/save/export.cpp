@@ -33,7 +33,22 @@ void replaceCareerBy(const std::filesystem::path& source)
         throw storage::Error("the archive is damaged");
     if (!xml::fromText<Save_Data>(saveFile.open(source).extract(save::career.saveFile())).matchesGame())
         throw storage::Error("the career belongs to another game");
-    storage::copy(source, saveFile.path());
+    const bool wasCarried = !storage::isOnDisk(saveFile.path());
+    const std::string played = wasCarried ? storage::read(saveFile.path()) : std::string();
+    try {
+        storage::copy(source, saveFile.path());
+    } catch (const storage::Error&) {
+        // Refused beside a step that could not be saved, the copy would be carried with that step, and put in place
+        // under the career played on: the career's file is given back what the step holds of it.
+        if (wasCarried && !storage::isOnDisk(saveFile.path())) {
+            try {
+                storage::write(saveFile.path(), played);
+            } catch (const storage::Error& error) {
+                Debug_Log::Out(4, Debug_Log::ORANGE, "{}: error = {}", importing, error.what());
+            }
+        }
+        throw;
+    }
     // What stood there could not be replaced earlier in this run; it has been now.
     save::noteCareerReplaced();
 }

@@ -4,6 +4,7 @@
 #include "engine/storage/files.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
+#include "shell/save/batch.h"
 #include "shell/save/export.h"
 #include "shell/save/news.h"
 #include "shell/save/save_data.h"
@@ -86,6 +87,30 @@ TEST_F(ACareerCopied, ByAnImportThatTheDiskRefusesIsToldAndTheCareerPlayedStays)
     EXPECT_EQ(timesTold(News::ImportFailed), 1);
     EXPECT_EQ(log.count("save game imported from download folder"), 0);
     EXPECT_EQ(Save_Data::Load().cash, cash + 1);
+    ASSERT_TRUE(reopenCareer());
+    EXPECT_EQ(Soccer::saveData.cash, cash + 1);
+}
+
+TEST_F(ACareerCopied, ByAnImportRefusedBesideAStepStillCarriedIsNotCarriedOnUnderTheCareerPlayed)
+{
+    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
+    const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    fs::rename(fs::directory_iterator(downloads)->path(), downloads / "SAVE_GAME.sav");
+
+    // A week that the disk refuses is carried, to go out with the next save that can be written.
+    refuseOpeningIn(saveFile.path().parent_path());
+    {
+        const save::Batch week;
+        ++Soccer::saveData.cash;
+        Soccer::saveData.Save();
+    }
+    const std::string carried = storage::read(saveFile.path());
+    Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
+    EXPECT_EQ(timesTold(News::ImportFailed), 1);
+    // The refused import is no part of that week: played on, the career is the one played, whole.
+    EXPECT_TRUE(storage::read(saveFile.path()) == carried);
+    storage::refuseCalls({});
+    Soccer::saveData.Save();
     ASSERT_TRUE(reopenCareer());
     EXPECT_EQ(Soccer::saveData.cash, cash + 1);
 }
