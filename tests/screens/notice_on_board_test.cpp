@@ -118,7 +118,9 @@ TEST_P(NoticeOnScreen, LeavesEveryPlaceOfTheBoardAndEveryControlWithinReach)
     showBriefly(Message_Tip_Move, Message_Tip_Text_02, "Bend your swipe to curl a shot round the goalkeeper.",
                 tipSeconds);
     Reading tip;
-    for (const Size& window : {Size(720, 1280), Size(1280, 720), Size(720, 1280)}) {
+    // Tall, square and wide screens each move the menus' panels off the screen's centre or onto it.
+    for (const Size& window : {Size(720, 1280), Size(1280, 720), Size(1080, 2400), Size(1536, 2048), Size(1000, 1000),
+                               Size(1000, 1200), Size(720, 1280)}) {
         SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
         driver::resize(window);
         watch(tip, Message_Tip_Move, 1.5f);
@@ -138,8 +140,10 @@ TEST_P(NoticeOnScreen, LeavesEveryPlaceOfTheBoardAndEveryControlWithinReach)
             if (shown.isTappable)
                 controls.push_back(shown.object->path());
             // A tip that comes while the notice is up never lies across it.
-            const bool mustBeClear =
-                (shown.isTappable && !isRowThatScrolls(*shown.object)) || shown.object->path().ends_with("Message_Tip");
+            // The veil behind a menu closes it by a tap anywhere: it lies under every place, and is no button.
+            const bool isVeil = shown.object->name.starts_with("Veil_");
+            const bool mustBeClear = (shown.isTappable && !isVeil && !isRowThatScrolls(*shown.object)) ||
+                                     shown.object->path().ends_with("Message_Tip");
             if (mustBeClear && under.width > 0 && under.height > 0)
                 covered.push_back(shown.object->path());
         }
@@ -152,7 +156,7 @@ TEST_P(NoticeOnScreen, LeavesEveryPlaceOfTheBoardAndEveryControlWithinReach)
         drive({step});
     watch(tip, Message_Tip_Move, 60, true);
     EXPECT_FALSE(isShown(Message_Tip_Move));
-    EXPECT_GE(tip.seconds, tipSeconds - 0.05f);
+    EXPECT_GE(tip.seconds, tipSeconds - 0.15f) << "read in steps of 0.1 s";
 }
 
 struct Headline {
