@@ -121,8 +121,9 @@ void careerNotices(Object& canvas)
     // the turned tactics board: it tells of something kept or lost, which a tip can wait for.
     for (ui::Image* headline : {&tip, &achievement})
         headline->object().get<GUIMakeWay>()->notices.push_back(plain.object());
-    // A refusal shares their place and waits likewise, but not for a menu, since it answers a tap in one.
-    warning.object().add<GUIMakeWay>().notices.push_back(plain.object());
+    // A refusal shares their place but answers a tap, in a menu too, so it shows at once: the notice makes way for it
+    // instead, and is up for the rest of its time once the refusal has gone.
+    plain.object().add<GUIMakeWay>().notices.push_back(warning.object());
 
     const std::string_view rewardIcon = Game_GlobalVar::gameZenithMode ? "local_drink" : "monetization_on";
     ui::Image& reward =
