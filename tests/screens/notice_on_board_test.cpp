@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/painter.h"
 #include "engine/ui/inspect.h"
 #include "menus/widgets/move.h"
+#include "menus/widgets/stand_aside.h"
 #include "menus/widgets/tactics_shirt.h"
 #include "presentation/camera/cameras.h"
 #include "screens/notices.h"
@@ -179,6 +180,19 @@ TEST_P(NoticeOnScreen, LeavesEveryPlaceOfTheBoardAndEveryControlWithinReach)
     watch(tip, Message_Tip_Move, 60, true);
     EXPECT_FALSE(isShown(Message_Tip_Move));
     EXPECT_GE(tip.seconds, tipSeconds - 0.15f) << "read in steps of 0.1 s";
+}
+
+// The notice covers a way on or back last: those of the screens, and those that back out of a question, built after it.
+TEST_F(HubTest, TheNoticeKnowsTheWaysOnAndBackOfScreensAndQuestions)
+{
+    std::vector<std::string> ways;
+    for (const Ref<Object>& way : Message_NoClear->object().get<GUIStandAside>()->ways)
+        ways.push_back(way->name);
+    for (const char* name : {"Button_Continue", "Button_PlayerBack", "Button_Options_Close", "Button_CreditsEnd",
+                             "Button_RestartNo", "Button_QuitNo", "Button_AdsNo", "Button_SendErrorReport_No"})
+        EXPECT_THAT(ways, testing::Contains(name));
+    EXPECT_THAT(ways, testing::Not(testing::Contains("Button_Continue_Screen")));
+    EXPECT_THAT(ways, testing::Not(testing::Contains("Button_RestartYes")));
 }
 
 struct Headline {
