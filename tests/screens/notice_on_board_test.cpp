@@ -212,7 +212,7 @@ class HeadlineUnderNotice : public HubTest, public testing::WithParamInterface<H
 
 // On the turned tactics board the notice lies over the top bar, where the headlines come. A tip or an achievement
 // waits for it to go, and is then up for all its time; a refusal answers a tap, so it shows at once and whole, and
-// the notice makes way for it and comes back for the rest of its time.
+// the notice makes way for it and comes back for all its time.
 TEST_P(HeadlineUnderNotice, WaitsForTheNoticeOrIsShownAtOnceAndIsReadInFull)
 {
     drive({"tap Button_Bottom_Tactics", "until screen TACTICS"});

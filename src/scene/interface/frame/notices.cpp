@@ -122,7 +122,7 @@ void careerNotices(Object& canvas)
     for (ui::Image* headline : {&tip, &achievement})
         headline->object().get<GUIMakeWay>()->notices.push_back(plain.object());
     // A refusal shares their place but answers a tap, in a menu too, so it shows at once: the notice makes way for it
-    // instead, and is up for the rest of its time once the refusal has gone.
+    // instead, and is up for all its time again once the refusal has gone.
     plain.object().add<GUIMakeWay>().notices.push_back(warning.object());
 
     const std::string_view rewardIcon = Game_GlobalVar::gameZenithMode ? "local_drink" : "monetization_on";
