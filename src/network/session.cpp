@@ -75,6 +75,13 @@ bool isBeforeFullTime()
            (state >= Game_State::MP_HOST && state < Game_State::MP_QUIT);
 }
 
+/// Whether the host is still waiting for its guest's team and eleven, and has not begun the friendly.
+bool isBeforeKickOff(Game_State state)
+{
+    return state == Game_State::MP_HOST || state == Game_State::MP_MATCH_SPAWN ||
+           state == Game_State::MP_MATCH_GET_DATA;
+}
+
 void StartHost()
 {
     Debug_Log::Out(3, "MP_NetworkManagerHUD.StartHost: starting as host/server");
@@ -151,6 +158,9 @@ void continueHandshake(MP_Match& shared)
     }
     if (shared.Game_State == Game_State::MP_MATCH_GET_DATA && playerIndex < Team::firstEleven)
         sendNextMember();
+    if (shared.Game_State == Game_State::MP_MATCH_INIT ||
+        (shared.Game_State >= Game_State::MATCH_INIT && shared.Game_State <= Game_State::SHOW_ADS))
+        net::settle();
 }
 
 void mirrorScoreboard(const MP_Match* shared)
@@ -174,9 +184,17 @@ void watchPartner()
 {
     if (!net::isLost() || !isBeforeFullTime())
         return;
-    Debug_Log::Out(4, Debug_Log::RED, "MP_Manager: the other player has gone");
+    if (Soccer::isServer && isBeforeKickOff(Soccer::State)) {
+        // A stranger that came and went before any match began is no partner lost: the host waits for the next.
+        Debug_Log::Out(3, "MP_Manager: the guest went before the friendly began");
+        Soccer::post(Game_State::MP_HOST_INIT);
+        return;
+    }
+    // A guest that its host never began a friendly with was never let in.
+    const bool hasJoined = Soccer::isServer || Soccer::match_MP;
+    Debug_Log::Out(4, Debug_Log::RED, "MP_Manager: {}", hasJoined ? "the other player has gone" : "no host let it in");
     net::stop(); // Told once.
-    GUIMessage_Bottom_Script::addMessage(Strings::getString("S_MP_PartnerGone"));
+    GUIMessage_Bottom_Script::addMessage(Strings::getString(hasJoined ? "S_MP_PartnerGone" : "S_MP_Unavailable"));
     Game_GlobalVar::gamePaused_Override = false;
     Soccer::post(Game_State::MP_QUIT);
 }
@@ -188,6 +206,8 @@ bool isHostingOrJoining()
 
 void MP_HostInit()
 {
+    if (Soccer::isServer)
+        Soccer::LeaveFriendly(); // Of a guest that went before it began.
     leavePractice();
     StartHost();
 }
