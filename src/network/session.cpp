@@ -15,6 +15,7 @@
 #include "network/handshake.h"
 #include "network/mp_match.h"
 #include "network/spawner.h"
+#include "screens/bars.h"
 #include "screens/hud/scoreboard.h"
 #include "screens/notices.h"
 #include "shell/debug_log.h"
@@ -40,6 +41,8 @@ namespace MP_Manager {
 namespace {
 
 constexpr float wifiNoticeSeconds = 3;
+/// As long as the other notices at the bottom that the player must not miss.
+constexpr float tellingSeconds = 3;
 
 net::Discovery discovery;
 /// The guest has heard a host since it began to join, and ignores any other.
@@ -63,7 +66,7 @@ void leavePractice()
 void giveUp(std::string_view what)
 {
     Debug_Log::Out(4, Debug_Log::RED, "MP_Manager: cannot {}", what);
-    GUIMessage_Bottom_Script::addMessage(Strings::getString("S_MP_Unavailable"));
+    GUIMessage_Bottom_Script::addMessage(Strings::getString("S_MP_Unavailable"), tellingSeconds);
     Soccer::post(Game_State::MP_QUIT);
 }
 
@@ -194,7 +197,10 @@ void watchPartner()
     const bool hasJoined = Soccer::isServer || Soccer::match_MP;
     Debug_Log::Out(4, Debug_Log::RED, "MP_Manager: {}", hasJoined ? "the other player has gone" : "no host let it in");
     net::stop(); // Told once.
-    GUIMessage_Bottom_Script::addMessage(Strings::getString(hasJoined ? "S_MP_PartnerGone" : "S_MP_Unavailable"));
+    GUIMessage_Bottom_Script::addMessage(Strings::getString(hasJoined ? "S_MP_PartnerGone" : "S_MP_Unavailable"),
+                                         tellingSeconds);
+    // As the menu's Leave does.
+    GUI_Manager::sideBars_Off();
     Game_GlobalVar::gamePaused_Override = false;
     Soccer::post(Game_State::MP_QUIT);
 }
