@@ -123,15 +123,20 @@ TEST(RefusedCalls, AFileThatWaitsStaysListedWhenALoneWriteTakesAFailedBatchWithI
 }
 
 /// A journal put in place whose folder then cannot be synced: the batch fails, and no list is left naming asides that
-/// are gone. Where the list itself cannot be taken back, its asides stay whole for the start to put in place.
+/// are gone. Where the list itself cannot be taken back, or its going cannot be made to last, its asides stay whole:
+/// for the start to put in place, or to take for strays once the list is gone for good.
 TEST(RefusedCalls, AJournalThatCannotBeSyncedGoesBeforeItsAsides)
 {
     const fs::path folder = host::dataFolder();
     const fs::path journal = folder / "SAVES.journal";
     const fs::path career = folder / "SAVE_GAME.sav";
     const fs::path settings = folder / "Keep" / "SAVE_SETTINGS.sav";
-    for (const bool isJournalStuck : {false, true}) {
-        SCOPED_TRACE(isJournalStuck ? "the journal cannot be removed" : "the journal can be removed");
+    enum class Disk { Removes, KeepsTheJournal, StaysFull };
+    for (const Disk disk : {Disk::Removes, Disk::KeepsTheJournal, Disk::StaysFull}) {
+        SCOPED_TRACE(disk == Disk::Removes           ? "the journal can be removed"
+                     : disk == Disk::KeepsTheJournal ? "the journal cannot be removed"
+                                                     : "no sync after the first can be made");
+        const bool isJournalStuck = disk == Disk::KeepsTheJournal;
         storage::write(career, "old");
         storage::write(settings, "old");
         std::vector<std::string> steps;
@@ -145,7 +150,8 @@ TEST(RefusedCalls, AJournalThatCannotBeSyncedGoesBeforeItsAsides)
             if (call != storage::Call::Sync || normalFolder(file) != normalFolder(folder))
                 return 0;
             steps.push_back("sync");
-            return ++syncs == 2 ? EIO : 0;
+            ++syncs;
+            return syncs == 2 || (disk == Disk::StaysFull && syncs > 2) ? EIO : 0;
         });
         storage::holdWrites();
         storage::write(career, "new");
@@ -155,19 +161,26 @@ TEST(RefusedCalls, AJournalThatCannotBeSyncedGoesBeforeItsAsides)
         EXPECT_EQ(onDisk(career), "old");
         EXPECT_EQ(fs::exists(journal), isJournalStuck);
         for (const fs::path& file : {career, settings})
-            EXPECT_EQ(fs::exists(fs::path(file).concat(".tmp")), isJournalStuck) << file;
+            EXPECT_EQ(fs::exists(fs::path(file).concat(".tmp")), disk != Disk::Removes) << file;
         if (isJournalStuck) {
             ASSERT_TRUE(storage::finishWrites(journal, {folder, folder / "Keep"}));
         } else {
-            const std::vector<std::string> withdrawal = {"remove SAVES.journal", "sync", "remove SAVE_GAME.sav.tmp",
-                                                         "remove SAVE_SETTINGS.sav.tmp"};
+            const std::vector<std::string> withdrawal =
+                disk == Disk::Removes
+                    ? std::vector<std::string>{"remove SAVES.journal", "sync", "remove SAVE_GAME.sav.tmp",
+                                               "remove SAVE_SETTINGS.sav.tmp"}
+                    : std::vector<std::string>{"sync", "remove SAVES.journal", "sync"};
             ASSERT_GE(steps.size(), withdrawal.size());
-            EXPECT_EQ(std::vector(steps.end() - 4, steps.end()), withdrawal) << "the journal goes first, and lastingly";
+            EXPECT_EQ(std::vector(steps.end() - static_cast<std::ptrdiff_t>(withdrawal.size()), steps.end()),
+                      withdrawal)
+                << "the journal goes first, and lastingly";
             storage::write(career, "new");
         }
         EXPECT_EQ(onDisk(career), "new");
         EXPECT_EQ(onDisk(settings), "new");
         EXPECT_FALSE(fs::exists(journal));
+        for (const fs::path& file : {career, settings})
+            EXPECT_FALSE(fs::exists(fs::path(file).concat(".tmp"))) << file;
     }
 }
 

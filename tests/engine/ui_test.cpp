@@ -1,9 +1,11 @@
+#include "driver/eyes.h"
 #include "engine/core/objects/stage.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/light.h"
 #include "engine/system/runtime.h"
 #include "engine/system/screen.h"
+#include "engine/text/font.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
@@ -171,6 +173,68 @@ TEST_F(Interface, AFieldTakesTypingWhileItHasTheFocus)
     tapPointer({10, 500});
     type("lost");
     EXPECT_EQ(field.text, "Жos");
+}
+
+// An outline, bold and a slant draw beyond the letters' own shapes. A label that only just holds its plain letters
+// shrinks or moves until what the painter draws round them is inside its box too, on the interface and in the world:
+// judged by the pixels that the label changes, drawn and hidden.
+TEST_F(Interface, ALabelDrawsNothingOutsideItsBox)
+{
+    const struct {
+        std::string text;
+        float outline; ///< In the box's units; 0 for none.
+    } cases[] = {
+        {"WIDEHIMWIDEHIM", 4},
+        {"WIDEHIMWIDEHIM", 40},
+        {"<b>WIDEHIMWIDEHIM</b>", 0},
+        {"<i>WIDEHIMWIDEHIM</i>", 0},
+        {"<b><i>WIDEHIMWIDEHIM</i></b>", 2},
+    };
+    const Place room = Place().centre(400, 240);
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(fmt::format("{} outlined {}", entry.text, entry.outline));
+        ui::Text& label =
+            child(canvas, "Label", room)
+                .add<ui::Text>(entry.text,
+                               TextStyle{.font = fonts::find("Fonts/BebasNeue SDF"), .size = 200, .hasMarkup = true});
+        label.outline = {entry.outline > 0, colors::red, entry.outline};
+        frame::run();
+        const std::vector<ui::ShownObject> shown = ui::shownObjects();
+        const auto own =
+            std::ranges::find(shown, &label.object(), [](const ui::ShownObject& seen) { return seen.object.get(); });
+        ASSERT_NE(own, shown.end());
+        // It fills its box's width, so that it is a tight fit that is judged.
+        const gfx::Picture drawn = gfx::capture();
+        EXPECT_EQ(driver::pixelsInkedOutside(*own, drawn), 0);
+        label.setEnabled(false);
+        EXPECT_GT(driver::pixelsChangedOutside(drawn, gfx::capture(), {168, 0, 384, 1280}), 0);
+        stage::destroy(label.object());
+    }
+
+    // A shirt's name on the tactics board, fitted to its room, in an outline of 2.2.
+    Object& eye = stage::create("Camera");
+    gfx::Camera& camera = eye.add<gfx::Camera>();
+    camera.isOrthographic = true;
+    camera.orthographicSize = 16;
+    eye.setPosition({0, 0, -10});
+    Label3D& name = stage::create("Name").add<Label3D>();
+    name.text = "WWWWWWWWWWWWWWWW";
+    name.style = {.font = fonts::find("Fonts/BebasNeue SDF"), .size = 24, .fit = TextFit::Shrink};
+    name.room = {112, 24 * 1.3f};
+    name.outline = {true, colors::red, 2.2f};
+    frame::run();
+    const Vec3 low =
+        camera.worldToScreen({-name.room.x * name.unitsPerPoint / 2, -name.room.y * name.unitsPerPoint / 2, 0});
+    const Vec3 high =
+        camera.worldToScreen({name.room.x * name.unitsPerPoint / 2, name.room.y * name.unitsPerPoint / 2, 0});
+    const Rect box = Rect::fromCorners({std::min(low.x, high.x), std::min(low.y, high.y)},
+                                       {std::max(low.x, high.x), std::max(low.y, high.y)});
+    ASSERT_NEAR(box.width, 448, 1);
+    const gfx::Picture drawn = gfx::capture();
+    name.setEnabled(false);
+    const gfx::Picture hidden = gfx::capture();
+    EXPECT_EQ(driver::pixelsChangedOutside(drawn, hidden, box), 0);
+    EXPECT_GT(driver::pixelsChangedOutside(drawn, hidden, {}), 500) << "the name is not drawn";
 }
 
 TEST_F(Interface, IsDrawnOverTheWorld)

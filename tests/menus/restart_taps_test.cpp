@@ -3,10 +3,12 @@
 #include "driver/eyes.h"
 #include "driver/hands.h"
 #include "engine/input/input.h"
+#include "engine/system/host.h"
 #include "engine/ui/graphics/image.h"
 #include "match/ball/ball.h"
 #include "match/flow/steps.h"
 #include "match/match.h"
+#include "menus/actions/click.h"
 #include "screens/all_screens.h"
 #include "screens/visibility.h"
 #include "shell/game_state.h"
@@ -25,6 +27,22 @@ constexpr int framesLate[] = {0, 1, 2, 5};
 
 class RestartTaps : public HubTest {
 protected:
+    /// Each test plays a career of its own, from a data folder of its own, so that the tests also pass in one process.
+    void SetUp() override
+    {
+        static const std::filesystem::path scratch = host::dataFolder();
+        host::setDataFolder(scratch / testing::UnitTest::GetInstance()->current_test_info()->name());
+        // The new scene starts the game again from its first state, as at launch.
+        Soccer::State = Game_State::BEGIN;
+        HubTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        while (GUI_OnClick::dropKeptTap()) {
+        }
+    }
+
     /// Scores in practice, carries out `first` during the cheering, and holds a finger on the button until the whistle
     /// restarts practice; lifts it `late` frames after that one, when `alongside` is done too.
     static void tapAsPracticeRestarts(const std::vector<std::string>& first, const std::string& button, int late,
@@ -88,20 +106,56 @@ TEST_F(RestartTaps, PlayOnTheMatchScreenStartsTheMatch)
     }
 }
 
-TEST_F(RestartTaps, BackAfterAKeptPlayLeavesTheMatchUnplayed)
+TEST_F(RestartTaps, BackUndoesAKeptTapAndDoesNothingMore)
 {
-    // Play is lifted in the first frame of the restart, and kept for when practice is on again; Back, pressed with the
-    // lift and let go in the next frame, closes the pre-match screen that the tap was for before then.
-    tapAsPracticeRestarts({"tap Button_Bottom_Match"}, "Button_MatchProceed", 0, [] {
-        input::feed::keyDown(input::Key::Escape);
+    using namespace GUI_Manager;
+    const struct {
+        std::vector<std::string> first;
+        std::string button;
+        std::function<bool()> screenBeforeTheTap;
+    } cases[] = {
+        {{}, "Button_Bottom_Match", [] { return !isShown(gui_Screen_Match); }},
+        {{"tap Button_Bottom_Match"}, "Button_MatchProceed", [] { return isShown(gui_Screen_Match); }},
+    };
+    for (const auto& [first, button, screenBeforeTheTap] : cases) {
+        SCOPED_TRACE(button);
+        drive({"home"});
+        // The button is lifted in the first frame of the restart, with Escape pressed; Escape is let go in the next,
+        // while the tap still waits for practice to be on again.
+        tapAsPracticeRestarts(first, button, 0, [] { input::feed::keyDown(input::Key::Escape); });
+        ASSERT_TRUE(GUI_OnClick::hasKeptTap()) << "the tap was not kept";
         input::feed::keyUp(input::Key::Escape);
-    });
-    ASSERT_TRUE(Soccer::isPracticeRestarting()) << "the tap was not kept";
-    driver::step();
-    ASSERT_FALSE(GUI_Manager::isShown(GUI_Manager::gui_Screen_Match)) << "Back did not close the pre-match screen";
-    driver::wait(2);
-    EXPECT_EQ(Soccer::State, Game_State::PRACTICE);
-    EXPECT_FALSE(Soccer::isInMatch());
+        driver::step();
+        driver::wait(2);
+        EXPECT_EQ(Soccer::State, Game_State::PRACTICE);
+        EXPECT_TRUE(screenBeforeTheTap()) << "Back did more than undo the tap";
+        EXPECT_FALSE(driver::findReachable("Button_QuitYes")) << "Back asks to quit";
+    }
+}
+
+TEST_F(RestartTaps, ATapWhileAKeptOneSetsUpItsPracticeActsAfterIt)
+{
+    // Penalties is lifted in the first frame of the restart, and kept; Match is lifted in one of the frames in which
+    // the penalties are then set up.
+    for (const int between : {0, 1, 2}) {
+        SCOPED_TRACE(std::to_string(between) + " frames between");
+        drive({"home"});
+        const Vec2 match = driver::await("Button_Bottom_Match").visibleRect.centre();
+        Soccer::saveData.practiceType = Football::Match_Type::PRACTICE_OPPOSED;
+        Soccer::post(Game_State::PRACTICE_INIT);
+        tapAsPracticeRestarts({"tap Button_Practice_Choose"}, "Button_Practice_Penalties", 0);
+        ASSERT_TRUE(GUI_OnClick::hasKeptTap()) << "the first tap was not kept";
+        for (int frame = 0; frame < between; ++frame)
+            driver::step();
+        input::feed::pointerDown(match);
+        driver::step();
+        input::feed::pointerUp(match);
+        driver::step();
+        driver::wait(2);
+        EXPECT_EQ(Soccer::State, Game_State::PRACTICE);
+        EXPECT_EQ(Soccer::matchCurrent->type, Football::Match_Type::PRACTICE_PENALTIES);
+        EXPECT_TRUE(GUI_Manager::isShown(GUI_Manager::gui_Screen_Match));
+    }
 }
 
 }

@@ -2,6 +2,8 @@
 #include "driver/hands.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/painter.h"
 #include "engine/ui/inspect.h"
@@ -26,12 +28,57 @@ bool contains(const Rect& rect, Vec2 point)
     return point.x >= rect.xMin() && point.x <= rect.xMax() && point.y >= rect.yMin() && point.y <= rect.yMax();
 }
 
+/// A row of a list that the player can scroll out from under the notice.
+bool isRowThatScrolls(const Object& control)
+{
+    for (const Object* at = control.parent(); at; at = at->parent()) {
+        const ui::ScrollView* view = at->tryGet<ui::ScrollView>();
+        if (!view || !view->content)
+            continue;
+        for (const Object* row = &control; row; row = row->parent())
+            if (row == &view->content->object())
+                return view->range() > 0;
+    }
+    return false;
+}
+
+/// How long a headline that leaves by itself was up whole, at rest and not faded, and whether it was ever faded at
+/// rest.
+struct Reading {
+    float seconds = 0;
+    bool wasHidden = false;
+};
+
+/// Runs the game for that long, or until the headline has gone when `untilGone`, reading it as it goes.
+void watch(Reading& reading, const Ref<GUIMove_Script>& headline, float seconds, bool untilGone = false)
+{
+    constexpr float step = 0.1f;
+    for (float run = 0; run < seconds && (!untilGone || isShown(headline)); run += step) {
+        driver::wait(step);
+        if (!isShown(headline) || headline->isMoving || headline->currentSide != g_ScreenSide::CENTER)
+            continue;
+        if (headline->object().get<ui::Group>()->alpha >= 1)
+            reading.seconds += step;
+        else
+            reading.wasHidden = true;
+    }
+}
+
+enum class Start {
+    Hub,
+    LeagueHub,   ///< Of a league career, which has transfers.
+    Choice,      ///< The first choice of a new tournament career.
+    LeagueChoice ///< The first choice of a new league career.
+};
+
 struct Screen {
     std::string name;
-    std::vector<std::string> steps; ///< From the hub.
+    std::vector<std::string> steps; ///< From the start.
     std::string control;            ///< One that the screen shows, so that an empty list of controls is not judged.
+    Start start = Start::Hub;
     bool isBoard = false;
-    bool isLeague = false; ///< Of a league career, which has transfers.
+    /// What closes a menu that the tip makes way for.
+    std::vector<std::string> close = {};
 };
 
 void PrintTo(const Screen& screen, std::ostream* out)
@@ -43,27 +90,38 @@ class NoticeOnScreen : public HubTest, public testing::WithParamInterface<Screen
 protected:
     void SetUp() override
     {
-        if (!GetParam().isLeague)
-            return HubTest::SetUp();
-        openLeagueHub();
+        switch (GetParam().start) {
+        case Start::Hub: return HubTest::SetUp();
+        case Start::LeagueHub: openLeagueHub(); break;
+        case Start::Choice: driver::staging::openChoice(3); break;
+        case Start::LeagueChoice:
+            app::configure({.isLeagueCareer = true});
+            app::launch();
+            drive({"skip-lessons"});
+            break;
+        }
         driver::wait(2);
     }
 };
 
 // The news that a save failed stays up for many seconds: on every screen where it may come, upright and turned, it
-// must leave every control within reach and any tip readable, and on the tactics board every place where a player is
-// dragged to or from.
+// must leave every control within reach, above all the screen's way on or back, and any tip readable, and on the
+// tactics board every place where a player is dragged to or from. Only the rows of a list that scrolls may lie under
+// it, since the player can bring them out.
 TEST_P(NoticeOnScreen, LeavesEveryPlaceOfTheBoardAndEveryControlWithinReach)
 {
     for (const std::string& step : GetParam().steps)
         drive({step});
     driver::wait(1);
     save::tell(save::News::SaveFailed, 0, "/home/player/a folder with a rather long name/saves");
-    showBriefly(Message_Tip_Move, Message_Tip_Text_02, "Bend your swipe to curl a shot round the goalkeeper.", 30);
+    constexpr float tipSeconds = 5;
+    showBriefly(Message_Tip_Move, Message_Tip_Text_02, "Bend your swipe to curl a shot round the goalkeeper.",
+                tipSeconds);
+    Reading tip;
     for (const Size& window : {Size(720, 1280), Size(1280, 720), Size(720, 1280)}) {
         SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
         driver::resize(window);
-        driver::wait(1.5f);
+        watch(tip, Message_Tip_Move, 1.5f);
         ASSERT_TRUE(isShown(Message_NoClear_Move));
 
         const Rect notice = Message_NoClear->box().area().bounds();
@@ -80,17 +138,72 @@ TEST_P(NoticeOnScreen, LeavesEveryPlaceOfTheBoardAndEveryControlWithinReach)
             if (shown.isTappable)
                 controls.push_back(shown.object->path());
             // A tip that comes while the notice is up never lies across it.
-            if ((shown.isTappable || shown.object->path().ends_with("Message_Tip")) && under.width > 0 &&
-                under.height > 0)
+            const bool mustBeClear =
+                (shown.isTappable && !isRowThatScrolls(*shown.object)) || shown.object->path().ends_with("Message_Tip");
+            if (mustBeClear && under.width > 0 && under.height > 0)
                 covered.push_back(shown.object->path());
         }
         EXPECT_THAT(controls, testing::Contains(testing::HasSubstr(GetParam().control)));
         EXPECT_THAT(covered, testing::IsEmpty());
         EXPECT_TRUE(driver::textsThatDoNotFit().empty()) << testing::PrintToString(driver::textsThatDoNotFit());
     }
+    // Whether it made way for the notice or for a menu, the tip is up whole for all its time once they have gone.
+    for (const std::string& step : GetParam().close)
+        drive({step});
+    watch(tip, Message_Tip_Move, 60, true);
+    EXPECT_FALSE(isShown(Message_Tip_Move));
+    EXPECT_GE(tip.seconds, tipSeconds - 0.05f);
 }
 
+struct Headline {
+    std::string name;
+    const Ref<GUIMove_Script>* panel;
+    const Ref<ui::Text>* text;
+    float seconds; ///< As the game gives it.
+};
+
+void PrintTo(const Headline& headline, std::ostream* out)
+{
+    *out << headline.name;
+}
+
+class HeadlineUnderNotice : public HubTest, public testing::WithParamInterface<Headline> {};
+
+// On the turned tactics board the notice lies over the top bar, where the headlines come: they wait for it to go, and
+// are then up for all their time.
+TEST_P(HeadlineUnderNotice, WaitsForTheNoticeAndIsThenReadInFull)
+{
+    drive({"tap Button_Bottom_Tactics", "until screen TACTICS"});
+    driver::resize({1280, 720});
+    driver::wait(1);
+    save::tell(save::News::SaveFailed, 0, "/home/player/saves");
+    driver::wait(1);
+    ASSERT_TRUE(isShown(Message_NoClear_Move));
+    const Headline& headline = GetParam();
+    showBriefly(*headline.panel, *headline.text, "Your last tap could not be carried out.", headline.seconds);
+
+    Reading reading;
+    watch(reading, *headline.panel, 60, true);
+    EXPECT_TRUE(reading.wasHidden) << "it never met the notice";
+    EXPECT_FALSE(isShown(*headline.panel));
+    EXPECT_GE(reading.seconds, headline.seconds - 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachHeadline, HeadlineUnderNotice,
+                         testing::Values(Headline{"Tip", &Message_Tip_Move, &Message_Tip_Text_02, 5},
+                                         Headline{"Achievement", &Message_Achievement_Move,
+                                                  &Message_Achievement_Text_03, 8},
+                                         Headline{"Warning", &Message_Warning_Move, &Message_Warning_Text, 1}),
+                         [](const testing::TestParamInfo<Headline>& info) { return info.param.name; });
+
 const std::vector<std::string> toSquad = {"tap Button_Bottom_Squad", "until screen SQUAD"};
+const std::vector<std::string> toLeagues = {"tap Button_ChooseCountry_England", "tap Button_Continue", "wait 1",
+                                            "tap Button_ChooseLeague_2"};
+
+std::vector<std::string> fromSideMenu(std::string button)
+{
+    return {"tap Button_Top_Side", "tap " + button, "wait 1"};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     EveryScreen, NoticeOnScreen,
@@ -98,17 +211,52 @@ INSTANTIATE_TEST_SUITE_P(
         Screen{"Hub", {}, "Button_Bottom_Squad"}, Screen{"Squad", toSquad, "Row_01/Button_Swap"},
         Screen{"Card",
                {"tap Button_Bottom_Squad", "until screen SQUAD", "tap Row_01/Button", "until screen PLAYER"},
-               "Button_PlayerBack"},
-        Screen{"Tactics", {"tap Button_Bottom_Tactics", "until screen TACTICS"}, "Button_Tactics_Formation", true},
+               "Button_PlayerBack",
+               Start::Hub,
+               false,
+               {"tap Button_PlayerBack"}},
+        Screen{"Tactics",
+               {"tap Button_Bottom_Tactics", "until screen TACTICS"},
+               "Button_Tactics_Formation",
+               Start::Hub,
+               true},
         Screen{"Match", {"tap Button_Bottom_Match"}, "Button_MatchProceed"},
         Screen{"Club", {"tap Button_Bottom_Club"}, "Button_Bottom_Squad"},
         Screen{"Transfers",
                {"tap Button_Bottom_Transfers", "until screen TRANSFER"},
                "Button_TransfersSortBy_VALUE",
+               Start::LeagueHub},
+        Screen{"SideMenu", {"tap Button_Top_Side"}, "Button_Bottom_Squad", Start::Hub, false, {"tap Button_Top_Side"}},
+        Screen{"Settings",
+               {"tap Button_Top_Settings"},
+               "Button_Settings_Options",
+               Start::Hub,
                false,
-               true},
-        Screen{"SideMenu", {"tap Button_Top_Side"}, "Button_Bottom_Squad"},
-        Screen{"Settings", {"tap Button_Top_Settings"}, "Button_Settings_Options"}),
+               {"tap Button_Top_Settings"}},
+        Screen{"Table", fromSideMenu("Button_Table"), "Button_Table_Close", Start::LeagueHub},
+        Screen{"History", fromSideMenu("Button_History"), "Button_History_Close", Start::LeagueHub},
+        Screen{"Fixtures", fromSideMenu("Button_Fixtures"), "Button_Fixtures_Close"},
+        Screen{"Achievements", fromSideMenu("Button_Achievement"), "Button_Achievement_Close"},
+        Screen{"Options", {"tap Button_Top_Settings", "tap Button_Settings_Options", "wait 1"}, "Button_Options_Close"},
+        Screen{"Credits", {"tap Button_Top_Settings", "tap Button_Credits", "wait 1"}, "Button_CreditsEnd"},
+        Screen{"ChooseCountry", {"tap Button_ChooseCountry_England"}, "Button_Continue", Start::LeagueChoice},
+        Screen{"ChooseLeague", toLeagues, "Button_Continue", Start::LeagueChoice},
+        Screen{"ChooseClub",
+               {"tap Button_ChooseCountry_England", "tap Button_Continue", "tap Button_ChooseLeague_2",
+                "tap Button_Continue", "until CHOOSE_TEAM", "wait 1", "tap Button_ChooseTeam_1"},
+               "Button_Continue",
+               Start::LeagueChoice},
+        Screen{"Help", {"tap Button_Help", "wait 1"}, "Button_Bottom_Squad"},
+        Screen{"QuickStart", {}, "Button_QuickStart", Start::Choice},
+        Screen{"ChooseContinent",
+               {"tap Button_ChooseTeam", "tap Button_Qualifying", "tap Button_Europe"},
+               "Button_Continue",
+               Start::Choice},
+        Screen{"ChooseNation",
+               {"tap Button_ChooseTeam", "tap Button_Finals", "tap Button_Continue", "until CHOOSE_TEAM_ZN", "wait 1",
+                "tap text:Spain"},
+               "Button_Continue",
+               Start::Choice}),
     [](const testing::TestParamInfo<Screen>& info) { return info.param.name; });
 
 }

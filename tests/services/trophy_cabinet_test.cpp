@@ -10,6 +10,7 @@
 #include "services/game_service.h"
 #include "services/local/local_game_service.h"
 #include "shell/game_state.h"
+#include "shell/save/analytics.h"
 #include "shell/save/batch.h"
 #include "shell/save/news.h"
 #include "shell/save/opening.h"
@@ -77,6 +78,27 @@ TEST(TrophyCabinet, WaitsForTheStepsSaveAndAFailedOneIsToldAndWrittenByTheNext)
     {
         const save::Batch nextStep;
     }
+    EXPECT_TRUE(isCompletedOnDisk("hattrick"));
+}
+
+TEST(TrophyCabinet, LeftWaitingByAFailedStepIsWrittenByTheNextSaveMadeAlone)
+{
+    beginBareCareer();
+    save::openArchives();
+    services::LocalGameService service;
+    service.signIn([](bool) {});
+    service.reportProgress({"hattrick", 100}, [](bool) {});
+    storage::refuseCalls([](storage::Call call, const fs::path& file) {
+        return call == storage::Call::Open && file.filename().string().starts_with("GAME_SERVICE") ? ENOSPC : 0;
+    });
+    {
+        const save::Batch step;
+    }
+    storage::refuseCalls({});
+    ASSERT_FALSE(isCompletedOnDisk("hattrick"));
+
+    // No step follows, as when the career has ended: the counters that the game saves as it is left take the trophy.
+    Analytics::Save("Pause");
     EXPECT_TRUE(isCompletedOnDisk("hattrick"));
 }
 

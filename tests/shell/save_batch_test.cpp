@@ -313,6 +313,24 @@ TEST_F(SaveBatch, APlainFileIsNotBackedUpAloneFromAWeekThatCouldNotBeSaved)
     EXPECT_FALSE(fs::exists(save::analytics.path_backup())) << onDisk(save::analytics.path_backup());
 }
 
+TEST_F(SaveBatch, ABackupThatTheDiskRefusedIsMadeByTheNextSaveThatReachesIt)
+{
+    Soccer::BackupSave();
+    Soccer::BackupSaveSettings();
+    saveWeek(2);
+    storage::refuseCalls([](storage::Call call, const fs::path& file) {
+        return call == storage::Call::Open && file.filename().string().starts_with("SAVE_SETTINGS.old") ? ENOSPC : 0;
+    });
+    Soccer::BackupSaveSettings();
+    storage::refuseCalls({});
+    EXPECT_THAT(newsTold(), testing::ElementsAre(save::News::BackupFailed));
+    EXPECT_EQ(weeksOnDisk(true)[1], 1);
+
+    // The settings are not saved again, but the next save of anything that reaches the disk backs them up.
+    Analytics::Save("test");
+    EXPECT_EQ(weeksOnDisk(true)[1], 2);
+}
+
 TEST_F(SaveBatch, AnEndedCareersBackupIsGoneForGoodBeforeTheCareerIs)
 {
     Soccer::BackupSave();

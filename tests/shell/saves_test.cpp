@@ -1,4 +1,5 @@
 #include "career/leagues/league.h"
+#include "engine/storage/files.h"
 #include "engine/system/config.h"
 #include "engine/system/host.h"
 #include "shell/game_state.h"
@@ -8,6 +9,7 @@
 #include "shell/save/backups.h"
 #include "shell/save/clearing.h"
 #include "shell/save/export.h"
+#include "shell/save/news.h"
 #include "shell/save/opening.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
@@ -22,6 +24,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <sys/wait.h>
@@ -385,6 +388,20 @@ TEST_F(Saves, ExportStaysInItsFolderAndImportRefusesWhatCannotBePlayed)
     ImportSaveGameFromAndroidDownloadFolder();
     EXPECT_EQ(log.count("save game not imported"), 2);
     EXPECT_EQ(weekOnDisk(), 13);
+}
+
+TEST_F(Saves, AnExportThatTheDiskRefusesIsTold)
+{
+    saveWeek(12);
+    save::forgetNews();
+    storage::refuseCalls([](storage::Call call, const fs::path& file) {
+        return call == storage::Call::Rename && file.parent_path() == GetAndroidDownloadFolder() ? ENOSPC : 0;
+    });
+    ExportSaveGameToAndroidDownloadFolder();
+    storage::refuseCalls({});
+    ASSERT_EQ(save::toldThisRun().size(), 1U);
+    EXPECT_EQ(save::toldThisRun().front().news, save::News::SaveFailed);
+    EXPECT_TRUE(save::toldThisRun().front().where.starts_with(GetAndroidDownloadFolder().string()));
 }
 
 TEST(SettingsArchive, ADamagedOneNeverReplacesItsBackup)

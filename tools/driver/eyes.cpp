@@ -4,6 +4,7 @@
 #include "engine/core/objects/object.h"
 #include "engine/render/graphics.h"
 #include "engine/text/unicode.h"
+#include "engine/ui/graphics/text.h"
 
 #include <charconv>
 
@@ -124,6 +125,34 @@ std::vector<std::string> textsThatDoNotFit()
             lines.push_back(fmt::format("\"{}\" in {}", shown.text, shown.object->path()));
     }
     return lines;
+}
+
+int pixelsChangedOutside(const gfx::Picture& one, const gfx::Picture& other, const Rect& inside)
+{
+    // Less than this in every channel is the rounding of a glyph's all but clear fringe.
+    constexpr int clearly = 8;
+    const Rect grown{inside.x - 1, inside.y - 1, inside.width + 2, inside.height + 2};
+    int changed = 0;
+    for (int y = 0; y < std::min(one.size.y, other.size.y); ++y) {
+        for (int x = 0; x < std::min(one.size.x, other.size.x); ++x) {
+            const gfx::Pixel a = one.at(x, y), b = other.at(x, y);
+            const bool differs =
+                std::abs(a.r - b.r) >= clearly || std::abs(a.g - b.g) >= clearly || std::abs(a.b - b.b) >= clearly;
+            changed += differs && !grown.contains({x + 0.5f, y + 0.5f});
+        }
+    }
+    return changed;
+}
+
+int pixelsInkedOutside(const ui::ShownObject& shown, const gfx::Picture& drawn)
+{
+    ui::Text* text = shown.object ? shown.object->tryGet<ui::Text>() : nullptr;
+    if (!text || !text->isEnabled())
+        return 0;
+    text->setEnabled(false);
+    const gfx::Picture without = gfx::capture();
+    text->setEnabled(true);
+    return pixelsChangedOutside(drawn, without, shown.rect);
 }
 
 void saveScreenshot(const std::filesystem::path& file)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/picture.h"
 #include "engine/ui/inspect.h"
 
 #include <filesystem>
@@ -26,6 +27,12 @@ void tap(std::string_view pattern);
 bool showsText(std::string_view part);
 /// A line for each shown text that overflows its rectangle or is cut short.
 std::vector<std::string> textsThatDoNotFit();
+
+/// How many pixels of the two pictures differ clearly outside `inside`, grown by a pixel all round for soft edges.
+int pixelsChangedOutside(const gfx::Picture& one, const gfx::Picture& other, const Rect& inside);
+/// How many pixels a shown text draws outside its rectangle, by what the screen shows with it, as in `drawn`, and
+/// without it: its ink as the painter draws it, rather than as the fit check measures it.
+int pixelsInkedOutside(const ui::ShownObject& shown, const gfx::Picture& drawn);
 
 void saveScreenshot(const std::filesystem::path& file);
 /// Writes the state, the open screen, every shown interface object and the match as JSON.

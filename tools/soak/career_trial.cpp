@@ -361,20 +361,39 @@ void simulateAWeek()
     driver::goHome();
 }
 
+/// Where a run of the trial keeps what shows a failure, beside its copy of the league career after its season
+/// `keptAfterSeason`: the soak's own folder goes when it ends. Named by the trial's own process, which its relaunches
+/// share, so that two runs of one seed keep both, and a run's copy pairs with its failure's screen.
+fs::path keptOf(const fs::path& scratch, pid_t trial)
+{
+    return fs::temp_directory_path() / fmt::format("zorvane-career-{}-{}", scratch.filename().string(), trial);
+}
+
+fs::path careerCopyOf(const fs::path& kept)
+{
+    return fmt::format("{}-after-season-{}", kept.string(), keptAfterSeason);
+}
+
+/// Says where the career's copy is, should the run have kept one.
+std::string copyKeptIn(const fs::path& kept)
+{
+    const fs::path copy = careerCopyOf(kept);
+    return fs::exists(copy) ? fmt::format("\n(the career after its season {} is in {})", keptAfterSeason, copy.string())
+                            : std::string();
+}
+
 /// Runs `body`; should it fail, keeps a screenshot and a dump of the screen, and says where.
 template <class Body>
-auto showingFailure(const fs::path& scratch, const Body& body)
+auto showingFailure(const fs::path& kept, const Body& body)
 {
     try {
         return body();
     } catch (const std::exception& failure) {
-        // The soak's own folder goes when it ends; the process tells two runs of one seed apart.
-        const fs::path kept =
-            fs::temp_directory_path() / fmt::format("zorvane-career-{}-{}", scratch.filename().string(), getpid());
         const std::string picture = kept.string() + ".png", dump = kept.string() + ".json";
         driver::saveScreenshot(picture);
         driver::saveDump(dump);
-        throw Failure(fmt::format("{}\n(the screen is in {}, and what it shows in {})", failure.what(), picture, dump));
+        throw Failure(fmt::format("{}\n(the screen is in {}, and what it shows in {}){}", failure.what(), picture, dump,
+                                  copyKeptIn(kept)));
     }
 }
 
@@ -395,7 +414,7 @@ void expectStandingKept(const fs::path& scratch)
 
 /// Plays a few seasons of a league career in this process, from a launch on its saves, and adds them to the table.
 /// Returns whether the career should go on.
-bool playLeagueSeasons(Career career, std::uint64_t seed, const fs::path& scratch, int launch)
+bool playLeagueSeasons(Career career, std::uint64_t seed, const fs::path& scratch, const fs::path& kept, int launch)
 {
     resume(scratch, true, seed + launch);
     if (launch == 0)
@@ -420,9 +439,9 @@ bool playLeagueSeasons(Career career, std::uint64_t seed, const fs::path& scratc
                 playFromTheMatchScreen();
                 driver::goHome();
             } else {
+                // A week before the season's last leaves the season as it was.
                 isWinning ? advanceAWeek() : simulateAWeek();
-                if (Soccer::saveData.seasonNum == season)
-                    expectCashAddsUp();
+                expectCashAddsUp();
             }
             expect(Soccer::State == Game_State::PRACTICE, "the week did not end at the hub");
         }
@@ -444,11 +463,10 @@ bool playLeagueSeasons(Career career, std::uint64_t seed, const fs::path& scratc
         judgeSquad();
         tryToReinforce(!isWinning);
         if (now.number == keptAfterSeason + 1 && career == Career::Simulated) {
-            const fs::path kept =
-                fs::temp_directory_path() / fmt::format("zorvane-career-{}-{}-season-{}", seed, getpid(), now.number);
-            fs::remove_all(kept);
-            fs::copy(scratch, kept, fs::copy_options::recursive);
-            fmt::print("career: the career after its season {} is kept in {}\n", keptAfterSeason, kept.string());
+            const fs::path copy = careerCopyOf(kept);
+            fs::copy(scratch, copy, fs::copy_options::recursive);
+            fmt::print("career: the career after its season {} is kept in {} until the trial passes\n", keptAfterSeason,
+                       copy.string());
         }
 
         if (now.number > lastSeason)
@@ -494,7 +512,7 @@ void judgeTable(const fs::path& scratch)
                         earlyFrames, earlyBytes, lateFrames, lateBytes));
 }
 
-void playLeagueCareer(Career career, std::uint64_t seed, const fs::path& scratch)
+void playLeagueCareer(Career career, std::uint64_t seed, const fs::path& scratch, const fs::path& kept)
 {
     fs::remove_all(scratch);
     fs::remove(tableOf(scratch));
@@ -504,13 +522,18 @@ void playLeagueCareer(Career career, std::uint64_t seed, const fs::path& scratch
         // Each launch is a process of its own, which leaves word of whether the career goes on.
         inNewProcess([&] {
             const bool goesOn =
-                showingFailure(scratch, [&] { return playLeagueSeasons(career, seed, scratch, launch); });
+                showingFailure(kept, [&] { return playLeagueSeasons(career, seed, scratch, kept, launch); });
             storage::write(scratch.string() + ".goes-on", goesOn ? "yes" : "no");
         });
         if (storage::read(scratch.string() + ".goes-on") != "yes")
             break;
     }
-    judgeTable(scratch);
+    try {
+        judgeTable(scratch);
+    } catch (const std::exception& failure) {
+        throw Failure(failure.what() + copyKeptIn(kept));
+    }
+    fs::remove_all(careerCopyOf(kept));
 }
 
 // ---- The tournament, won again and again.
@@ -586,21 +609,22 @@ void winMoreTournaments(std::uint64_t seed, const fs::path& scratch, int won)
     std::ofstream(winsOf(scratch)) << wins.inGroups << ' ' << wins.inAll;
 }
 
-void winTournaments(std::uint64_t seed, const fs::path& scratch)
+void winTournaments(std::uint64_t seed, const fs::path& scratch, const fs::path& kept)
 {
     fs::remove_all(scratch);
     fs::remove(winsOf(scratch));
     for (int won = 0; won < tournaments; won += tournamentsBetweenLaunches)
-        inNewProcess([&] { showingFailure(scratch, [&] { winMoreTournaments(seed, scratch, won); }); });
+        inNewProcess([&] { showingFailure(kept, [&] { winMoreTournaments(seed, scratch, won); }); });
 }
 
 }
 
 void careerTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<Snapshot>&)
 {
+    const fs::path kept = keptOf(scratch, getpid());
     switch (const Career career = careerOf(seed)) {
-    case Career::Tournaments: return winTournaments(seed, scratch);
-    default: return playLeagueCareer(career, seed, scratch);
+    case Career::Tournaments: return winTournaments(seed, scratch, kept);
+    default: return playLeagueCareer(career, seed, scratch, kept);
     }
 }
 

@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <unistd.h>
 
@@ -119,6 +121,32 @@ std::string backedUpFile(const std::string& name)
     return archive == std::string::npos ? live : live.substr(0, archive + 4);
 }
 
+/// The resumed career with the reference's time where its own is longer: a fault adds the seconds that the player
+/// spends on its notices, and a step that the disk refused to end those of the step. They count in the time played, and
+/// may let the draw quality settle where the reference had not yet. Only time lost is a fault.
+Records withTimeOf(Records resumed, const Records& reference)
+{
+    const auto field = [](std::string_view name) { return std::regex(fmt::format("<{0}>([^<]*)</{0}>", name)); };
+    static const std::regex timePlayed = field("timePlayed"), settled = field("setting_FPS_Check"),
+                            quality = field("setting_DrawQuality");
+    for (auto& [name, content] : resumed) {
+        if (!reference.contains(name))
+            continue;
+        const std::string& other = reference.at(name);
+        std::smatch mine, theirs;
+        if (name.ends_with("ANALYTICS.xml") && std::regex_search(content, mine, timePlayed) &&
+            std::regex_search(other, theirs, timePlayed) && std::stod(mine[1].str()) >= std::stod(theirs[1].str()))
+            content = std::regex_replace(content, timePlayed, theirs[0].str());
+        if (name.ends_with("SAVE_SETTINGS.xml") && std::regex_search(content, mine, settled) && mine[1] == "true" &&
+            std::regex_search(other, theirs, settled) && theirs[1] == "false") {
+            content = std::regex_replace(content, settled, theirs[0].str());
+            if (std::regex_search(other, theirs, quality))
+                content = std::regex_replace(content, quality, theirs[0].str());
+        }
+    }
+    return resumed;
+}
+
 /// A backup must be kept, and hold one save of its file whole: what the game backs up as it plays without a fault, or
 /// what the disk held of that file at one point of the step (`saves`), or just before the save that followed the fault,
 /// which must have made a backup again. An archive is judged whole, with all its entries.
@@ -134,7 +162,7 @@ std::vector<std::string> backupFaults(const Records& kept, const Records& refere
     std::vector<std::string> lines;
     for (const auto& [file, backups] : files) {
         const auto& [mine, theirs] = backups;
-        const std::vector<std::string> unlike = differences(mine, theirs, step);
+        const std::vector<std::string> unlike = differences(withTimeOf(mine, theirs), theirs, step);
         if (unlike.empty())
             continue;
         if (!theirs.empty() && (mine.empty() || mine.begin()->second == "none")) {
@@ -150,7 +178,7 @@ std::vector<std::string> backupFaults(const Records& kept, const Records& refere
             for (const auto& [name, content] : save)
                 if (backedUpFile(std::string(prefix) + name) == file)
                     held.emplace(name, content);
-            return differences(live, held, step).empty();
+            return differences(withTimeOf(live, held), held, step).empty();
         });
         if (!isASave)
             lines.insert(lines.end(), unlike.begin(), unlike.end());
@@ -208,6 +236,19 @@ public:
             const Records kept = readRecords(besides(scratch_, "backups"));
             const Records saved = readRecords(besides(scratch_, "saved"));
             references_.push_back({resumeAndRecord(step_, scratch_, seed_), kept, saved});
+        }
+        // A step that ends the career leaves nothing to play on: where the disk refused to end it, the career stands
+        // as it was before the step, as when the player leaves the game there, with the backups of the step whole.
+        if (references_.back().resumed.at("standing").starts_with("no career")) {
+            start_.restore(scratch_);
+            runGame(
+                [&](const fs::path& folder, std::uint64_t launchSeed) {
+                    resume(folder, step_.isLeagueCareer, launchSeed);
+                    Soccer::OnApplicationPause(true);
+                    Soccer::OnApplicationPause(false);
+                },
+                scratch_, seed_);
+            unplayed_ = Reference{resumeAndRecord(step_, scratch_, seed_), references_.back().backups, {}};
         }
         whole_ = readRecords(besides(scratch_, "whole"));
         std::ifstream in(besides(scratch_, "counts"));
@@ -298,11 +339,17 @@ public:
         }
         std::vector<std::string> closest;
         const Reference* nearest = nullptr;
-        for (const Reference& reference : references_) {
-            std::vector<std::string> lines = differences(resumed, reference.resumed, step_);
+        std::vector<const Reference*> candidates;
+        for (const Reference& reference : references_)
+            candidates.push_back(&reference);
+        if (unplayed_)
+            candidates.push_back(&*unplayed_);
+        for (const Reference* reference : candidates) {
+            std::vector<std::string> lines =
+                differences(withTimeOf(resumed, reference->resumed), reference->resumed, step_);
             if (nearest == nullptr || lines.size() < closest.size()) {
                 closest = std::move(lines);
-                nearest = &reference;
+                nearest = reference;
             }
             if (closest.empty())
                 break;
@@ -338,6 +385,7 @@ private:
     std::uint64_t seed_;
     Start start_;
     std::vector<Reference> references_;
+    std::optional<Reference> unplayed_;
     Records whole_;
 };
 

@@ -6,6 +6,7 @@
 #include "driver/hands.h"
 #include "driver/staging.h"
 #include "engine/core/objects/stage.h"
+#include "engine/render/graphics.h"
 #include "engine/text/font.h"
 #include "engine/text/typed_text.h"
 #include "engine/text/unicode.h"
@@ -32,9 +33,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What players, damaged keyboards and pasted text put into a name. The suite's short share types the first sixteen,
-// so the scripts whose marks and dots reach out of the lines come early: a right-to-left name with Latin and digits as
-// a surname and as a club's name, and a letter under fifteen marks, as many as the field takes, in Latin and in Thai.
+// What players, damaged keyboards and pasted text put into a name. A seed types the text of its number, counted round
+// from the second: the suite's share types each once, the first last. The scripts whose marks and dots reach out of
+// the lines come early: a right-to-left name with Latin and digits as a surname and as a club's name, and a letter
+// under fifteen marks, as many as the field takes, in Latin and in Thai.
 const std::string hostileTexts[] = {
     "<color=#00000000>Ghost",
     "علي 7 Ali",
@@ -201,13 +203,26 @@ void judgeShown(const Plan& plan, const std::string& id, const std::string& want
     }
 }
 
-/// Nothing that a shown text draws may leave its box: not the marks stacked on a letter, nor the dots below one.
-void judgeInk(const std::string& when)
+/// Nothing that a shown text draws may leave its box: not the marks stacked on a letter, nor the dots below one. The
+/// fit check judges every text by the ink it measures; the texts that show the name are judged by what the screen
+/// shows too, drawn with them and without.
+void judgeInk(const std::string& when, const std::string& wanted)
 {
+    const std::string upper = unicode::toUpper(wanted);
     std::vector<std::string> outside;
+    std::optional<gfx::Picture> drawn;
     for (const ui::ShownObject& shown : ui::shownObjects()) {
         if (shown.textOverflows)
             outside.push_back(fmt::format("\"{}\" in {}", shown.text, shown.object->path()));
+        const bool showsName = !wanted.empty() && (shown.text.find(wanted) != std::string::npos ||
+                                                   shown.text.find(upper) != std::string::npos);
+        if (!showsName)
+            continue;
+        if (!drawn)
+            drawn = gfx::capture();
+        if (const int pixels = driver::pixelsInkedOutside(shown, *drawn); pixels > 0)
+            outside.push_back(
+                fmt::format("\"{}\" in {}, by {} pixels drawn", shown.text, shown.object->path(), pixels));
     }
     expect(outside.empty(), fmt::format("{}, these reach out of their boxes: {}", when, fmt::join(outside, "; ")));
 }
@@ -261,7 +276,7 @@ void typingTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
         const std::string id = typeName(plan);
         std::ofstream(idFile(scratch)) << id;
         judgeShown(plan, id, wanted);
-        judgeInk("as typed");
+        judgeInk("as typed", wanted);
         judgeSaved(scratch);
         stage::quit();
     });
@@ -282,24 +297,24 @@ void typingTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
             driver::wait(1);
         }
         judgeShown(plan, id, wanted);
-        judgeInk("after a relaunch");
+        judgeInk("after a relaunch", wanted);
         if (plan.field == Field::ClubName) {
             // The squad's header and the card's club line show the club's name too.
             driver::tap("Button_Table_Close");
             driver::wait(1);
             driver::tap("Button_Bottom_Squad");
             driver::wait(1);
-            judgeInk("in the squad's header");
+            judgeInk("in the squad's header", wanted);
             driver::tap("Row_02/Button");
             expect(driver::waitUntil([] { return Game_GlobalVar::currentGameState == g_GameState::PLAYER; }, 10),
                    "the player card does not open");
             driver::wait(1);
-            judgeInk("on the card");
+            judgeInk("on the card", wanted);
         } else {
             // The squad's row and the list's header show the name and the club too.
             driver::tap("Button_PlayerBack");
             driver::wait(1);
-            judgeInk("in the list");
+            judgeInk("in the list", wanted);
         }
         stage::quit();
     });

@@ -299,7 +299,7 @@ void clearJournal(const fs::path& journal, const std::vector<Staged>& files)
 /// After a failure once the files are written aside: the list goes back to naming only the files that waited before,
 /// and its folder is synced, before the asides go; a list left naming asides that are gone would have a start take
 /// each for a file already put in place. When the list cannot be taken back, the asides stay, whole, and the files wait
-/// with it for the next write or start to put them in place.
+/// with it for the next write or start to put them in place; when its going cannot be synced, they stay too.
 void withdrawList(const fs::path& journal, const std::vector<Staged>& files, bool isPlaced, bool& isUntouched)
 {
     if (isPlaced) {
@@ -322,8 +322,12 @@ void withdrawList(const fs::path& journal, const std::vector<Staged>& files, boo
                     waiting.push_back(file.file);
             return;
         }
-        if (!syncFolder(journal.parent_path()))
+        // Until its going lasts, a power cut may bring the list back: its asides stay for it, whole, and a start
+        // that finds no list takes them for strays.
+        if (!syncFolder(journal.parent_path())) {
             warn("sync the folder of", journal, errno);
+            return;
+        }
     }
     for (const Staged& file : files)
         unlinkPath(asideOf(file.file));

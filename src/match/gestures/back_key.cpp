@@ -40,7 +40,10 @@ void BackButton()
     if (Tutorial_Manager::isAnyTutorialShowing())
         return;
 
-    GUI_OnClick::dropKeptTaps();
+    // Back first undoes a tap still waiting for practice to start again, and nothing more: the player is left where
+    // the tap found them.
+    if (GUI_OnClick::dropKeptTap())
+        return;
     const g_GameState cardsList = std::exchange(GUI_Manager::prevScreen, g_GameState::NONE);
     if (cardsList != g_GameState::NONE && GUI_Manager::isShown(GUI_Manager::gui_Screen_Player))
         returnToList(cardsList);

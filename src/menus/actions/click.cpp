@@ -2,41 +2,61 @@
 
 #include "engine/core/frame.h"
 #include "engine/core/log.h"
-#include "match/flow/steps.h"
 #include "menus/widgets/move.h"
 #include "screens/switching.h"
 #include "shell/audio_manager.h"
+#include "shell/game_state.h"
 
-#include <cstdint>
+#include <deque>
 
 namespace GUI_OnClick {
 namespace {
 
-/// Counts the clicks and the backs: a tap kept over practice's restart acts only while no other has come since.
-std::uint64_t taps = 0;
+/// The taps kept over practice's restart, oldest first: they act in the order in which they came.
+std::deque<std::function<void()>> kept;
+bool isWaiting = false;
 
-void keepOverRestart(std::function<void()> action, std::uint64_t tapped)
+/// Practice is being set up: after its whistle, or another practice chosen, or a match played out. A hub button's tap
+/// then would find no practice to act on.
+bool isSettingUp()
 {
-    if (tapped != taps)
-        return;
-    if (!Soccer::isPracticeRestarting())
-        return action();
-    frame::beforeNext([action = std::move(action), tapped] {
-        logging::guarded("a tap kept over practice's restart", [&] { keepOverRestart(action, tapped); });
-    });
+    using enum Football::Game_State;
+    return Soccer::State == PRACTICE_INIT || Soccer::State == PRACTICE_TYPE_INIT;
+}
+
+void actOnKept()
+{
+    isWaiting = false;
+    while (!kept.empty()) {
+        if (isSettingUp()) {
+            isWaiting = true;
+            frame::beforeNext(actOnKept);
+            return;
+        }
+        const std::function<void()> action = std::move(kept.front());
+        kept.pop_front();
+        logging::guarded("a tap kept over practice's restart", action);
+    }
 }
 
 }
 
 void Clicked()
 {
-    ++taps;
     AudioManager::playSound(AudioManager::soundFX_GUI_click);
 }
 
-void dropKeptTaps()
+bool dropKeptTap()
 {
-    ++taps;
+    if (kept.empty())
+        return false;
+    kept.pop_back();
+    return true;
+}
+
+bool hasKeptTap()
+{
+    return !kept.empty();
 }
 
 void slideIn(const Ref<GUIMove_Script>& panel)
@@ -66,7 +86,11 @@ void toggleScreen(bool isOpen, void (*open)())
 
 void actOverRestart(std::function<void()> action)
 {
-    keepOverRestart(std::move(action), taps);
+    if (kept.empty() && !isSettingUp())
+        return action();
+    kept.push_back(std::move(action));
+    if (!std::exchange(isWaiting, true))
+        frame::beforeNext(actOnKept);
 }
 
 }

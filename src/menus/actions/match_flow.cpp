@@ -100,7 +100,8 @@ void actOnMatch()
 
 void proceed()
 {
-    if (Soccer::State != Game_State::PRACTICE)
+    // A tap kept over practice's restart comes late: the pre-match screen may have been closed meanwhile.
+    if (Soccer::State != Game_State::PRACTICE || !isShown(gui_Screen_Match))
         return;
 
     clearScreens(true);

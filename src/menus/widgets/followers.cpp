@@ -49,6 +49,8 @@ void GUIMakeWay::start()
 {
     ui::Group* group = object().tryGet<ui::Group>();
     group_ = group ? *group : object().add<ui::Group>();
+    if (GUIMove_Script* slide = object().tryGet<GUIMove_Script>())
+        slide_ = *slide;
 }
 
 void GUIMakeWay::update()
@@ -62,6 +64,8 @@ void GUIMakeWay::update()
             return across.width > 0 && across.height > 0;
         });
     group_->alpha = maths::moveTowards(group_->alpha, isCrowded ? 0.0f : 1.0f, clocks::frameTime() / veilSeconds);
+    if (slide_ && group_->alpha < 1)
+        slide_->restartWait();
 }
 
 void GUIFitToRows::lateUpdate()

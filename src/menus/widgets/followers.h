@@ -54,7 +54,8 @@ public:
 };
 
 /// Fades its object out while any of `menus` is shown, so that a notice that came unasked never lies across a menu
-/// that was asked for. The notice keeps its own timing, and shows again if it is still due when they close.
+/// that was asked for. A notice that leaves by itself waits while it is hidden, and is up for the whole of its time
+/// once they close.
 class GUIMakeWay : public Component {
 public:
     std::vector<Ref<Object>> menus;
@@ -66,6 +67,7 @@ public:
 
 private:
     Ref<ui::Group> group_;
+    Ref<GUIMove_Script> slide_;
 };
 
 /// Ends a list's ground, on which it sits, just below the last row.

@@ -51,6 +51,12 @@ void GUIMove_Script::Move(bool direction, float waitBeforeMoveDuration, float du
     begin(direction, waitBeforeMoveDuration);
 }
 
+void GUIMove_Script::restartWait()
+{
+    if (!isMoving && currentSide == g_ScreenSide::CENTER)
+        pos01_time_end = std::max(pos01_time_end, clocks::now());
+}
+
 bool GUIMove_Script::OnExit()
 {
     return Game_GlobalVar::FakeEvent_GUIMoveExit;

@@ -49,6 +49,9 @@ public:
     void Move(bool direction, float waitBeforeMoveDuration = 0, float duration = 0.5f);
     /// From now on the panel leaves by itself that long after it has arrived.
     void WaitThenExit(float duration = 1) { waitBeforeExitDuration = duration; }
+    /// For a panel at rest that leaves by itself and cannot be seen now: its wait begins again, so that it stays up for
+    /// the whole of it once it can.
+    void restartWait();
     /// Whether any panel with `callbackOnExit` has just slid out.
     static bool OnExit();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/objects/object.h"
 #include "engine/ui/box.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/painter.h"
 #include "engine/ui/inspect.h"
 
@@ -20,6 +21,40 @@ bool isWithin(const Object& object, const Object& ancestor)
         if (at == &ancestor)
             return true;
     return false;
+}
+
+/// The list that moves the control beneath a window, where the list is longer than that window.
+const ui::ScrollView* scrollingList(const Object& control)
+{
+    for (const Object* at = control.parent(); at; at = at->parent()) {
+        const ui::ScrollView* view = at->tryGet<ui::ScrollView>();
+        if (view && view->content && isWithin(control, view->content->object()))
+            return view->range() > 0 ? view : nullptr;
+    }
+    return nullptr;
+}
+
+/// How much a place would cover, by kinds in the order in which they matter. Rows count only by whether any are
+/// covered: which of them is a matter of the order of the places, the first of which lie at a list's foot, where the
+/// rows that a list opens on stay free.
+struct Cover {
+    float ways = 0, buttons = 0, rows = 0;
+
+    bool isNone() const { return ways <= 0 && buttons <= 0 && rows <= 0; }
+    bool operator<(const Cover& other) const
+    {
+        if (ways != other.ways)
+            return ways < other.ways;
+        if (buttons != other.buttons)
+            return buttons < other.buttons;
+        return (rows > 0) < (other.rows > 0);
+    }
+};
+
+float areaUnder(const Rect& notice, const Rect& thing)
+{
+    const Rect under = ui::overlapOf(notice, thing);
+    return under.width * under.height;
 }
 
 }
@@ -69,10 +104,24 @@ void GUIStandAside::keepClearOfControls()
 {
     if (spare.empty() || !object().isActive())
         return;
-    std::vector<Rect> controls;
-    for (const ui::ShownObject& shown : ui::shownObjects())
-        if (shown.isTappable && !isWithin(*shown.object, object()))
-            controls.push_back(shown.visibleRect);
+    // A list that scrolls counts by its window rather than by its rows, so that its cover holds still as they move. Its
+    // scroll bar is a button like any other.
+    std::vector<Rect> wayRects, buttons, lists;
+    std::vector<const ui::ScrollView*> listsSeen;
+    for (const ui::ShownObject& shown : ui::shownObjects()) {
+        if (!shown.isTappable || isWithin(*shown.object, object()))
+            continue;
+        const Object& control = *shown.object;
+        if (std::ranges::any_of(ways, [&control](const Ref<Object>& way) { return way.get() == &control; }))
+            wayRects.push_back(shown.visibleRect);
+        else if (const ui::ScrollView* view = scrollingList(control)) {
+            if (std::ranges::find(listsSeen, view) == listsSeen.end()) {
+                listsSeen.push_back(view);
+                lists.push_back(ui::areaOf(view->viewport->object()).bounds());
+            }
+        } else
+            buttons.push_back(shown.visibleRect);
+    }
 
     // Each place is measured where the notice would rest in it, wherever its slide has it now.
     ui::Box& box = *object().get<ui::Box>();
@@ -81,18 +130,20 @@ void GUIStandAside::keepClearOfControls()
     const auto coverIn = [&](std::size_t choice) {
         putIn(choice);
         const Rect notice = box.area().bounds();
-        float area = 0;
-        for (const Rect& control : controls) {
-            const Rect under = ui::overlapOf(notice, control);
-            area += under.width * under.height;
-        }
-        return area;
+        Cover cover;
+        for (const Rect& way : wayRects)
+            cover.ways += areaUnder(notice, way);
+        for (const Rect& button : buttons)
+            cover.buttons += areaUnder(notice, button);
+        for (const Rect& list : lists)
+            cover.rows += areaUnder(notice, list);
+        return cover;
     };
     std::size_t best = spareTaken_;
-    float least = coverIn(best);
-    for (std::size_t choice = 0; least > 0 && choice <= spare.size(); ++choice) {
-        if (const float area = coverIn(choice); area < least) {
-            least = area;
+    Cover least = coverIn(best);
+    for (std::size_t choice = 0; !least.isNone() && choice <= spare.size(); ++choice) {
+        if (const Cover cover = coverIn(choice); cover < least) {
+            least = cover;
             best = choice;
         }
     }

@@ -24,13 +24,17 @@ public:
     std::vector<Aside> others;
 
     /// Places tried in turn while the one taken above would lie over a control that is shown, on any screen: the
-    /// first that covers none is taken, or, where every one covers some, the one that covers the least of them. A place
-    /// that covers none is kept while it does, so that the notice does not hop as a list scrolls beneath it.
+    /// first that covers none is taken. Where every one covers some, the one taken covers the least of `ways`, then
+    /// of the other buttons, and only then of the rows of a list that scrolls, which the player can bring out from
+    /// under it. A place that covers none is kept while it does, so that the notice does not hop as a list scrolls
+    /// beneath it.
     struct Spare {
         ui::Place portrait;
         std::optional<ui::Place> landscape;
     };
     std::vector<Spare> spare;
+    /// The ways on and back of the screens, which it covers only where every place would.
+    std::vector<Ref<Object>> ways;
 
     void start() override;
     void update() override;

@@ -3,6 +3,7 @@
 #include "engine/system/config.h"
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
+#include "shell/save/backups.h"
 #include "shell/save/batch.h"
 #include "shell/save/file_care.h"
 #include "shell/save/news.h"
@@ -184,6 +185,7 @@ void Archive::flush()
         if (!storage::isHoldingWrites()) {
             held_.clear();
             noteWritten(News::SaveFailed);
+            backUpWhatWasOwed();
         }
     } catch (const storage::Error& error) {
         Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: error = {}", error.what());

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <utility>
 
 using Debug_Log::ORANGE;
 using Debug_Log::RED;
@@ -23,6 +24,9 @@ using Game_GlobalVar::saveSettingsFile;
 namespace {
 
 constexpr int entriesWhileChoosing = 6;
+
+/// The archives whose backup the disk refused: each is backed up again once a save has reached the disk.
+std::vector<save::Archive*> owedBackups;
 
 struct Inspection {
     bool isUnreadable = false;
@@ -209,8 +213,11 @@ void backUp(save::Archive& archive, std::string_view operation)
     try {
         storage::copy(archive.path(), archive.backupPath());
         save::noteWritten(save::News::BackupFailed);
+        std::erase(owedBackups, &archive);
     } catch (const storage::Error& error) {
         Debug_Log::Out(4, RED, "Soccer.{}: error = {}", operation, error.what());
+        if (std::ranges::find(owedBackups, &archive) == owedBackups.end())
+            owedBackups.push_back(&archive);
         save::tell(save::News::BackupFailed, 0, (error.file().empty() ? archive.backupPath() : error.file()).string());
     }
 }
@@ -225,6 +232,23 @@ Soundness inspectCareer(const std::filesystem::path& path)
     if (found == Soundness::Sound)
         Debug_Log::Out(3, "Game_GlobalFunc.ValidateZip: zip file is good: {}", path.string());
     return found;
+}
+
+void backUpWhatWasOwed()
+{
+    // A backup made here goes through a save of its own, which must not start this again.
+    static bool isBackingUp = false;
+    if (owedBackups.empty() || isBackingUp || storage::isHoldingWrites())
+        return;
+    isBackingUp = true;
+    for (Archive* archive : std::exchange(owedBackups, {})) {
+        // As at any backup, only an archive that checks sound now.
+        const bool isSound =
+            archive == &saveFile ? Game_GlobalFunc::ValidateZip() : Game_GlobalFunc::ValidateZipSettings();
+        if (isSound)
+            backUp(*archive, archive == &saveFile ? "BackupSave" : "BackupSaveSettings");
+    }
+    isBackingUp = false;
 }
 
 Soundness inspectSettings(const std::filesystem::path& path)

@@ -24,6 +24,10 @@ enum class Soundness {
 Soundness inspectCareer(const std::filesystem::path& path);
 Soundness inspectSettings(const std::filesystem::path& path);
 
+/// A backup that the disk refused is made again by the first save that reaches the disk after it (each calls this),
+/// from what the archive holds then, if it checks sound: the saves do not stand without one until their next backup.
+void backUpWhatWasOwed();
+
 }
 
 namespace Game_GlobalFunc {

@@ -3,6 +3,7 @@
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
+#include "shell/save/backups.h"
 #include "shell/save/news.h"
 
 #include <exception>
@@ -80,6 +81,7 @@ Batch::~Batch()
             Game_GlobalVar::saveSettingsFile.settle();
             waiting.clear();
             noteWritten(News::SaveFailed);
+            backUpWhatWasOwed();
         }
     } catch (const storage::Error& error) {
         logFailure(error.what());
@@ -102,6 +104,11 @@ void spoilBatch()
 void writeWithNextBatch(const std::filesystem::path& file, std::function<void()> write)
 {
     waiting.insert_or_assign(file, std::move(write));
+}
+
+bool isWaitingForBatch()
+{
+    return !waiting.empty();
 }
 
 }

@@ -34,5 +34,7 @@ void spoilBatch();
 /// the rest of the step. Until a batch has put it on the disk, each later one runs it again. A later call for the same
 /// file takes the place of this one.
 void writeWithNextBatch(const std::filesystem::path& file, std::function<void()> write);
+/// Whether such a write waits: a save made alone then goes out in a batch, so that it takes the write with it.
+bool isWaitingForBatch();
 
 }

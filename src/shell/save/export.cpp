@@ -5,6 +5,7 @@
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
 #include "shell/save/file_care.h"
+#include "shell/save/news.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/startup/bootstrap.h"
@@ -55,7 +56,9 @@ void ExportSaveGameToAndroidDownloadFolder()
         Debug_Log::Out(4, Debug_Log::GREEN, "{}: save game exported to download folder = {}", exporting,
                        destination.string());
     } catch (const storage::Error& error) {
+        // The player asked for the copy, and would otherwise look for it in vain.
         Debug_Log::Out(4, Debug_Log::RED, "{}: error = {}", exporting, error.what());
+        save::tell(save::News::SaveFailed, 0, destination.string());
     }
 }
 

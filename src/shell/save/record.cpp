@@ -4,6 +4,7 @@
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
+#include "shell/save/backups.h"
 #include "shell/save/batch.h"
 #include "shell/save/file_care.h"
 #include "shell/save/news.h"
@@ -180,9 +181,10 @@ void Record::writeText(const std::string& text, std::string_view reason,
 
     // Outside a batch a plain file is written at once, and a failure is the player's news here; in one, the batch
     // tells. One that a step that could not be saved still carries goes out in a batch, with the rest of that step and
-    // with its backup of the content before it.
+    // with its backup of the content before it; so does any while a file of such a step waits for a batch, or it would
+    // wait on, and be lost at the quit.
     std::optional<Batch> withCarriedStep;
-    if (!storage::isHoldingWrites() && !storage::isOnDisk(path()))
+    if (!storage::isHoldingWrites() && (!storage::isOnDisk(path()) || isWaitingForBatch()))
         withCarriedStep.emplace();
     if (!loggingFailure(*this, [&] { backUpPlainFile(*this, load); }))
         tell(News::BackupFailed, 0, path_backup().string());
@@ -191,8 +193,10 @@ void Record::writeText(const std::string& text, std::string_view reason,
             usingBackup = false;
         }))
         return tell(News::SaveFailed, 0, path().string());
-    if (!storage::isHoldingWrites())
+    if (!storage::isHoldingWrites()) {
         noteWritten(News::SaveFailed);
+        backUpWhatWasOwed();
+    }
 }
 
 void Record::readText(const std::function<void(std::string_view)>& parse)

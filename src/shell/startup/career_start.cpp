@@ -391,6 +391,9 @@ void startRecords()
         Analytics::Save("New");
     if (loadSave)
         save::backUpAcceptedCareer();
+    // The achievements that the start saves reach the disk with its records: saved alone, a refusal would lose them
+    // while the records that it carries go out with the next save.
+    Achievement_Manager::LoadOrCreate();
 }
 
 void takeThePitch()
@@ -428,7 +431,6 @@ void OnStart()
         return loadSave ? loseCareer(lost.reason, "OnStart") : Restart(lost.reason);
     }
 
-    Achievement_Manager::LoadOrCreate();
     if (saveData.weekNum > 0)
         Tutorial_Manager::showTip();
     takeThePitch();

@@ -25,9 +25,10 @@ TEST(ASaveThatFails, IsLoggedUnderTheNameOfWhatFailed)
         const char* logged;
         const char* notLogged;
     };
+    // The record alone comes first: after a step that failed, the next save carries that step with it, as a batch.
     for (const Case& each : {
-             Case{"a step", true, "Save.Batch: error = ", "CompressFileWithPassword: error = "},
              Case{"a record alone", false, "Game_GlobalFunc.CompressFileWithPassword: error = ", "Save.Batch"},
+             Case{"a step", true, "Save.Batch: error = ", "CompressFileWithPassword: error = "},
          }) {
         SCOPED_TRACE(each.what);
         LogCapture log;

@@ -41,6 +41,22 @@ void makesWayForMenus(ui::Image& notice, Object& canvas)
                                                canvas.child("Screen_Player")->child("Bar_Player")};
 }
 
+/// The ways on and back of every screen, by their names: the continue buttons, the close of a full screen, and the back
+/// buttons of the player card, the tactics board's formations and a new career's steps. The tap anywhere that ends a
+/// match's screens is none of them, since it lies under any place.
+void gatherWays(const Object& under, std::vector<Ref<Object>>& ways)
+{
+    for (Object* child : under.children()) {
+        const std::string_view name = child->name;
+        const bool isWay = name.starts_with("Button_") && name != "Button_Continue_Screen" &&
+                           (name.starts_with("Button_Continue") || name.ends_with("_Close") || name.ends_with("End") ||
+                            name.ends_with("Back") || name.find("Back_") != std::string_view::npos);
+        if (isWay)
+            ways.push_back(*child);
+        gatherWays(*child, ways);
+    }
+}
+
 void careerNotices(Object& canvas)
 {
     const theme::Type sentence = theme::body.left().wrapped();
@@ -71,33 +87,42 @@ void careerNotices(Object& canvas)
     label(achievement, "Lumatype_Text_03", wording.cutTop(38), sentence.sized(22));
     makesWayForMenus(achievement, canvas);
 
+    ui::Image& warning = notice(top, "Message_Warning", headline, g_ScreenSide::TOP, "priority_high", theme::coral);
+    label(warning, "Lumatype_Text", wording, theme::paragraph.left());
+
     ui::Image& plain = notice(canvas, "Message_NoClear", tallFootnote, g_ScreenSide::BOTTOM, "info", theme::sky);
     label(plain, "Lumatype_Text", wording, sentence);
-    // While the team of a new career is chosen, its choices lie where the notice would, and the bottom bar's room is
-    // free; turned, the notice has the whole width there, and needs no more than two lines.
+    // While a new career is chosen, its choices fill the screen and its way on lies in the bottom bar's room. Upright
+    // the notice lies over the title instead, clear of the way back at its end and of the first choice; turned, over
+    // the top bar's middle, whose title and hint need no touch, between the buttons at its two ends, as on the tactics
+    // board, every place of which takes a drag or a tap, up to its foot upright and across its whole width turned.
+    const Place overTopBar = Place().width(688).top(theme::topBarHeight - theme::grid, theme::grid / 2);
     GUIStandAside& aside = plain.object().add<GUIStandAside>();
     aside.crowded = {canvas.child("Screen_ChooseTeamEarth"), canvas.child("Screen_ChooseTeam")};
-    aside.portrait = Place().inset(theme::margin, 0).bottom(124, 12);
-    aside.landscape = Place().inset(theme::margin, 0).bottom(92, 6);
-    // Every place on the tactics board takes a drag or a tap, up to its foot upright and across its whole width
-    // turned. Upright the notice lies over the board's title and hint instead; turned, over the top bar's middle, whose
-    // title and hint need no touch, between the buttons at its two ends.
-    const Place overTopBar = Place().width(688).top(theme::topBarHeight - theme::grid, theme::grid / 2);
+    aside.portrait =
+        Place().inset(theme::margin, 0).cutRight(theme::touchTarget + theme::grid).top(112, theme::grid / 2);
+    aside.landscape = overTopBar;
+    // Upright on the board it lies over the board's title and hint.
     aside.others.push_back(
         {{canvas.child("Screen_Tactics")}, Place().inset(theme::margin, 0).top(124, belowTopBar), overTopBar});
-    // On any other screen whose controls lie where it would, it takes the first of these that leaves them all free:
-    // below the top bar, clear of a list's scroll bar, over the heading of a full screen; above the bottom bar; and,
-    // upright, over no more than a full screen's title, as on the transfer market, whose sorting buttons follow it.
+    // On any other screen whose controls lie where it would, it takes the first of these that leaves them all free,
+    // each clear of a list's scroll bar: below the top bar, over the heading of a full screen; above the bottom bar;
+    // upright, over no more than a full screen's title, as on the transfer market, whose sorting buttons follow it;
+    // and below that title, as on the credits, whose foot stops above the hub's practice button.
     aside.spare = {
         {Place().inset(48, 0).top(124, belowTopBar), overTopBar},
-        {Place().inset(theme::margin, 0).bottom(124, theme::bottomBarHeight + theme::grid),
+        {Place().inset(48, 0).bottom(124, theme::bottomBarHeight + theme::grid),
          Place().width(688).bottom(124, theme::bottomBarHeight + theme::grid)},
         {Place().inset(theme::margin, 0).top(72, belowTopBar), overTopBar},
+        {Place().inset(48, 0).top(124, belowTopBar + theme::titleHeight + theme::grid), overTopBar},
     };
+    gatherWays(canvas, aside.ways);
     // The notices at the head of the screen make way for it where it comes to lie across them, as over the top bar of
     // the turned tactics board: it tells of something kept or lost, which a tip can wait for.
     for (ui::Image* headline : {&tip, &achievement})
         headline->object().get<GUIMakeWay>()->notices.push_back(plain.object());
+    // A refusal shares their place and waits likewise, but not for a menu, since it answers a tap in one.
+    warning.object().add<GUIMakeWay>().notices.push_back(plain.object());
 
     const std::string_view rewardIcon = Game_GlobalVar::gameZenithMode ? "local_drink" : "monetization_on";
     ui::Image& reward =
@@ -108,9 +133,6 @@ void careerNotices(Object& canvas)
     ui::Image& wait =
         notice(canvas, "Message_Wait", Place().centre(360, 104), g_ScreenSide::BOTTOM, "hourglass_top", theme::sky);
     label(wait, "Lumatype_Text", wording, theme::heading.left());
-
-    ui::Image& warning = notice(top, "Message_Warning", headline, g_ScreenSide::TOP, "priority_high", theme::coral);
-    label(warning, "Lumatype_Text", wording, theme::paragraph.left());
 }
 
 // These stay up during play, so they are small.
