@@ -118,6 +118,8 @@ std::string saveNewsText(const save::Tidings& tidings)
     case News::BackupFailed: return format("S_SaveNews_BackupFailed", placeOf(tidings));
     case News::CareerNotKept: return format("S_SaveNews_CareerNotKept", placeOf(tidings));
     case News::CareerBackupMoved: return format("S_SaveNews_CareerBackupMoved", placeOf(tidings));
+    case News::ExportFailed: return format("S_SaveNews_ExportFailed", placeOf(tidings));
+    case News::ImportFailed: return format("S_SaveNews_ImportFailed", placeOf(tidings));
     }
     return {};
 }

@@ -14,6 +14,25 @@
 #include <unordered_set>
 
 namespace record_check {
+namespace {
+
+Roster passed;
+
+}
+
+Roster rosterOf(const std::vector<MemberPtr>& squad)
+{
+    Roster ids;
+    for (const MemberPtr& member : squad)
+        if (member)
+            ids.insert(member->ID);
+    return ids;
+}
+
+const Roster& lastSquadPassed()
+{
+    return passed;
+}
 
 void squad(const std::vector<MemberPtr>& members)
 {
@@ -27,28 +46,25 @@ void squad(const std::vector<MemberPtr>& members)
             named.add(member->team, "a member");
     }
     named.requireKnown();
+    passed = std::move(ids);
 }
 
-bool isSquadKnown()
-{
-    return Soccer::teamPlayer && !Soccer::teamPlayer->squad.empty();
-}
-
-void positions(const std::vector<Position>& slots)
+void elevenOf(const std::vector<Position>& slots, const Roster& squad)
 {
     save::require(slots.empty() || std::ssize(slots) == Tactic::slots, "it has {} slots", slots.size());
     std::unordered_set<int> seen;
     for (const Position& slot : slots)
         save::require(seen.insert(slot.memberID).second, "member {} has two slots", slot.memberID);
-    if (slots.empty() || !isSquadKnown())
+    if (slots.empty() || squad.empty())
         return;
     // The eleven is looked up in the squad by id at the start: a slot whose member is not there is no eleven saved.
-    std::unordered_set<int> squad;
-    for (const MemberPtr& member : Soccer::teamPlayer->squad)
-        if (member)
-            squad.insert(member->ID);
     for (const Position& slot : slots)
         save::require(squad.contains(slot.memberID), "a slot names member {}, who is not in the squad", slot.memberID);
+}
+
+void positions(const std::vector<Position>& slots)
+{
+    elevenOf(slots, Soccer::teamPlayer ? rosterOf(Soccer::teamPlayer->squad) : Roster());
 }
 
 void tactics(const std::vector<TacticPtr>& list)

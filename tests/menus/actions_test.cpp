@@ -3,6 +3,9 @@
 #include "career/transfers.h"
 #include "engine/core/objects/stage.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/files.h"
+#include "engine/storage/xml.h"
+#include "engine/system/host.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label_3d.h"
 #include "menus/actions/continue_buttons.h"
@@ -21,11 +24,14 @@
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
 #include "shell/globals/identity.h"
+#include "shell/save/archive.h"
+#include "shell/save/backups.h"
 #include "shell/save/save_settings.h"
 #include "squad/member.h"
 #include "squad/position.h"
 #include "squad/team.h"
 #include "support/hub_fixture.h"
+#include "support/kill_at_change.h"
 
 using namespace GUI_Manager;
 using namespace GUI_OnClick;
@@ -118,6 +124,28 @@ TEST_F(MenuActions, PressingALessonsButtonEndsTheLessonCleanly)
         EXPECT_FALSE(isShown(overlay));
         EXPECT_EQ(Save_Settings::Load(), settings);
         EXPECT_TRUE(isDone);
+    }
+}
+
+TEST_F(MenuActions, ASquadShortOfElevenFilledWithYouthsIsSavedWholeOrNotAtAll)
+{
+    using Game_GlobalVar::saveFile;
+    Team& club = *Soccer::teamPlayer;
+    while (club.NumberValidPlayers() >= Team::firstEleven)
+        Transfers::playerSell(*std::ranges::find(club.squad, false, &Member::dummy));
+    const std::string before = storage::read(saveFile.path());
+
+    // Killed before each change to the disk in turn, the youths and their places in the eleven are there or not.
+    for (int change = 1;; ++change) {
+        const bool wasKilled = isKilledAtChange(change, OnClick_Match);
+        storage::finishWrites(save::journal(), {host::dataFolder(), save::keepFolder()});
+        EXPECT_EQ(save::inspectCareer(saveFile.path()), save::Soundness::Sound) << "killed before change " << change;
+        if (!wasKilled) {
+            const auto squad = xml::fromText<std::vector<MemberPtr>>(saveFile.read("SQUAD.xml"));
+            EXPECT_GE(std::ranges::count(squad, false, &Member::dummy), Team::firstEleven);
+            break;
+        }
+        storage::write(saveFile.path(), before);
     }
 }
 

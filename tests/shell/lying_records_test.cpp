@@ -14,6 +14,7 @@
 #include "shell/game_state.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
+#include "shell/save/export.h"
 #include "shell/save/news.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
@@ -56,6 +57,23 @@ int idOfNobody()
 void namingNobody(Slots& slots)
 {
     slots.at(3).memberID = idOfNobody();
+}
+
+/// The member whom the eleven's fifth slot names, sold: the squad and the eleven are saved without him.
+int sellStarter()
+{
+    const int id = Soccer::positionsList.at(4).memberID;
+    const auto starter =
+        std::ranges::find(Soccer::teamPlayer->squad, id, [](const MemberPtr& each) { return each->ID; });
+    EXPECT_NE(starter, Soccer::teamPlayer->squad.end());
+    Transfers::playerSell(*starter);
+    return id;
+}
+
+bool isInSquad(int id)
+{
+    return std::ranges::find(Soccer::teamPlayer->squad, id, [](const MemberPtr& each) { return each->ID; }) !=
+           Soccer::teamPlayer->squad.end();
 }
 
 /// A record of its own, written where the history is kept.
@@ -197,6 +215,60 @@ TEST_F(LyingRecords, AnArchiveWithASlotOfNobodyInTheSquadNeverReplacesTheBackup)
     EXPECT_FALSE(Game_GlobalFunc::ValidateZip());
     Soccer::backUpSoundArchives();
     EXPECT_TRUE(inBackup("POSITIONS.xml") == sound);
+}
+
+TEST_F(LyingRecords, AnArchiveIsJudgedBesideItsOwnSquadWhateverSquadIsInPlay)
+{
+    // Its eleven names a starter whom the squad in play has since sold: the file is as sound as when it was written.
+    ASSERT_EQ(save::inspectCareer(saveFile.backupPath()), save::Soundness::Sound);
+    const int sold = sellStarter();
+    ASSERT_FALSE(isInSquad(sold));
+    EXPECT_EQ(save::inspectCareer(saveFile.backupPath()), save::Soundness::Sound);
+    EXPECT_TRUE(Game_GlobalFunc::ValidateZip());
+
+    // A squad that lacks a member its eleven names is refused, though the squad in play has him and the eleven alone
+    // passed before beside the squad it was written with.
+    ASSERT_TRUE(reopenCareer());
+    ASSERT_TRUE(Game_GlobalFunc::ValidateZip());
+    const int starter = Soccer::positionsList.at(4).memberID;
+    saveFile.write("SQUAD.xml", changedEntry<Members>("SQUAD.xml", [starter](Members& squad) {
+                       std::erase_if(squad, [starter](const MemberPtr& each) { return each->ID == starter; });
+                   }));
+    ASSERT_TRUE(isInSquad(starter));
+    EXPECT_FALSE(Game_GlobalFunc::ValidateZip());
+}
+
+TEST_F(LyingRecords, AnExportWhoseElevenNamesAMemberSinceSoldIsImportedWhole)
+{
+    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
+    const std::filesystem::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    std::filesystem::rename(std::filesystem::directory_iterator(downloads)->path(), downloads / "SAVE_GAME.sav");
+    const int sold = sellStarter();
+
+    Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
+    EXPECT_EQ(log.count("save game not imported"), 0);
+    ASSERT_EQ(log.count("save game imported from download folder"), 1);
+    ASSERT_TRUE(awaitCareer());
+    EXPECT_TRUE(isInSquad(sold));
+    EXPECT_EQ(Soccer::positionsList.at(4).memberID, sold);
+    EXPECT_EQ(log.count("positions load error!"), 0);
+}
+
+TEST_F(LyingRecords, ASoundBackupWithAnotherSquadThanTheRefusedArchiveIsPlayedAndKept)
+{
+    const std::string soundEleven = inBackup("POSITIONS.xml");
+    const std::string soundSquad = inBackup("SQUAD.xml");
+    const int sold = sellStarter();
+    saveFile.write("POSITIONS.xml", changedEntry<Slots>("POSITIONS.xml", namingNobody));
+
+    ASSERT_TRUE(reopenCareer());
+    EXPECT_EQ(log.count("replacing with backup: "), 1);
+    EXPECT_EQ(log.count("positions load error!"), 0);
+    EXPECT_TRUE(isInSquad(sold));
+    EXPECT_EQ(Soccer::positionsList.at(4).memberID, sold);
+    EXPECT_TRUE(saveFile.read("POSITIONS.xml") == soundEleven);
+    EXPECT_TRUE(inBackup("POSITIONS.xml") == soundEleven);
+    EXPECT_TRUE(inBackup("SQUAD.xml") == soundSquad);
 }
 
 TEST_F(LyingRecords, AListWithAnEmptyPlaceIsJudgedAsItsTextReadsBack)

@@ -400,7 +400,7 @@ TEST_F(Saves, AnExportThatTheDiskRefusesIsTold)
     ExportSaveGameToAndroidDownloadFolder();
     storage::refuseCalls({});
     ASSERT_EQ(save::toldThisRun().size(), 1U);
-    EXPECT_EQ(save::toldThisRun().front().news, save::News::SaveFailed);
+    EXPECT_EQ(save::toldThisRun().front().news, save::News::ExportFailed);
     EXPECT_TRUE(save::toldThisRun().front().where.starts_with(GetAndroidDownloadFolder().string()));
 }
 

@@ -1,6 +1,7 @@
 #include "soak/trials.h"
 
 #include "career/calendar/fixtures.h"
+#include "career/transfers.h"
 #include "driver/eyes.h"
 #include "driver/hands.h"
 #include "driver/lessons.h"
@@ -19,6 +20,7 @@
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
 #include "squad/member.h"
+#include "squad/position.h"
 #include "squad/team.h"
 
 #include <fmt/format.h>
@@ -271,6 +273,9 @@ public:
             growPastTheReadLimit(folder, below(4) == 0 ? settingsArchive : careerArchive);
     }
 
+    /// A lie in the first eleven alone.
+    void lieInTheEleven(const fs::path& folder) { tellLie(folder, "POSITIONS.xml"); }
+
     /// Leaves every entry of the archives whole, but makes the record of the one at that turn no XML at all. Every
     /// other round, the career has no backup; or its backup has a lesser record of its own spoilt, and is still a
     /// career that plays.
@@ -409,11 +414,12 @@ private:
     }
 
     /// Makes one record of the career lie while it still parses, and now and then makes its backup that archive too.
-    void tellLie(const fs::path& folder)
+    /// In that entry, or in any.
+    void tellLie(const fs::path& folder, const std::string& only = {})
     {
         const std::string bytes = storage::read(folder / careerArchive);
         const storage::ZipReader reader(bytes, passwordOf(careerArchive));
-        storage::ZipEntry entry{reader.names().at(below(reader.names().size()))};
+        storage::ZipEntry entry{only.empty() ? reader.names().at(below(reader.names().size())) : only};
         entry.content = reader.extract(entry.name);
         const int kind = below(6);
         if (kind == 5) {
@@ -820,12 +826,31 @@ void playNextMatch(std::string_view career)
         throw driver::Failure(fmt::format("{} did not move on with its next match: {}", career, before));
 }
 
+/// A starter sold at the hub, as a player may after the week's backup: the archive's squad and eleven are then no
+/// longer the backup's, and the backup must still be judged by its own.
+void sellAStarter(const Snapshot& snapshot, const fs::path& scratch, std::uint64_t seed)
+{
+    inNewProcess([&] {
+        resume(scratch, snapshot.isLeagueCareer, seed);
+        if (Soccer::State == Football::Game_State::PRACTICE && std::ssize(Soccer::positionsList) > 4) {
+            const std::vector<MemberPtr>& squad = Soccer::teamPlayer->squad;
+            const int id = Soccer::positionsList[4].memberID;
+            if (const auto starter = std::ranges::find(squad, id, [](const MemberPtr& each) { return each->ID; });
+                starter != squad.end())
+                Transfers::playerSell(*starter);
+        }
+        stage::quit();
+    });
+}
+
 /// The start and the first week of the damaged career, with what they must not do.
 /// The saves before the damage.
 struct Before {
     bool hasCareerBackup = false;
     std::string careerBackup;
     std::vector<std::string_view> lessons; ///< Those that the settings' backup had learnt, in order.
+    /// A starter was sold after the career's backup, so that its squad and eleven are no longer the archive's.
+    bool isStarterSold = false;
 };
 
 Before lookBefore(const fs::path& folder)
@@ -886,6 +911,10 @@ void playDamaged(const Snapshot& snapshot, const fs::path& scratch, const fs::pa
     if (remade && hasCareerBackup && vandal.hasSpared(careerArchive) && !(isChoosing && isStuckTold))
         throw driver::Failure(remade->saveFile() + " made anew, while a sound backup of the career existed");
     // Only the career's own entries decide what is read, and each that cannot be read falls back alone.
+    // The backup's eleven names the starter sold since: beside its own squad it is sound, and is played.
+    if (before.isStarterSold && save::positions.corruptBackup && hasCareerBackup &&
+        vandal.hasSparedBackup(careerArchive))
+        throw driver::Failure("the first eleven made anew, while the backup held one sound beside its own squad");
     if (remade && !isChoosing && vandal.harm() == Harm::ExtraEntry)
         throw driver::Failure(fmt::format("{} made anew, while the archive only had {} besides", remade->saveFile(),
                                           vandal.damagedEntry()));
@@ -1136,7 +1165,12 @@ void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
 {
     const Snapshot& snapshot = restore(seed, scratch, snapshots);
     const fs::path folder = snapshot.isLeagueCareer ? scratch / "league" : scratch;
-    const Before before = lookBefore(folder);
+    // Every eighth league career sells a starter after its backup, and then its eleven lies.
+    const bool isSoldSinceTheBackup = seed % 8 == 3 && snapshot.isLeagueCareer;
+    if (isSoldSinceTheBackup)
+        sellAStarter(snapshot, scratch, seed);
+    Before before = lookBefore(folder);
+    before.isStarterSold = isSoldSinceTheBackup;
 
     // Each process notes why it failed, so that the failure is told with the damage that led to it.
     const fs::path why = scratch.string() + ".failure";
@@ -1166,7 +1200,9 @@ void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
 
     // Every third trial goes on to the next record in turn.
     Vandal vandal(~seed, snapshot, snapshots);
-    if (seed % 3 == 0)
+    if (isSoldSinceTheBackup)
+        vandal.lieInTheEleven(folder);
+    else if (seed % 3 == 0)
         vandal.spoilRecord(folder, seed / 3);
     else
         vandal.damage(folder);

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -113,6 +114,14 @@ void refuseASettingsSave(const fs::path& scratch)
     storage::refuseCalls({});
 }
 
+/// Without the exports of the career: one that failed and was told is not the career's loss.
+Records withoutExports(Records records)
+{
+    std::erase_if(records,
+                  [](const auto& record) { return record.first.find("Download/SAVE_GAME_") != std::string::npos; });
+    return records;
+}
+
 /// The file that a record of `backupsNow` belongs to, named as its live record: an archive, or a keep file.
 std::string backedUpFile(const std::string& name)
 {
@@ -129,13 +138,20 @@ Records withTimeOf(Records resumed, const Records& reference)
     const auto field = [](std::string_view name) { return std::regex(fmt::format("<{0}>([^<]*)</{0}>", name)); };
     static const std::regex timePlayed = field("timePlayed"), settled = field("setting_FPS_Check"),
                             quality = field("setting_DrawQuality");
+    // A time that is no number is left as it is, for the comparison to report.
+    const auto seconds = [](const std::string& text) {
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+    };
     for (auto& [name, content] : resumed) {
         if (!reference.contains(name))
             continue;
         const std::string& other = reference.at(name);
         std::smatch mine, theirs;
         if (name.ends_with("ANALYTICS.xml") && std::regex_search(content, mine, timePlayed) &&
-            std::regex_search(other, theirs, timePlayed) && std::stod(mine[1].str()) >= std::stod(theirs[1].str()))
+            std::regex_search(other, theirs, timePlayed) && seconds(mine[1].str()) && seconds(theirs[1].str()) &&
+            *seconds(mine[1].str()) >= *seconds(theirs[1].str()))
             content = std::regex_replace(content, timePlayed, theirs[0].str());
         if (name.ends_with("SAVE_SETTINGS.xml") && std::regex_search(content, mine, settled) && mine[1] == "true" &&
             std::regex_search(other, theirs, settled) && theirs[1] == "false") {
@@ -203,7 +219,7 @@ public:
     {
         std::error_code ignored;
         for (const std::string_view what :
-             {"kept", "kept.records", "seen", "whole", "counts", "backups", "before", "saved", "records"})
+             {"kept", "kept.records", "seen", "unexported", "whole", "counts", "backups", "before", "saved", "records"})
             fs::remove_all(besides(scratch_, what), ignored);
     }
 
@@ -250,6 +266,23 @@ public:
                 scratch_, seed_);
             unplayed_ = Reference{resumeAndRecord(step_, scratch_, seed_), references_.back().backups, {}};
         }
+        if (step_.forgo) {
+            // A refused change that was told may leave the step out: the career plays on as it was.
+            start_.restore(scratch_);
+            runGame(
+                [&](const fs::path& folder, std::uint64_t launchSeed) {
+                    resume(folder, step_.isLeagueCareer, launchSeed);
+                    playPhases(step_, step_.phases.size() - 1);
+                    step_.forgo(step_.phases.back());
+                    writeRecords(besides(folder, "saved"), onDisk(folder));
+                    playOn();
+                    writeRecords(besides(folder, "backups"), backupsNow(folder));
+                },
+                scratch_, seed_);
+            const Records kept = readRecords(besides(scratch_, "backups"));
+            const Records saved = readRecords(besides(scratch_, "saved"));
+            references_.insert(references_.end() - 1, {resumeAndRecord(step_, scratch_, seed_), kept, saved});
+        }
         whole_ = readRecords(besides(scratch_, "whole"));
         std::ifstream in(besides(scratch_, "counts"));
         for (int& count : counts)
@@ -263,12 +296,15 @@ public:
     {
         start_.restore(scratch_);
         const fs::path kept = besides(scratch_, "kept"), note = besides(scratch_, "seen");
+        const fs::path unexported = besides(scratch_, "unexported");
         fs::remove_all(kept);
         fs::remove(note);
+        fs::remove(unexported);
         try {
             runGame(
                 [&](const fs::path& folder, std::uint64_t launchSeed) {
                     std::vector<std::string> seen;
+                    bool isStuck = false;
                     resume(folder, step_.isLeagueCareer, launchSeed);
                     const int toldAtStart = toldNow();
                     int counted = 0;
@@ -281,17 +317,23 @@ public:
                     try {
                         playPhases(step_, step_.phases.size());
                     } catch (const std::exception& stuck) {
+                        isStuck = true;
                         seen.push_back(
                             fmt::format("the step could not be played on the refusing disk: {}", stuck.what()));
                     }
                     storage::refuseCalls({});
+                    if (std::any_of(save::toldThisRun().begin() + toldAtStart, save::toldThisRun().end(),
+                                    [](const save::Tidings& told) { return told.news == save::News::ExportFailed; }))
+                        std::ofstream(besides(folder, "unexported"));
                     const std::vector<std::string> lost = differences(onDisk(folder), whole_, step_);
                     if (!lost.empty() && toldNow() == toldAtStart)
                         seen.push_back(fmt::format("the step was not saved whole and the player was not told; the disk "
                                                    "differs in\n    {}",
                                                    fmt::join(lost, "\n    ")));
                     writeRecords(besides(folder, "before"), onDisk(folder));
-                    if (seen.empty()) {
+                    // A failure that was not told is one fault; the player still plays on, and the relaunch is judged
+                    // against the references, which all played on.
+                    if (!isStuck) {
                         try {
                             playOn();
                         } catch (const std::exception& stuck) {
@@ -344,9 +386,12 @@ public:
             candidates.push_back(&reference);
         if (unplayed_)
             candidates.push_back(&*unplayed_);
+        const bool isUnexported = fs::exists(unexported);
+        if (isUnexported)
+            resumed = withoutExports(std::move(resumed));
         for (const Reference* reference : candidates) {
-            std::vector<std::string> lines =
-                differences(withTimeOf(resumed, reference->resumed), reference->resumed, step_);
+            const Records theirs = isUnexported ? withoutExports(reference->resumed) : reference->resumed;
+            std::vector<std::string> lines = differences(withTimeOf(resumed, theirs), theirs, step_);
             if (nearest == nullptr || lines.size() < closest.size()) {
                 closest = std::move(lines);
                 nearest = reference;

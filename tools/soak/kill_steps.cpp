@@ -1,6 +1,7 @@
 #include "soak/kill_steps.h"
 
 #include "career/achievements.h"
+#include "career/transfers.h"
 #include "driver/commands.h"
 #include "driver/eyes.h"
 #include "driver/hands.h"
@@ -8,12 +9,16 @@
 #include "driver/monkey.h"
 #include "driver/staging.h"
 #include "engine/storage/files.h"
+#include "engine/storage/xml.h"
 #include "engine/system/host.h"
 #include "match/match.h"
 #include "shell/game_state.h"
+#include "shell/save/archive.h"
 #include "shell/save/export.h"
+#include "shell/save/news.h"
 #include "shell/save/save_data.h"
 #include "squad/member.h"
+#include "squad/position.h"
 #include "squad/team.h"
 
 #include <algorithm>
@@ -135,6 +140,40 @@ void offerACareerToImport(const fs::path& archive)
     fs::create_directories(Game_GlobalFunc::GetAndroidDownloadFolder());
     fs::copy_file(archive, Game_GlobalFunc::GetAndroidDownloadFolder() / "SAVE_GAME.sav",
                   fs::copy_options::overwrite_existing);
+}
+
+/// The starter of the eleven's fifth place sold: a career saved before the sale still names him in its eleven.
+void sellAStarter()
+{
+    const std::vector<MemberPtr>& squad = Soccer::teamPlayer->squad;
+    const int id = Soccer::positionsList.at(4).memberID;
+    const auto starter = std::ranges::find(squad, id, [](const MemberPtr& member) { return member->ID; });
+    if (starter == squad.end())
+        throw driver::Failure(fmt::format("the eleven names member {}, whom the squad lacks", id));
+    Transfers::playerSell(*starter);
+}
+
+/// The import from the debug buttons, which must continue the career offered, whatever the open one has done since.
+void importTheOffer()
+{
+    const fs::path offer = Game_GlobalFunc::GetAndroidDownloadFolder() / "SAVE_GAME.sav";
+    const auto tapImport =
+        script({"tap Button_Top_Settings", "tap Button_Debug_ImportSaveGame", "until PRACTICE", "wait 1"});
+    // With nothing offered, the tap imports nothing, and the career plays on as it was.
+    if (!fs::exists(offer))
+        return tapImport();
+    const auto offered = xml::fromText<Save_Data>(Game_GlobalVar::saveFile.open(offer).extract("SAVE_DATA.xml"));
+    const auto timesRefused = [] {
+        return std::ranges::count(save::toldThisRun(), save::News::ImportFailed, &save::Tidings::news);
+    };
+    const auto refusedBefore = timesRefused();
+    tapImport();
+    // An import that the disk refused, and that the player was told of, leaves the career as it was.
+    const bool isRefused = timesRefused() > refusedBefore;
+    if (!isRefused && (Soccer::saveData.seasonNum != offered.seasonNum || Soccer::saveData.weekNum != offered.weekNum))
+        throw driver::Failure(fmt::format("the import left the career in season {} week {}, not the offered {} {}",
+                                          Soccer::saveData.seasonNum, Soccer::saveData.weekNum, offered.seasonNum,
+                                          offered.weekNum));
 }
 
 /// A club of the fifth tier has nothing to spend.
@@ -362,11 +401,21 @@ std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots)
         {.name = "an import",
          .isLeagueCareer = true,
          .snapshot = secondWeek,
-         .prepare = [furtherOn] { offerACareerToImport(furtherOn); },
+         .prepare =
+             [furtherOn] {
+                 sellAStarter();
+                 offerACareerToImport(furtherOn);
+             },
          // The debug mode, which the import's button needs, saves the squad and the settings as it opens.
-         .phases = {script(withDebugMode({"wait 1"})),
-                    script(
-                        {"tap Button_Top_Settings", "tap Button_Debug_ImportSaveGame", "until PRACTICE", "wait 1"})}},
+         .phases = {script(withDebugMode({"wait 1"})), importTheOffer},
+         .forgo =
+             [](const std::function<void()>& lastPhase) {
+                 const fs::path offered = Game_GlobalFunc::GetAndroidDownloadFolder() / "SAVE_GAME.sav";
+                 const fs::path apart = offered.string() + ".apart";
+                 fs::rename(offered, apart);
+                 lastPhase();
+                 fs::rename(apart, offered);
+             }},
         // The trophy cabinet is a file of the match's step: written in play, a kill would leave it ahead of the career.
         {.name = "a trophy earned in play",
          .isLeagueCareer = true,

@@ -23,6 +23,9 @@ struct KillStep {
     std::vector<std::function<void()>> phases;
     /// Records that the resumed game may make anew by its own draws: each is judged by `isDrawnAlike`.
     std::vector<std::string> drawnRecords;
+    /// Plays the last phase with nothing for its change to work on, as when that change fails and is told: the career
+    /// stays as it was, after the same frames. None if a failure there may not leave the step out.
+    std::function<void(const std::function<void()>& lastPhase)> forgo;
 };
 
 /// The steps, in the order that the seeds take them.

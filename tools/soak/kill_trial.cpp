@@ -83,13 +83,15 @@ Records recordsNow(const fs::path& scratch)
         if (file.is_regular_file() && extension != ".old" && extension != ".sav" && extension != ".tmp")
             records[file.path().lexically_relative(scratch).string()] = storage::read(file.path());
     }
-    // An export is kept too, judged by the career that it holds: each write of an archive encrypts it afresh, so a
-    // copy made after another save of the same career differs in its bytes. An aside left there is a stray.
+    // An export is kept too, judged by what it holds: each writing of an archive draws its encryption and stamps its
+    // entries anew. An aside left there is a stray.
     std::error_code absent;
     for (const fs::directory_entry& file : fs::directory_iterator(Game_GlobalFunc::GetAndroidDownloadFolder(), absent))
-        if (file.is_regular_file() && file.path().extension() != ".tmp")
+        if (file.is_regular_file() && file.path().extension() == ".sav")
             addArchive(records, Game_GlobalVar::saveFile, file.path(),
                        file.path().lexically_relative(scratch).string());
+        else if (file.is_regular_file() && file.path().extension() != ".tmp")
+            records[file.path().lexically_relative(scratch).string()] = storage::read(file.path());
     return records;
 }
 

@@ -15,6 +15,7 @@
 #include "screens/visibility.h"
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
+#include "shell/save/batch.h"
 #include "shell/save/save_data.h"
 #include "squad/line_up.h"
 #include "squad/member.h"
@@ -40,6 +41,8 @@ void endTournamentStage()
 
 void fillSquadWithYouths(Team& team)
 {
+    // Each youth's place in the eleven is saved as he joins: the squad that has him goes to disk with it.
+    const save::Batch batch;
     while (team.NumberValidPlayers() < Team::firstEleven) {
         const MemberPtr youth = Team::CreatePlayer(stopgapQuality, true);
         youth->initQuality_Start();

@@ -61,27 +61,55 @@ std::size_t Archive::sizeOf(const std::string& name) const
     return held ? held->content.size() : storage::ZipReader(baseBytes(), password()).sizeOf(name);
 }
 
-void Archive::checkEntry(const std::string& name, std::string_view content) const
+void Archive::checkEntry(const std::string& name, std::string_view content, const SameFile& sameFile) const
 {
-    const std::size_t fingerprint = std::hash<std::string_view>{}(content);
+    std::size_t fingerprint = std::hash<std::string_view>{}(content);
+    const std::string* beside = nullptr;
+    // A verdict beside one entry vouches for no other: the pair is what was judged.
+    if (const std::string_view other = description_.judgedBeside ? description_.judgedBeside(name) : "";
+        !other.empty()) {
+        beside = sameFile(other);
+        const std::size_t besideFingerprint = beside ? std::hash<std::string_view>{}(*beside) : 0x5eedu;
+        fingerprint ^= besideFingerprint + 0x9e3779b97f4a7c15u + (fingerprint << 6) + (fingerprint >> 2);
+    }
     if (const auto known = loadable_.find(name); known != loadable_.end() && known->second == fingerprint)
         return;
-    description_.checkEntry(name, content);
-    remember(name, content);
+    description_.checkEntry(name, content, beside);
+    remember(name, fingerprint);
+}
+
+void Archive::checkEntry(const std::string& name, std::string_view content) const
+{
+    std::string own;
+    checkEntry(name, content, [&](std::string_view other) -> const std::string* {
+        try {
+            if (const std::string entry(other); contains(entry)) {
+                own = read(entry);
+                return &own;
+            }
+        } catch (const storage::Error&) {
+        }
+        return nullptr;
+    });
 }
 
 void Archive::noteLoadable(const std::string& name, std::string_view content)
 {
-    remember(name, content);
+    if (description_.noteMade)
+        description_.noteMade(name, content);
+    if (description_.judgedBeside && !description_.judgedBeside(name).empty())
+        loadable_.erase(name);
+    else
+        remember(name, std::hash<std::string_view>{}(content));
 }
 
-void Archive::remember(const std::string& name, std::string_view content) const
+void Archive::remember(const std::string& name, std::size_t fingerprint) const
 {
     // What passed only in part may yet be refused once it can be judged whole.
     if (description_.isJudgingWhole && !description_.isJudgingWhole())
         loadable_.erase(name);
     else
-        loadable_[name] = std::hash<std::string_view>{}(content);
+        loadable_[name] = fingerprint;
 }
 
 void Archive::write(std::string name, std::string content, Lock lock)

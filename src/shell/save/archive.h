@@ -2,6 +2,7 @@
 
 #include "engine/storage/zip.h"
 
+#include <functional>
 #include <unordered_map>
 
 namespace save {
@@ -25,11 +26,17 @@ public:
         std::string_view rebuildOperation; ///< For the log.
         void (*saveEveryRecord)();
         /// Throws unless the entry of that name reads back as the record it holds. One that no record owns passes.
-        void (*checkEntry)(std::string_view name, std::string_view content);
+        /// `beside` is the content of the entry that `judgedBeside` names in the same file, or null.
+        void (*checkEntry)(std::string_view name, std::string_view content, const std::string* beside);
         /// Whether an entry that passes now has been judged whole, and so is known to load from then on. Until the
-        /// career's teams and the user's squad have been read, the names and members in the career's records are not
-        /// held to them. Null for always.
+        /// career's teams have been read, the names in the career's records are not held to them. Null for always.
         bool (*isJudgingWhole)() = nullptr;
+        /// Told of an entry's content that has just been made from a record in memory that passed its check. Null for
+        /// none.
+        void (*noteMade)(std::string_view name, std::string_view content) = nullptr;
+        /// The entry of the same file that an entry is judged beside, or nothing: the eleven beside the squad it names
+        /// its members from. Null for none.
+        std::string_view (*judgedBeside)(std::string_view name) = nullptr;
     };
 
     explicit Archive(Description description) : description_(description) {}
@@ -44,10 +51,17 @@ public:
     std::string read(const std::string& name, Lock lock = Lock::Password) const;
     /// The length of an entry's content; 0 when there is none.
     std::size_t sizeOf(const std::string& name) const;
-    /// Throws unless an entry's content, read out of the file, loads as its record.
+    /// The content of an entry of one file, found by its name in either case; null when it is not there or cannot be
+    /// read out.
+    using SameFile = std::function<const std::string*(std::string_view name)>;
+    /// Throws unless an entry's content, read out of a file, loads as its record beside the other entries of that
+    /// file.
+    void checkEntry(const std::string& name, std::string_view content, const SameFile& sameFile) const;
+    /// The same, beside this archive's own entries.
     void checkEntry(const std::string& name, std::string_view content) const;
     /// Content that has just been made from a record in memory that passed its check, and so loads: checks need not
-    /// read it again.
+    /// read it again. One that is judged beside another entry is judged again with the file it goes into, since the
+    /// other may not be what the record in memory was held to.
     void noteLoadable(const std::string& name, std::string_view content);
 
     /// Adds or replaces an entry; a missing archive is rebuilt around it. A failure is logged and leaves the file as
@@ -76,7 +90,7 @@ public:
 
 private:
     const storage::ZipEntry* findHeld(const std::string& name) const;
-    void remember(const std::string& name, std::string_view content) const;
+    void remember(const std::string& name, std::size_t fingerprint) const;
     /// The archive that the held entries go into: the file, or nothing while it is missing or being replaced.
     std::string baseBytes() const;
     std::string password() const;
@@ -84,7 +98,8 @@ private:
     void remake();
 
     Description description_;
-    /// For each entry, a fingerprint of the content that it was last known to load with.
+    /// For each entry, a fingerprint of the content that it was last known to load with, and of the entry it was
+    /// judged beside.
     mutable std::unordered_map<std::string, std::size_t> loadable_;
     std::vector<storage::ZipEntry> held_;
     /// By a batch.

@@ -21,6 +21,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -50,7 +51,8 @@ const Owner careerOwners[] = {
              Soccer::currentLeague->Save();
      },
      loadAs<League::Teams, record_check::league>},
-    {save::positions, Position::Save, loadAs<std::vector<Position>, record_check::positions>},
+    // Held to the squad beside it (checkCareerEntry).
+    {save::positions, Position::Save, nullptr},
     {save::tactics, Tactic::Save, loadAs<std::vector<TacticPtr>, record_check::tactics>},
     {save::squad,
      [] {
@@ -77,12 +79,48 @@ void saveCareerRecords()
         ownerOf(each.record).save();
 }
 
-void checkCareerEntry(std::string_view name, std::string_view content)
+/// The squad whose ids the eleven was last held to, by a fingerprint of its text.
+struct KnownSquad {
+    std::size_t fingerprint = 0;
+    record_check::Roster roster;
+};
+std::optional<KnownSquad> knownSquad;
+
+void noteSquad(std::string_view text, const record_check::Roster& roster)
 {
+    knownSquad = {std::hash<std::string_view>{}(text), roster};
+}
+
+/// The roster of the squad whose text that is, or none when it is no squad: that entry is refused on its own, and the
+/// eleven beside it is then held to no members. A squad made from the one in memory, or judged already, is not read.
+record_check::Roster squadIn(const std::string* text)
+{
+    if (!text)
+        return {};
+    if (knownSquad && knownSquad->fingerprint == std::hash<std::string_view>{}(*text))
+        return knownSquad->roster;
+    record_check::Roster roster;
+    try {
+        roster = record_check::rosterOf(xml::fromText<std::vector<MemberPtr>>(*text));
+    } catch (const std::exception&) {
+    }
+    noteSquad(*text, roster);
+    return roster;
+}
+
+void checkCareerEntry(std::string_view name, std::string_view content, const std::string* beside)
+{
+    // The start looks the eleven's members up in the squad that it loads from the same file, whatever squad is in
+    // play while the file is judged.
+    if (save::positions.isEntry(name))
+        return record_check::elevenOf(save::parseRecord<std::vector<Position>>(content), squadIn(beside));
     if (const auto owner =
             std::ranges::find_if(careerOwners, [&](const Owner& each) { return each.record.isEntry(name); });
-        owner != std::end(careerOwners))
+        owner != std::end(careerOwners)) {
         owner->load(content);
+        if (save::squad.isEntry(name))
+            noteSquad(content, record_check::lastSquadPassed());
+    }
 }
 
 }
@@ -95,7 +133,18 @@ save::Archive Game_GlobalVar::saveFile({
     .rebuildOperation = "ReSaveAll",
     .saveEveryRecord = saveCareerRecords,
     .checkEntry = checkCareerEntry,
-    .isJudgingWhole = [] { return record_check::areTeamsKnown() && record_check::isSquadKnown(); },
+    .isJudgingWhole = record_check::areTeamsKnown,
+    // A squad's text made from one that has just passed its check is that squad.
+    .noteMade =
+        [](std::string_view name, std::string_view content) {
+            if (save::squad.isEntry(name))
+                noteSquad(content, record_check::lastSquadPassed());
+        },
+    .judgedBeside =
+        [](std::string_view name) {
+            static const std::string squad = save::squad.saveFile();
+            return save::positions.isEntry(name) ? std::string_view(squad) : std::string_view();
+        },
 });
 
 save::Archive Game_GlobalVar::saveSettingsFile({
@@ -106,7 +155,7 @@ save::Archive Game_GlobalVar::saveSettingsFile({
     .rebuildOperation = "ReSaveAllSettings",
     .saveEveryRecord = [] { Soccer::saveSettings.Save(); },
     .checkEntry =
-        [](std::string_view name, std::string_view content) {
+        [](std::string_view name, std::string_view content, const std::string*) {
             if (save::settings.isEntry(name))
                 loadAs<Save_Settings, Save_Settings::check>(content);
         },

@@ -69,6 +69,13 @@ Inspection inspect(const save::Archive& archive, const std::filesystem::path& pa
         return found;
     }
 
+    // Read out first, so that each is judged beside the others of this file, and never beside the records in memory.
+    struct Entry {
+        std::string name;
+        const save::Record* owner;
+        std::string content;
+    };
+    std::vector<Entry> entries;
     for (const std::string& name : names) {
         const auto owner = std::ranges::find_if(records, [&](const save::Record* each) { return each->isEntry(name); });
         if (owner == records.end() || found.has(**owner))
@@ -84,19 +91,25 @@ Inspection inspect(const save::Archive& archive, const std::filesystem::path& pa
         }
         Debug_Log::Out(2, "Game_GlobalFunc.{}: Attempting to extract: {}", operation, name);
         try {
-            const std::string content = reader->extract(name);
-            // A record that does not load would be lost at the next start, and its backup with it.
-            try {
-                archive.checkEntry(name, content);
-            } catch (const std::exception& error) {
-                Debug_Log::Out(5, RED, "Game_GlobalFunc.{}: {} does not load! error = {}, path = {}", operation, name,
-                               error.what(), path.string());
-                found.unloadable.push_back(*owner);
-            }
+            entries.push_back({name, *owner, reader->extract(name)});
         } catch (const storage::Error& error) {
             Debug_Log::Out(5, RED, "Game_GlobalFunc.{}: Zip is corrupted! error = {}, path = {}", operation,
                            error.what(), path.string());
             found.unloadable.push_back(*owner);
+        }
+    }
+    const save::Archive::SameFile sameFile = [&](std::string_view name) -> const std::string* {
+        const auto entry = std::ranges::find_if(entries, [&](const Entry& each) { return each.owner->isEntry(name); });
+        return entry == entries.end() ? nullptr : &entry->content;
+    };
+    for (const Entry& entry : entries) {
+        // A record that does not load would be lost at the next start, and its backup with it.
+        try {
+            archive.checkEntry(entry.name, entry.content, sameFile);
+        } catch (const std::exception& error) {
+            Debug_Log::Out(5, RED, "Game_GlobalFunc.{}: {} does not load! error = {}, path = {}", operation, entry.name,
+                           error.what(), path.string());
+            found.unloadable.push_back(entry.owner);
         }
     }
     return found;

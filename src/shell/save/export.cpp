@@ -33,7 +33,22 @@ void replaceCareerBy(const std::filesystem::path& source)
         throw storage::Error("the archive is damaged");
     if (!xml::fromText<Save_Data>(saveFile.open(source).extract(save::career.saveFile())).matchesGame())
         throw storage::Error("the career belongs to another game");
-    storage::copy(source, saveFile.path());
+    const bool wasCarried = !storage::isOnDisk(saveFile.path());
+    const std::string played = wasCarried ? storage::read(saveFile.path()) : std::string();
+    try {
+        storage::copy(source, saveFile.path());
+    } catch (const storage::Error&) {
+        // Refused beside a step that could not be saved, the copy would be carried with that step, and put in place
+        // under the career played on: the career's file is given back what the step holds of it.
+        if (wasCarried && !storage::isOnDisk(saveFile.path())) {
+            try {
+                storage::write(saveFile.path(), played);
+            } catch (const storage::Error& error) {
+                Debug_Log::Out(4, Debug_Log::ORANGE, "{}: error = {}", importing, error.what());
+            }
+        }
+        throw;
+    }
     // What stood there could not be replaced earlier in this run; it has been now.
     save::noteCareerReplaced();
 }
@@ -55,10 +70,11 @@ void ExportSaveGameToAndroidDownloadFolder()
         storage::copy(saveFile.path(), destination);
         Debug_Log::Out(4, Debug_Log::GREEN, "{}: save game exported to download folder = {}", exporting,
                        destination.string());
+        save::noteWritten(save::News::ExportFailed);
     } catch (const storage::Error& error) {
         // The player asked for the copy, and would otherwise look for it in vain.
         Debug_Log::Out(4, Debug_Log::RED, "{}: error = {}", exporting, error.what());
-        save::tell(save::News::SaveFailed, 0, destination.string());
+        save::tell(save::News::ExportFailed, 0, destination.string());
     }
 }
 
@@ -74,9 +90,11 @@ void ImportSaveGameFromAndroidDownloadFolder()
         replaceCareerBy(source);
     } catch (const std::runtime_error& error) {
         Debug_Log::Out(4, Debug_Log::RED, "{}: save game not imported, error = {}", importing, error.what());
+        save::tell(save::News::ImportFailed, 0, source.string());
         return;
     }
     Debug_Log::Out(4, Debug_Log::GREEN, "{}: save game imported from download folder = {}", importing, source.string());
+    save::noteWritten(save::News::ImportFailed);
     Soccer::Restart(fmt::format("{}: save game imported - RESTARTING", importing), true);
 }
 

@@ -25,6 +25,8 @@ enum class News {
                        ///< undone.
     CareerNotKept,     ///< The career's file at `where` cannot be read: it is left, and a new career is not kept.
     CareerBackupMoved, ///< The career's backup cannot be read, and is kept at `where`, apart from a new career.
+    ExportFailed,      ///< The career could not be exported to `where`; the career itself stands as saved.
+    ImportFailed,      ///< The career at `where` could not be imported; the career played stays as it was.
 };
 
 struct Tidings {

@@ -34,9 +34,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <optional>
-#include <tuple>
-#include <unordered_set>
 
 using Debug_Log::ORANGE;
 using Debug_Log::RED;

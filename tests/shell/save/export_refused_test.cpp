@@ -1,0 +1,118 @@
+// An export or an import that the disk refuses is told, and leaves the career played as it was.
+
+#include "driver/monkey.h"
+#include "engine/storage/files.h"
+#include "shell/globals/global_vars.h"
+#include "shell/save/archive.h"
+#include "shell/save/batch.h"
+#include "shell/save/export.h"
+#include "shell/save/news.h"
+#include "shell/save/save_data.h"
+#include "support/log_capture.h"
+#include "support/reopening.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+using Game_GlobalVar::saveFile;
+using save::News;
+namespace fs = std::filesystem;
+
+namespace {
+
+long timesTold(News news)
+{
+    return std::ranges::count(save::toldThisRun(), news, &save::Tidings::news);
+}
+
+/// The disk refuses to open any file for writing in that folder, as a full or failing one would.
+void refuseOpeningIn(const fs::path& folder)
+{
+    storage::refuseCalls([folder](storage::Call call, const fs::path& file) {
+        return call == storage::Call::Open && file.parent_path() == folder ? EIO : 0;
+    });
+}
+
+class ACareerCopied : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        driver::staging::openHub(1);
+        playFirstWeek();
+        Soccer::saveData.cash += 1234;
+        Soccer::saveData.Save();
+        cash = Soccer::saveData.cash;
+    }
+    void TearDown() override { storage::refuseCalls({}); }
+
+    LogCapture log;
+    int cash = 0;
+};
+
+TEST_F(ACareerCopied, ByAnExportThatTheDiskRefusesIsToldAndTheNextExportWorks)
+{
+    const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    refuseOpeningIn(downloads);
+    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
+    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
+    EXPECT_EQ(timesTold(News::ExportFailed), 1);
+    ASSERT_FALSE(fs::exists(downloads) && !fs::is_empty(downloads));
+
+    storage::refuseCalls({});
+    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
+    ASSERT_EQ(std::distance(fs::directory_iterator(downloads), {}), 1);
+    EXPECT_EQ(storage::read(fs::directory_iterator(downloads)->path()), storage::read(saveFile.path()));
+    // Once one has worked, a failure is news again.
+    refuseOpeningIn(downloads);
+    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
+    EXPECT_EQ(timesTold(News::ExportFailed), 2);
+
+    storage::refuseCalls({});
+    ASSERT_TRUE(reopenCareer());
+    EXPECT_EQ(Soccer::saveData.cash, cash);
+}
+
+TEST_F(ACareerCopied, ByAnImportThatTheDiskRefusesIsToldAndTheCareerPlayedStays)
+{
+    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
+    const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    fs::rename(fs::directory_iterator(downloads)->path(), downloads / "SAVE_GAME.sav");
+    ++Soccer::saveData.cash;
+    Soccer::saveData.Save();
+
+    refuseOpeningIn(saveFile.path().parent_path());
+    Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
+    storage::refuseCalls({});
+    EXPECT_EQ(timesTold(News::ImportFailed), 1);
+    EXPECT_EQ(log.count("save game imported from download folder"), 0);
+    EXPECT_EQ(Save_Data::Load().cash, cash + 1);
+    ASSERT_TRUE(reopenCareer());
+    EXPECT_EQ(Soccer::saveData.cash, cash + 1);
+}
+
+TEST_F(ACareerCopied, ByAnImportRefusedBesideAStepStillCarriedIsNotCarriedOnUnderTheCareerPlayed)
+{
+    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
+    const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    fs::rename(fs::directory_iterator(downloads)->path(), downloads / "SAVE_GAME.sav");
+
+    // A week that the disk refuses is carried, to go out with the next save that can be written.
+    refuseOpeningIn(saveFile.path().parent_path());
+    {
+        const save::Batch week;
+        ++Soccer::saveData.cash;
+        Soccer::saveData.Save();
+    }
+    const std::string carried = storage::read(saveFile.path());
+    Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
+    EXPECT_EQ(timesTold(News::ImportFailed), 1);
+    // The refused import is no part of that week: played on, the career is the one played, whole.
+    EXPECT_TRUE(storage::read(saveFile.path()) == carried);
+    storage::refuseCalls({});
+    Soccer::saveData.Save();
+    ASSERT_TRUE(reopenCareer());
+    EXPECT_EQ(Soccer::saveData.cash, cash + 1);
+}
+
+}
