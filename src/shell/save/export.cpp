@@ -43,9 +43,17 @@ void replaceCareerBy(const std::filesystem::path& source)
         if (wasCarried && !storage::isOnDisk(saveFile.path())) {
             try {
                 storage::write(saveFile.path(), played);
+                save::noteWritten(save::News::SaveFailed);
             } catch (const storage::Error& error) {
                 Debug_Log::Out(4, Debug_Log::ORANGE, "{}: error = {}", importing, error.what());
             }
+        }
+        // Listed, and left waiting to be put in place, the copy is what the next write or start finishes: the career
+        // offered then stands, and nothing of the career played may be saved into it.
+        if (storage::exists(saveFile.path()) && storage::read(saveFile.path()) == storage::read(source)) {
+            Debug_Log::Out(4, Debug_Log::ORANGE, "{}: the copy waits to be put in place, the import stands", importing);
+            save::noteCareerReplaced();
+            return;
         }
         throw;
     }

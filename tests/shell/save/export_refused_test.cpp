@@ -1,13 +1,18 @@
 // An export or an import that the disk refuses is told, and leaves the career played as it was.
 
 #include "driver/monkey.h"
+#include "driver/staging.h"
 #include "engine/storage/files.h"
+#include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
 #include "shell/save/batch.h"
 #include "shell/save/export.h"
 #include "shell/save/news.h"
 #include "shell/save/save_data.h"
+#include "shell/save/save_settings.h"
+#include "squad/member.h"
+#include "squad/team.h"
 #include "support/log_capture.h"
 #include "support/reopening.h"
 
@@ -113,6 +118,60 @@ TEST_F(ACareerCopied, ByAnImportRefusedBesideAStepStillCarriedIsNotCarriedOnUnde
     Soccer::saveData.Save();
     ASSERT_TRUE(reopenCareer());
     EXPECT_EQ(Soccer::saveData.cash, cash + 1);
+}
+
+TEST_F(ACareerCopied, ImportedOverAWeekThatCouldNotBeSavedIsNotMixedWithThatWeek)
+{
+    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
+    const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    fs::rename(fs::directory_iterator(downloads)->path(), downloads / "SAVE_GAME.sav");
+    const std::string offeredName = Soccer::teamPlayer->squad.front()->getName();
+
+    // A week whose renamed player the disk refuses stays held, to go out with the next save of the career.
+    refuseOpeningIn(saveFile.path().parent_path());
+    {
+        const save::Batch week;
+        Soccer::teamPlayer->squad.front()->setNameEdits("Played", "Week");
+        Soccer::teamPlayer->Save();
+    }
+    storage::refuseCalls({});
+    Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
+    ASSERT_TRUE(driver::staging::reaches(Football::Game_State::PRACTICE, 5));
+    EXPECT_EQ(timesTold(News::ImportFailed), 0);
+
+    // The career offered is played whole: the week it replaced goes out with none of it.
+    Soccer::saveData.Save();
+    ASSERT_TRUE(reopenCareer());
+    EXPECT_EQ(Soccer::teamPlayer->squad.front()->getName(), offeredName);
+    EXPECT_EQ(Soccer::saveData.cash, cash);
+}
+
+TEST_F(ACareerCopied, ByAnImportLeftWaitingToBePutInPlaceStandsAndIsPlayedWhole)
+{
+    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
+    const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    fs::rename(fs::directory_iterator(downloads)->path(), downloads / "SAVE_GAME.sav");
+
+    refuseOpeningIn(saveFile.path().parent_path());
+    {
+        const save::Batch week;
+        ++Soccer::saveData.cash;
+        Soccer::saveData.Save();
+        ++Soccer::saveSettings.setting_Goals;
+        Soccer::saveSettings.Save();
+    }
+    // The copy goes out with that week, listed; only the career's own rename is refused, so it waits for the next
+    // write or start to put it in place.
+    storage::refuseCalls([](storage::Call call, const fs::path& file) {
+        return call == storage::Call::Rename && file == saveFile.path() ? EIO : 0;
+    });
+    Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
+    storage::refuseCalls({});
+    EXPECT_EQ(timesTold(News::ImportFailed), 0);
+    ASSERT_TRUE(driver::staging::reaches(Football::Game_State::PRACTICE, 5));
+    Soccer::saveData.Save();
+    ASSERT_TRUE(reopenCareer());
+    EXPECT_EQ(Soccer::saveData.cash, cash);
 }
 
 }
