@@ -31,15 +31,41 @@ void requireEachOnce(const List& list, Name name, std::string_view what, Unnamed
     }
 }
 
+record_check::LeagueNames passedLeague;
+
+/// The league in play, and the clubs it held before a saved league's teams took their place.
+struct Replaced {
+    const League* league = nullptr;
+    record_check::LeagueNames clubs;
+};
+Replaced replaced;
+
+/// While a file is judged: whether it is, and the league it saves, if any.
+bool isJudgingFile = false;
+const record_check::LeagueNames* fileLeague = nullptr;
+
 /// Each team of the career once or more: the clubs of every league, the groups' nations and every other nation, until
-/// `visit` returns false.
+/// `visit` returns false. While a file is judged, the league it saves stands for the one in play.
 template <class Visit>
 void forEachCareerTeam(Visit visit)
 {
-    for (const auto& league : Soccer::allLeagues)
+    const League* inPlay = Soccer::currentLeague.get();
+    for (const auto& league : Soccer::allLeagues) {
+        if (fileLeague && league.get() == inPlay)
+            continue;
         for (const TeamPtr& team : league->teams)
             if (!visit(std::string_view(team->team)))
                 return;
+    }
+    if (fileLeague) {
+        for (const std::string& team : *fileLeague)
+            if (!visit(std::string_view(team)))
+                return;
+    } else if (isJudgingFile && inPlay && replaced.league == inPlay) {
+        for (const std::string& team : replaced.clubs)
+            if (!visit(std::string_view(team)))
+                return;
+    }
     for (const TeamPtr& team : Soccer::tournament.teams)
         if (!visit(std::string_view(team->team)))
             return;
@@ -98,6 +124,38 @@ bool areTeamsKnown()
     return isAny;
 }
 
+LeagueNames namesOf(const League::Teams& teams)
+{
+    LeagueNames names;
+    names.reserve(teams.size());
+    for (const TeamPtr& team : teams)
+        if (team)
+            names.push_back(team->team);
+    return names;
+}
+
+const LeagueNames& lastLeaguePassed()
+{
+    return passedLeague;
+}
+
+void noteLeagueReplaced(const League& league)
+{
+    replaced = {&league, namesOf(league.teams)};
+}
+
+TeamsOfFile::TeamsOfFile(const LeagueNames* league)
+{
+    isJudgingFile = true;
+    fileLeague = league;
+}
+
+TeamsOfFile::~TeamsOfFile()
+{
+    isJudgingFile = false;
+    fileLeague = nullptr;
+}
+
 void fixtures(const Fixtures& calendar)
 {
     // A side plays once a week, in a league round, a group or a leg of a tie; a free week is a match with the bye,
@@ -135,6 +193,7 @@ void league(const League::Teams& teams)
     for (const TeamPtr& team : teams)
         named.add(team->team, "the league");
     named.requireKnown();
+    passedLeague = namesOf(teams);
 }
 
 void tournament(const Tournament& record)
