@@ -45,27 +45,23 @@ bool isJudgingFile = false;
 const record_check::LeagueNames* fileLeague = nullptr;
 
 /// Each team of the career once or more: the clubs of every league, the groups' nations and every other nation, until
-/// `visit` returns false. While a file is judged, the league it saves stands for the one in play.
+/// `visit` returns false. While a file is judged, so are the teams of the league it saves, and the clubs that the
+/// league in play held before a saved league, perhaps a lying one, replaced them.
 template <class Visit>
 void forEachCareerTeam(Visit visit)
 {
-    const League* inPlay = Soccer::currentLeague.get();
-    for (const auto& league : Soccer::allLeagues) {
-        if (fileLeague && league.get() == inPlay)
-            continue;
+    for (const auto& league : Soccer::allLeagues)
         for (const TeamPtr& team : league->teams)
             if (!visit(std::string_view(team->team)))
                 return;
-    }
-    if (fileLeague) {
+    if (fileLeague)
         for (const std::string& team : *fileLeague)
             if (!visit(std::string_view(team)))
                 return;
-    } else if (isJudgingFile && inPlay && replaced.league == inPlay) {
+    if (isJudgingFile && replaced.league && replaced.league == Soccer::currentLeague.get())
         for (const std::string& team : replaced.clubs)
             if (!visit(std::string_view(team)))
                 return;
-    }
     for (const TeamPtr& team : Soccer::tournament.teams)
         if (!visit(std::string_view(team->team)))
             return;
@@ -116,12 +112,9 @@ void TeamNames::requireKnown() const
 
 bool areTeamsKnown()
 {
-    bool isAny = false;
-    forEachCareerTeam([&isAny](std::string_view) {
-        isAny = true;
-        return false;
-    });
-    return isAny;
+    // Those of a file judged are no career's until the game's own have been read: before then, none is held to them.
+    return std::ranges::any_of(Soccer::allLeagues, [](const auto& league) { return !league->teams.empty(); }) ||
+           !Soccer::tournament.teams.empty();
 }
 
 LeagueNames namesOf(const League::Teams& teams)

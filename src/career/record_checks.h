@@ -48,8 +48,8 @@ const LeagueNames& lastLeaguePassed();
 void noteLeagueReplaced(const League& league);
 
 /// While one lives, names are held to the career's teams as a saved file gives them, whatever league is in play: the
-/// league saved in that file takes the place of the one in play. Without a league, as for the league's own entry,
-/// the one in play counts with the clubs it held before a saved league replaced them.
+/// teams of the league saved in that file count, and so do the clubs that the league in play held before a saved
+/// league replaced them. Null for a file without a league, or for the league's own entry.
 class TeamsOfFile {
 public:
     explicit TeamsOfFile(const LeagueNames* league);
