@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -137,13 +138,20 @@ Records withTimeOf(Records resumed, const Records& reference)
     const auto field = [](std::string_view name) { return std::regex(fmt::format("<{0}>([^<]*)</{0}>", name)); };
     static const std::regex timePlayed = field("timePlayed"), settled = field("setting_FPS_Check"),
                             quality = field("setting_DrawQuality");
+    // A time that is no number is left as it is, for the comparison to report.
+    const auto seconds = [](const std::string& text) {
+        double value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+    };
     for (auto& [name, content] : resumed) {
         if (!reference.contains(name))
             continue;
         const std::string& other = reference.at(name);
         std::smatch mine, theirs;
         if (name.ends_with("ANALYTICS.xml") && std::regex_search(content, mine, timePlayed) &&
-            std::regex_search(other, theirs, timePlayed) && std::stod(mine[1].str()) >= std::stod(theirs[1].str()))
+            std::regex_search(other, theirs, timePlayed) && seconds(mine[1].str()) && seconds(theirs[1].str()) &&
+            *seconds(mine[1].str()) >= *seconds(theirs[1].str()))
             content = std::regex_replace(content, timePlayed, theirs[0].str());
         if (name.ends_with("SAVE_SETTINGS.xml") && std::regex_search(content, mine, settled) && mine[1] == "true" &&
             std::regex_search(other, theirs, settled) && theirs[1] == "false") {
