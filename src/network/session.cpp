@@ -15,6 +15,7 @@
 #include "network/handshake.h"
 #include "network/mp_match.h"
 #include "network/spawner.h"
+#include "screens/bars.h"
 #include "screens/hud/scoreboard.h"
 #include "screens/notices.h"
 #include "shell/debug_log.h"
@@ -40,6 +41,8 @@ namespace MP_Manager {
 namespace {
 
 constexpr float wifiNoticeSeconds = 3;
+/// As long as the other notices at the bottom that the player must not miss.
+constexpr float tellingSeconds = 3;
 
 net::Discovery discovery;
 /// The guest has heard a host since it began to join, and ignores any other.
@@ -63,7 +66,7 @@ void leavePractice()
 void giveUp(std::string_view what)
 {
     Debug_Log::Out(4, Debug_Log::RED, "MP_Manager: cannot {}", what);
-    GUIMessage_Bottom_Script::addMessage(Strings::getString("S_MP_Unavailable"));
+    GUIMessage_Bottom_Script::addMessage(Strings::getString("S_MP_Unavailable"), tellingSeconds);
     Soccer::post(Game_State::MP_QUIT);
 }
 
@@ -73,6 +76,13 @@ bool isBeforeFullTime()
     const Game_State state = Soccer::State;
     return (state >= Game_State::MATCH_INIT && state < Game_State::MATCH_OVER_INIT) ||
            (state >= Game_State::MP_HOST && state < Game_State::MP_QUIT);
+}
+
+/// Whether the host is still waiting for its guest's team and eleven, and has not begun the friendly.
+bool isBeforeKickOff(Game_State state)
+{
+    return state == Game_State::MP_HOST || state == Game_State::MP_MATCH_SPAWN ||
+           state == Game_State::MP_MATCH_GET_DATA;
 }
 
 void StartHost()
@@ -151,6 +161,9 @@ void continueHandshake(MP_Match& shared)
     }
     if (shared.Game_State == Game_State::MP_MATCH_GET_DATA && playerIndex < Team::firstEleven)
         sendNextMember();
+    if (shared.Game_State == Game_State::MP_MATCH_INIT ||
+        (shared.Game_State >= Game_State::MATCH_INIT && shared.Game_State <= Game_State::SHOW_ADS))
+        net::settle();
 }
 
 void mirrorScoreboard(const MP_Match* shared)
@@ -174,9 +187,20 @@ void watchPartner()
 {
     if (!net::isLost() || !isBeforeFullTime())
         return;
-    Debug_Log::Out(4, Debug_Log::RED, "MP_Manager: the other player has gone");
+    if (Soccer::isServer && isBeforeKickOff(Soccer::State)) {
+        // A stranger that came and went before any match began is no partner lost: the host waits for the next.
+        Debug_Log::Out(3, "MP_Manager: the guest went before the friendly began");
+        Soccer::post(Game_State::MP_HOST_INIT);
+        return;
+    }
+    // A guest that its host never began a friendly with was never let in.
+    const bool hasJoined = Soccer::isServer || Soccer::match_MP;
+    Debug_Log::Out(4, Debug_Log::RED, "MP_Manager: {}", hasJoined ? "the other player has gone" : "no host let it in");
     net::stop(); // Told once.
-    GUIMessage_Bottom_Script::addMessage(Strings::getString("S_MP_PartnerGone"));
+    GUIMessage_Bottom_Script::addMessage(Strings::getString(hasJoined ? "S_MP_PartnerGone" : "S_MP_Unavailable"),
+                                         tellingSeconds);
+    // As the menu's Leave does.
+    GUI_Manager::sideBars_Off();
     Game_GlobalVar::gamePaused_Override = false;
     Soccer::post(Game_State::MP_QUIT);
 }
@@ -188,6 +212,8 @@ bool isHostingOrJoining()
 
 void MP_HostInit()
 {
+    if (Soccer::isServer)
+        Soccer::LeaveFriendly(); // Of a guest that went before it began.
     leavePractice();
     StartHost();
 }

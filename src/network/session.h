@@ -36,7 +36,9 @@ void MP_Join();
 void MP_Quit();
 
 /// Once a frame on either device: when the other side has gone before the final whistle, tells the user so and leaves
-/// as the menu's Leave does. After it the host plays its friendly out to the results.
+/// as the menu's Leave does. After it the host plays its friendly out to the results. A host whose guest goes before
+/// the friendly has begun says nothing and waits for the next; a guest that its host never began one with is told that
+/// the network is not available.
 void watchPartner();
 
 /// From the request to host or join until the quit.

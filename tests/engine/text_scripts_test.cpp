@@ -195,6 +195,49 @@ TEST(Scripts, EverythingAGlyphDrawsStaysInsideTheRoom)
     EXPECT_TRUE(plain.isInkWithin({500, 57}, TextFit::Shrink, 0.5f));
 }
 
+// An outline, bold and a slant draw beyond the letters' own shapes: the ink takes them in, so that a label that only
+// just holds its plain letters shrinks or moves until what the painter draws round them is inside too.
+TEST(Scripts, TheInkTakesInTheOutlineTheBoldAndTheSlant)
+{
+    const TextStyle plain{
+        .font = &font("Fonts/BebasNeue SDF"), .size = 50, .align = TextAlign::Left, .hasMarkup = true};
+    const TextLayout bare = layOutText("HIM", plain, {1000, 100});
+    ASSERT_GT(bare.ink.width, 0);
+    const Vec2 room(bare.ink.xMax() + 0.5f, 100);
+    const struct {
+        std::string text;
+        float outline; ///< In the room's units.
+        bool isBold, isItalic;
+    } cases[] = {
+        {"HIM", 4, false, false},
+        {"HIM", 40, false, false},
+        {"<b>HIM</b>", 0, true, false},
+        {"<i>HIM</i>", 0, false, true},
+        {"<b><i>HIM</i></b>", 2, true, true},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(fmt::format("{} outlined {}", entry.text, entry.outline));
+        TextStyle style = plain;
+        style.outline = entry.outline;
+        const TextLayout layout = layOutText(entry.text, style, room);
+        ASSERT_FALSE(layout.glyphs.empty());
+
+        // The letters' own outlines, and how far the painter draws beyond them, in ems.
+        Vec2 low(1e9f), high(-1e9f);
+        for (const PlacedGlyph& glyph : layout.glyphs) {
+            const Rect ink = glyph.face->inkOf(glyph.id);
+            low = min(low, glyph.pen / layout.size + Vec2(ink.xMin(), ink.yMin()));
+            high = max(high, glyph.pen / layout.size + Vec2(ink.xMax(), ink.yMax()));
+        }
+        const float spread = std::min(entry.outline / layout.size, outlineReach) + (entry.isBold ? boldSpread : 0);
+        const float lean = entry.isItalic ? ((high.y - low.y) / 2 + spread) * italicSlant : 0;
+        EXPECT_NEAR(layout.ink.width / layout.size, high.x - low.x + 2 * (spread + lean), 0.002f);
+        EXPECT_NEAR(layout.ink.height / layout.size, high.y - low.y + 2 * spread, 0.002f);
+        EXPECT_TRUE(layout.isInkWithin(room, TextFit::Shrink, 0.5f))
+            << layout.ink.x << " " << layout.ink.y << " " << layout.ink.width << " " << layout.ink.height;
+    }
+}
+
 // The Arabic word of a club's name is read from the right, keeps its blank, and none of its ink falls on the number.
 TEST(Scripts, AnArabicWordBesideLatinAndDigitsKeepsItsBlankAndItsDots)
 {

@@ -206,8 +206,11 @@ TEST_F(Interface, ALabelDrawsNothingOutsideItsBox)
         // It fills its box's width, so that it is a tight fit that is judged.
         const gfx::Picture drawn = gfx::capture();
         EXPECT_EQ(driver::pixelsInkedOutside(*own, drawn), 0);
+        // The box spans 160 to 560 across: ink within 8 of each of its ends.
         label.setEnabled(false);
-        EXPECT_GT(driver::pixelsChangedOutside(drawn, gfx::capture(), {168, 0, 384, 1280}), 0);
+        const gfx::Picture hidden = gfx::capture();
+        EXPECT_GT(driver::pixelsChangedOutside(drawn, hidden, {168, 0, 720, 1280}), 0) << "short of its left end";
+        EXPECT_GT(driver::pixelsChangedOutside(drawn, hidden, {0, 0, 552, 1280}), 0) << "short of its right end";
         stage::destroy(label.object());
     }
 

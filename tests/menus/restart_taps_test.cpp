@@ -9,10 +9,14 @@
 #include "match/flow/steps.h"
 #include "match/match.h"
 #include "menus/actions/click.h"
+#include "network/session.h"
 #include "screens/all_screens.h"
+#include "screens/switching.h"
 #include "screens/visibility.h"
 #include "shell/game_state.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/save_data.h"
+#include "shell/save/save_settings.h"
 #include "support/hub_fixture.h"
 
 #include <functional>
@@ -106,55 +110,121 @@ TEST_F(RestartTaps, PlayOnTheMatchScreenStartsTheMatch)
     }
 }
 
-TEST_F(RestartTaps, BackUndoesAKeptTapAndDoesNothingMore)
+TEST_F(RestartTaps, ATapThatBackUndoesOrWhoseScreenHasClosedDoesNothing)
 {
     using namespace GUI_Manager;
+    const auto pressBack = [] { input::feed::keyDown(input::Key::Escape); };
+    const auto letGoOfBack = [] { input::feed::keyUp(input::Key::Escape); };
     const struct {
+        const char* meanwhile;
         std::vector<std::string> first;
         std::string button;
-        std::function<bool()> screenBeforeTheTap;
+        std::function<void()> withTheLift, inTheNextFrame;
+        std::function<bool()> screenAfter;
     } cases[] = {
-        {{}, "Button_Bottom_Match", [] { return !isShown(gui_Screen_Match); }},
-        {{"tap Button_Bottom_Match"}, "Button_MatchProceed", [] { return isShown(gui_Screen_Match); }},
+        // Back is pressed with the lift, in the first frame of the restart, and let go in the next, while the tap
+        // still waits for practice to be on again.
+        {"Back", {}, "Button_Bottom_Match", pressBack, letGoOfBack, [] { return !isShown(gui_Screen_Match); }},
+        {"Back",
+         {"tap Button_Bottom_Match"},
+         "Button_MatchProceed",
+         pressBack,
+         letGoOfBack,
+         [] { return isShown(gui_Screen_Match); }},
+        // Play finds no pre-match screen to start the match from.
+        {"the screens closed",
+         {"tap Button_Bottom_Match"},
+         "Button_MatchProceed",
+         {},
+         [] { clearScreens(true); },
+         [] { return !isShown(gui_Screen_Match); }},
     };
-    for (const auto& [first, button, screenBeforeTheTap] : cases) {
-        SCOPED_TRACE(button);
+    for (const auto& [meanwhile, first, button, withTheLift, inTheNextFrame, screenAfter] : cases) {
+        SCOPED_TRACE(button + " kept, then " + meanwhile);
         drive({"home"});
-        // The button is lifted in the first frame of the restart, with Escape pressed; Escape is let go in the next,
-        // while the tap still waits for practice to be on again.
-        tapAsPracticeRestarts(first, button, 0, [] { input::feed::keyDown(input::Key::Escape); });
+        tapAsPracticeRestarts(first, button, 0, [&] {
+            // A player who finds the Match button by himself needs no lesson about it, unless the tap is undone.
+            Soccer::saveSettings.tutorial_match = false;
+            if (withTheLift)
+                withTheLift();
+        });
         ASSERT_TRUE(GUI_OnClick::hasKeptTap()) << "the tap was not kept";
-        input::feed::keyUp(input::Key::Escape);
+        inTheNextFrame();
         driver::step();
         driver::wait(2);
-        EXPECT_EQ(Soccer::State, Game_State::PRACTICE);
-        EXPECT_TRUE(screenBeforeTheTap()) << "Back did more than undo the tap";
+        EXPECT_EQ(Soccer::State, Game_State::PRACTICE) << "in " << enumName(Soccer::State);
+        EXPECT_TRUE(screenAfter()) << "the tap did more than nothing";
         EXPECT_FALSE(driver::findReachable("Button_QuitYes")) << "Back asks to quit";
+        EXPECT_FALSE(Soccer::saveSettings.tutorial_match) << "the match lesson is skipped";
     }
 }
 
-TEST_F(RestartTaps, ATapWhileAKeptOneSetsUpItsPracticeActsAfterIt)
+TEST_F(RestartTaps, ATapWhileAKeptOneSetsUpItsPracticeCountsToo)
 {
-    // Penalties is lifted in the first frame of the restart, and kept; Match is lifted in one of the frames in which
-    // the penalties are then set up.
-    for (const int between : {0, 1, 2}) {
-        SCOPED_TRACE(std::to_string(between) + " frames between");
-        drive({"home"});
-        const Vec2 match = driver::await("Button_Bottom_Match").visibleRect.centre();
-        Soccer::saveData.practiceType = Football::Match_Type::PRACTICE_OPPOSED;
-        Soccer::post(Game_State::PRACTICE_INIT);
-        tapAsPracticeRestarts({"tap Button_Practice_Choose"}, "Button_Practice_Penalties", 0);
-        ASSERT_TRUE(GUI_OnClick::hasKeptTap()) << "the first tap was not kept";
-        for (int frame = 0; frame < between; ++frame)
+    using namespace GUI_Manager;
+    const struct {
+        std::string button;
+        std::function<bool()> holds;
+    } cases[] = {
+        {"Button_Bottom_Match", [] { return isShown(gui_Screen_Match); }},
+        {"Button_Bottom_Squad",
+         [] { return isShown(gui_Screen_Squad) && Game_GlobalVar::currentGameState == g_GameState::SQUAD; }},
+    };
+    // Penalties is lifted in the first frame of the restart, and kept; the second button is lifted in one of the
+    // frames in which the penalties are then set up, the first of them being the one in which they are chosen.
+    for (const auto& [button, holds] : cases) {
+        for (const int between : {0, 1, 2}) {
+            SCOPED_TRACE(button + ", " + std::to_string(between) + " frames between");
+            drive({"home"});
+            const Vec2 second = driver::await(button).visibleRect.centre();
+            Soccer::saveData.practiceType = Football::Match_Type::PRACTICE_OPPOSED;
+            Soccer::post(Game_State::PRACTICE_INIT);
+            tapAsPracticeRestarts({"tap Button_Practice_Choose"}, "Button_Practice_Penalties", 0);
+            ASSERT_TRUE(GUI_OnClick::hasKeptTap()) << "the first tap was not kept";
+            for (int frame = 0; frame < between; ++frame)
+                driver::step();
+            input::feed::pointerDown(second);
             driver::step();
-        input::feed::pointerDown(match);
-        driver::step();
-        input::feed::pointerUp(match);
-        driver::step();
-        driver::wait(2);
-        EXPECT_EQ(Soccer::State, Game_State::PRACTICE);
-        EXPECT_EQ(Soccer::matchCurrent->type, Football::Match_Type::PRACTICE_PENALTIES);
-        EXPECT_TRUE(GUI_Manager::isShown(GUI_Manager::gui_Screen_Match));
+            input::feed::pointerUp(second);
+            driver::step();
+            driver::wait(2);
+            EXPECT_EQ(Soccer::State, Game_State::PRACTICE);
+            EXPECT_EQ(Soccer::matchCurrent->type, Football::Match_Type::PRACTICE_PENALTIES);
+            EXPECT_TRUE(holds());
+        }
+    }
+}
+
+TEST_F(RestartTaps, TapsKeptTogetherActInTheirOrderOncePracticeIsOn)
+{
+    const struct {
+        const char* setUp;
+        bool asHost;
+    } cases[] = {
+        {"practice set up again", false},
+        // The host of a friendly passes through leaving it, and sets practice up once more.
+        {"a friendly left by its host", true},
+    };
+    std::vector<std::string> acted;
+    const auto tap = [&](int number) {
+        return [&acted, number] {
+            acted.push_back(std::to_string(number) + " in " + std::string(enumName(Soccer::State)));
+        };
+    };
+    for (const auto& [setUp, asHost] : cases) {
+        SCOPED_TRACE(setUp);
+        drive({"home"});
+        Soccer::isServer = asHost;
+        Soccer::post(Game_State::PRACTICE_INIT);
+        acted.clear();
+        GUI_OnClick::actOverRestart(tap(1));
+        // The click of the second tap leaves the first one waiting.
+        GUI_OnClick::Clicked();
+        GUI_OnClick::actOverRestart(tap(2));
+        EXPECT_TRUE(acted.empty()) << "a tap acted while practice was set up";
+        driver::wait(1);
+        EXPECT_EQ(acted, (std::vector<std::string>{"1 in PRACTICE", "2 in PRACTICE"}));
+        EXPECT_FALSE(Soccer::isServer);
     }
 }
 

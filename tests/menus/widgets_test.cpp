@@ -8,6 +8,7 @@
 #include "menus/widgets/layout.h"
 #include "menus/widgets/message_bottom.h"
 #include "menus/widgets/painters.h"
+#include "menus/widgets/stand_aside.h"
 #include "scene/interface/kit_lists.h"
 #include "screens/notices.h"
 #include "shell/globals/global_colors.h"
@@ -119,6 +120,50 @@ TEST_F(Widgets, NoticesHurryWhileOthersWaitAndRestInAPause)
             ++framesShown[GUI_Manager::gui_Message_Bottom_Text->text];
     }
     EXPECT_EQ(framesShown, (std::map<std::string, int>{{"a", 15}, {"b", 15}, {"c", 30}}));
+}
+
+// Where every place of a notice that came unasked covers a control, it covers a way on or back last, then the fewest
+// other buttons, and rows that scroll before any of them, since the player can bring those out from under it.
+TEST_F(Widgets, ANoticeCoversAWayBackLastThenButtonsThenRowsThatScroll)
+{
+    // Bands across the screen, from its top: the way back under its own place, a plain button under the first spare
+    // place, and under the second, a list that scrolls or, in its stead, a wide button.
+    GUIButton_Script& back = button(canvas, "Button_Back", Place().top(100).left(100), {});
+    button(canvas, "Plain", Place().top(100, 300).left(300), {});
+    GUIButton_Script& wide = button(canvas, "Wide", Place().top(100, 700), {});
+    Object& list = canvas.addChild("List");
+    list.add<ui::Box>(Place());
+    ui::ScrollView& view = list.add<ui::ScrollView>();
+    view.viewport = panel(list, "Viewport", Place().top(400, 600)).box();
+    view.viewport->object().add<ui::Mask>();
+    Object& content = view.viewport->object().addChild("Content");
+    view.content = content.add<ui::Box>(Place().top(1000));
+    for (int i = 0; i < 10; ++i)
+        button(content, fmt::format("Row_{}", i), Place().down(i * 0.1f, (i + 1) * 0.1f), {});
+
+    ui::Image& notice = panel(canvas, "Notice", Place().top(100));
+    notice.catchesTouches = false;
+    GUIStandAside& aside = notice.object().add<GUIStandAside>();
+    aside.spare = {{Place().top(100, 300)}, {Place().top(100, 700)}};
+    aside.ways = {back.object()};
+
+    const struct {
+        const char* what;
+        bool isList;
+        float top; ///< Of the place taken, from the screen's top.
+    } cases[] = {
+        {"rows that scroll before a plain button", true, 700},
+        {"a plain button before the way back, and before a wider button", false, 300},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.what);
+        list.setActive(entry.isList);
+        wide.object().setActive(!entry.isList);
+        frame::run();
+        frame::run();
+        ASSERT_GT(view.range(), 0);
+        EXPECT_EQ(notice.box().area().bounds().yMax(), 1280 - entry.top);
+    }
 }
 
 TEST_F(Widgets, AFadeBlocksTouchesUntilItHasCleared)

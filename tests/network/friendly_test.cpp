@@ -226,9 +226,10 @@ TEST_F(Friendly, ASecondOneFollowsAndARestartOfTheCareerEndsIt)
         driver::staging::kickOff();
         driver::play(3);
     };
-    // The host leaves by the menu, and its guest is told and brought back with it.
-    const auto twice = [&](void (*begin)(), void (*end)()) {
-        return [&, begin, end] {
+    // The host leaves by the menu, and its guest is told and brought back with it. The host's restart ends the second,
+    // and the guest, told again, then restarts its own career.
+    const auto twice = [&](void (*begin)(), void (*end)(), bool isHost) {
+        return [&, begin, end, isHost] {
             begin();
             driver::play(3);
             Game_GlobalVar::gamePaused_Override = true;
@@ -239,10 +240,13 @@ TEST_F(Friendly, ASecondOneFollowsAndARestartOfTheCareerEndsIt)
             begin();
             expectFullSides();
             driver::play(3);
+            if (!isHost)
+                end();
             restart();
         };
     };
-    play(twice(host, leave), twice(join, [] { drive({"until PRACTICE", "until text The other player has gone"}); }));
+    const auto told = [] { drive({"until PRACTICE", "until text The other player has gone"}); };
+    play(twice(host, leave, true), twice(join, told, false));
 }
 
 TEST_F(Friendly, AGuestThatJoinsAgainFindsAHostThatComesLate)

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/painter.h"
 #include "engine/ui/inspect.h"
 #include "menus/widgets/move.h"
+#include "menus/widgets/stand_aside.h"
 #include "menus/widgets/tactics_shirt.h"
 #include "presentation/camera/cameras.h"
 #include "screens/notices.h"
@@ -47,7 +48,19 @@ bool isRowThatScrolls(const Object& control)
 struct Reading {
     float seconds = 0;
     bool wasHidden = false;
+    float elapsed = 0;       ///< Watched, until it had gone where the watch waited for that.
+    float firstSeen = -1;    ///< When it was first up whole.
+    bool wasCrossed = false; ///< The save notice, not faded, lay across it while it was up whole.
 };
+
+bool isCrossedByNotice(const Ref<GUIMove_Script>& headline)
+{
+    const ui::Group* fade = Message_NoClear->object().tryGet<ui::Group>();
+    if (!isShown(Message_NoClear_Move) || (fade && fade->alpha <= 0))
+        return false;
+    const Rect across = ui::overlapOf(Message_NoClear->box().area().bounds(), ui::areaOf(headline->object()).bounds());
+    return across.width > 0 && across.height > 0;
+}
 
 /// Runs the game for that long, or until the headline has gone when `untilGone`, reading it as it goes.
 void watch(Reading& reading, const Ref<GUIMove_Script>& headline, float seconds, bool untilGone = false)
@@ -55,11 +68,16 @@ void watch(Reading& reading, const Ref<GUIMove_Script>& headline, float seconds,
     constexpr float step = 0.1f;
     for (float run = 0; run < seconds && (!untilGone || isShown(headline)); run += step) {
         driver::wait(step);
+        reading.elapsed += step;
         if (!isShown(headline) || headline->isMoving || headline->currentSide != g_ScreenSide::CENTER)
             continue;
-        if (headline->object().get<ui::Group>()->alpha >= 1)
+        const ui::Group* fade = headline->object().tryGet<ui::Group>();
+        if (!fade || fade->alpha >= 1) {
             reading.seconds += step;
-        else
+            if (reading.firstSeen < 0)
+                reading.firstSeen = reading.elapsed;
+            reading.wasCrossed = reading.wasCrossed || isCrossedByNotice(headline);
+        } else
             reading.wasHidden = true;
     }
 }
@@ -118,7 +136,9 @@ TEST_P(NoticeOnScreen, LeavesEveryPlaceOfTheBoardAndEveryControlWithinReach)
     showBriefly(Message_Tip_Move, Message_Tip_Text_02, "Bend your swipe to curl a shot round the goalkeeper.",
                 tipSeconds);
     Reading tip;
-    for (const Size& window : {Size(720, 1280), Size(1280, 720), Size(720, 1280)}) {
+    // Tall, square and wide screens each move the menus' panels off the screen's centre or onto it.
+    for (const Size& window : {Size(720, 1280), Size(1280, 720), Size(1080, 2400), Size(1536, 2048), Size(1000, 1000),
+                               Size(1000, 1200), Size(720, 1280)}) {
         SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
         driver::resize(window);
         watch(tip, Message_Tip_Move, 1.5f);
@@ -138,8 +158,10 @@ TEST_P(NoticeOnScreen, LeavesEveryPlaceOfTheBoardAndEveryControlWithinReach)
             if (shown.isTappable)
                 controls.push_back(shown.object->path());
             // A tip that comes while the notice is up never lies across it.
-            const bool mustBeClear =
-                (shown.isTappable && !isRowThatScrolls(*shown.object)) || shown.object->path().ends_with("Message_Tip");
+            // The veil behind a menu closes it by a tap anywhere: it lies under every place, and is no button.
+            const bool isVeil = shown.object->name.starts_with("Veil_");
+            const bool mustBeClear = (shown.isTappable && !isVeil && !isRowThatScrolls(*shown.object)) ||
+                                     shown.object->path().ends_with("Message_Tip");
             if (mustBeClear && under.width > 0 && under.height > 0)
                 covered.push_back(shown.object->path());
         }
@@ -147,12 +169,30 @@ TEST_P(NoticeOnScreen, LeavesEveryPlaceOfTheBoardAndEveryControlWithinReach)
         EXPECT_THAT(covered, testing::IsEmpty());
         EXPECT_TRUE(driver::textsThatDoNotFit().empty()) << testing::PrintToString(driver::textsThatDoNotFit());
     }
-    // Whether it made way for the notice or for a menu, the tip is up whole for all its time once they have gone.
-    for (const std::string& step : GetParam().close)
-        drive({step});
+    // Under a menu the tip keeps its own time, and has long gone; where it made way for the notice alone, it is up
+    // whole for all its time once that has gone.
+    if (!GetParam().close.empty()) {
+        EXPECT_FALSE(isShown(Message_Tip_Move)) << "it waited under the menu";
+        for (const std::string& step : GetParam().close)
+            drive({step});
+        return;
+    }
     watch(tip, Message_Tip_Move, 60, true);
     EXPECT_FALSE(isShown(Message_Tip_Move));
-    EXPECT_GE(tip.seconds, tipSeconds - 0.05f);
+    EXPECT_GE(tip.seconds, tipSeconds - 0.15f) << "read in steps of 0.1 s";
+}
+
+// The notice covers a way on or back last: those of the screens, and those that back out of a question, built after it.
+TEST_F(HubTest, TheNoticeKnowsTheWaysOnAndBackOfScreensAndQuestions)
+{
+    std::vector<std::string> ways;
+    for (const Ref<Object>& way : Message_NoClear->object().get<GUIStandAside>()->ways)
+        ways.push_back(way->name);
+    for (const char* name : {"Button_Continue", "Button_PlayerBack", "Button_Options_Close", "Button_CreditsEnd",
+                             "Button_RestartNo", "Button_QuitNo", "Button_AdsNo", "Button_SendErrorReport_No"})
+        EXPECT_THAT(ways, testing::Contains(name));
+    EXPECT_THAT(ways, testing::Not(testing::Contains("Button_Continue_Screen")));
+    EXPECT_THAT(ways, testing::Not(testing::Contains("Button_RestartYes")));
 }
 
 struct Headline {
@@ -160,6 +200,7 @@ struct Headline {
     const Ref<GUIMove_Script>* panel;
     const Ref<ui::Text>* text;
     float seconds; ///< As the game gives it.
+    bool isRefusal = false;
 };
 
 void PrintTo(const Headline& headline, std::ostream* out)
@@ -169,9 +210,10 @@ void PrintTo(const Headline& headline, std::ostream* out)
 
 class HeadlineUnderNotice : public HubTest, public testing::WithParamInterface<Headline> {};
 
-// On the turned tactics board the notice lies over the top bar, where the headlines come: they wait for it to go, and
-// are then up for all their time.
-TEST_P(HeadlineUnderNotice, WaitsForTheNoticeAndIsThenReadInFull)
+// On the turned tactics board the notice lies over the top bar, where the headlines come. A tip or an achievement
+// waits for it to go, and is then up for all its time; a refusal answers a tap, so it shows at once and whole, and
+// the notice makes way for it and comes back for all its time.
+TEST_P(HeadlineUnderNotice, WaitsForTheNoticeOrIsShownAtOnceAndIsReadInFull)
 {
     drive({"tap Button_Bottom_Tactics", "until screen TACTICS"});
     driver::resize({1280, 720});
@@ -184,16 +226,62 @@ TEST_P(HeadlineUnderNotice, WaitsForTheNoticeAndIsThenReadInFull)
 
     Reading reading;
     watch(reading, *headline.panel, 60, true);
-    EXPECT_TRUE(reading.wasHidden) << "it never met the notice";
     EXPECT_FALSE(isShown(*headline.panel));
     EXPECT_GE(reading.seconds, headline.seconds - 0.05f);
+    EXPECT_FALSE(reading.wasCrossed) << "the notice lay across it";
+    if (headline.isRefusal) {
+        EXPECT_FALSE(reading.wasHidden);
+        EXPECT_LE(reading.firstSeen, 0.6f) << "it was not shown at once";
+        EXPECT_LE(reading.elapsed, headline.seconds + 1.5f);
+        // The notice, still due, is up whole again.
+        driver::wait(0.5f);
+        EXPECT_TRUE(isShown(Message_NoClear_Move));
+        EXPECT_FLOAT_EQ(Message_NoClear->object().get<ui::Group>()->alpha, 1);
+    } else
+        EXPECT_TRUE(reading.wasHidden) << "it never met the notice";
 }
+
+struct MenuOver {
+    std::string name;
+    std::vector<std::string> steps;
+};
+
+void PrintTo(const MenuOver& menu, std::ostream* out)
+{
+    *out << menu.name;
+}
+
+class HeadlineUnderMenu : public HubTest, public testing::WithParamInterface<MenuOver> {};
+
+// A menu that the player opened hides what came unasked, which keeps its own time there rather than wait for the
+// player to close it: an achievement leaves after its time with the card or a menu still open.
+TEST_P(HeadlineUnderMenu, KeepsItsOwnTime)
+{
+    for (const std::string& step : GetParam().steps)
+        drive({step});
+    driver::wait(1);
+    constexpr float achievementSeconds = 8;
+    showBriefly(Message_Achievement_Move, Message_Achievement_Text_03, "First win", achievementSeconds);
+    Reading reading;
+    watch(reading, Message_Achievement_Move, 30, true);
+    EXPECT_TRUE(reading.wasHidden) << "the menu never hid it";
+    EXPECT_FALSE(isShown(Message_Achievement_Move));
+    EXPECT_LE(reading.elapsed, achievementSeconds + 1.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachMenu, HeadlineUnderMenu,
+                         testing::Values(MenuOver{"SideMenu", {"tap Button_Top_Side"}},
+                                         MenuOver{"Settings", {"tap Button_Top_Settings"}},
+                                         MenuOver{"Card",
+                                                  {"tap Button_Bottom_Squad", "until screen SQUAD", "tap Row_01/Button",
+                                                   "until screen PLAYER"}}),
+                         [](const testing::TestParamInfo<MenuOver>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(EachHeadline, HeadlineUnderNotice,
                          testing::Values(Headline{"Tip", &Message_Tip_Move, &Message_Tip_Text_02, 5},
                                          Headline{"Achievement", &Message_Achievement_Move,
                                                   &Message_Achievement_Text_03, 8},
-                                         Headline{"Warning", &Message_Warning_Move, &Message_Warning_Text, 1}),
+                                         Headline{"Warning", &Message_Warning_Move, &Message_Warning_Text, 1, true}),
                          [](const testing::TestParamInfo<Headline>& info) { return info.param.name; });
 
 const std::vector<std::string> toSquad = {"tap Button_Bottom_Squad", "until screen SQUAD"};

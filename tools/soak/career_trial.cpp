@@ -463,7 +463,9 @@ bool playLeagueSeasons(Career career, std::uint64_t seed, const fs::path& scratc
         judgeSquad();
         tryToReinforce(!isWinning);
         if (now.number == keptAfterSeason + 1 && career == Career::Simulated) {
+            // A run that failed or was killed leaves its copy behind, and a later one may be given its number.
             const fs::path copy = careerCopyOf(kept);
+            fs::remove_all(copy);
             fs::copy(scratch, copy, fs::copy_options::recursive);
             fmt::print("career: the career after its season {} is kept in {} until the trial passes\n", keptAfterSeason,
                        copy.string());
@@ -517,6 +519,7 @@ void playLeagueCareer(Career career, std::uint64_t seed, const fs::path& scratch
     fs::remove_all(scratch);
     fs::remove(tableOf(scratch));
     fs::remove(standingOf(scratch));
+    fs::remove_all(careerCopyOf(kept));
     for (int launch = 0;; ++launch) {
         alarm(longestLaunch);
         // Each launch is a process of its own, which leaves word of whether the career goes on.

@@ -314,6 +314,7 @@ public:
                         ++counted;
                         return counted >= fault.first && counted < fault.freed ? fault.error : 0;
                     });
+                    isDiskRefusing = true;
                     try {
                         playPhases(step_, step_.phases.size());
                     } catch (const std::exception& stuck) {
@@ -321,6 +322,7 @@ public:
                         seen.push_back(
                             fmt::format("the step could not be played on the refusing disk: {}", stuck.what()));
                     }
+                    isDiskRefusing = false;
                     storage::refuseCalls({});
                     if (std::any_of(save::toldThisRun().begin() + toldAtStart, save::toldThisRun().end(),
                                     [](const save::Tidings& told) { return told.news == save::News::ExportFailed; }))

@@ -26,6 +26,9 @@
 #include <set>
 
 namespace soak {
+
+bool isDiskRefusing = false;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -167,13 +170,16 @@ void importTheOffer()
         return std::ranges::count(save::toldThisRun(), save::News::ImportFailed, &save::Tidings::news);
     };
     const auto refusedBefore = timesRefused();
+    const int seasonBefore = Soccer::saveData.seasonNum, weekBefore = Soccer::saveData.weekNum;
     tapImport();
-    // An import that the disk refused, and that the player was told of, leaves the career as it was.
-    const bool isRefused = timesRefused() > refusedBefore;
-    if (!isRefused && (Soccer::saveData.seasonNum != offered.seasonNum || Soccer::saveData.weekNum != offered.weekNum))
-        throw driver::Failure(fmt::format("the import left the career in season {} week {}, not the offered {} {}",
-                                          Soccer::saveData.seasonNum, Soccer::saveData.weekNum, offered.seasonNum,
-                                          offered.weekNum));
+    // An import that the disk refused, and that the player was told of, leaves the career as it was; refused by the
+    // game itself, the career offered would be lost.
+    const bool isRefused = isDiskRefusing && timesRefused() > refusedBefore;
+    const int season = isRefused ? seasonBefore : offered.seasonNum, week = isRefused ? weekBefore : offered.weekNum;
+    if (Soccer::saveData.seasonNum != season || Soccer::saveData.weekNum != week)
+        throw driver::Failure(fmt::format("the import left the career in season {} week {}, not the {} {} {}",
+                                          Soccer::saveData.seasonNum, Soccer::saveData.weekNum,
+                                          isRefused ? "played" : "offered", season, week));
 }
 
 /// A club of the fifth tier has nothing to spend.

@@ -28,6 +28,9 @@ struct KillStep {
     std::function<void(const std::function<void()>& lastPhase)> forgo;
 };
 
+/// Whether the disk trial is making the disk refuse calls now: only then may a step's change be refused, and told.
+extern bool isDiskRefusing;
+
 /// The steps, in the order that the seeds take them.
 std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots);
 

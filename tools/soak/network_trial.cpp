@@ -45,6 +45,7 @@ using Football::Game_State;
 using RealClock = std::chrono::steady_clock;
 
 constexpr std::string_view partnerGone = "The other player has gone";
+constexpr std::string_view unavailable = "The network is not available";
 /// Real seconds within which a survivor must be told: the link's patience, and some to spare.
 constexpr float patience = 20;
 
@@ -66,7 +67,7 @@ struct Board {
     std::atomic<int> sidesHome{0}, retries{0};
     std::atomic<int> datagrams{0}, dropped{0}, strangers{0}, told{0}, joinedAfter{0}, unclean{0};
     std::atomic<long> bytes{0};
-    std::atomic<double> quietMs{0}, floodedMs{0};
+    std::atomic<double> quietMs{0}, floodedMs{0}, heldSeconds{0};
 };
 Board* board = nullptr;
 
@@ -198,8 +199,8 @@ void joinAfter()
 }
 
 /// After whatever came before, both host and join again at once: each plays a few seconds of a friendly in either
-/// role. `isFirstHost` is the one that hosted first.
-void playBothWays(bool isFirstHost, int stage)
+/// role. `isFirstHost` is the one that hosted first; `isHosting`, that it still waits for a guest.
+void playBothWays(bool isFirstHost, int stage, bool isHosting = false)
 {
     // Both sides of a loopback share its ports: neither hosts while the other may still hold the game's.
     ++board->sidesHome;
@@ -211,7 +212,10 @@ void playBothWays(bool isFirstHost, int stage)
     for (const bool hosts : {isFirstHost, !isFirstHost}) {
         if (hosts) {
             awaitStage(stage);
-            host();
+            if (std::exchange(isHosting, false))
+                run({"until IN_PROGRESS 120"});
+            else
+                host();
             run({"play 5"});
             awaitToldAndHome(); // The guest leaves by the menu.
             ++stage;
@@ -227,14 +231,32 @@ void playBothWays(bool isFirstHost, int stage)
     }
 }
 
+/// A host whose guest has gone before their friendly began, or a stranger that it let in: it says nothing of it, and
+/// waits for the next guest as it did before that one came. Returns the real seconds until it was waiting again.
+double awaitHostingOn()
+{
+    const auto began = RealClock::now();
+    expect(driver::waitUntil(
+               [] { return Soccer::State == Game_State::MP_HOST && !Soccer::isServer && !net::isConnected(); },
+               patience * usualPace),
+           fmt::format("the host is held in {} by a guest that never joins", enumName(Soccer::State)));
+    expect(!driver::showsText(partnerGone), "the host was told of a stranger as of a partner lost");
+    return std::chrono::duration<double>(RealClock::now() - began).count();
+}
+
 /// The part of the side that is left once the other has ended: it is told and back at its hub, and then both host and
-/// join again.
-void surviveAndPlayOn(bool isFirstHost)
+/// join again. A host whose friendly had not begun goes on hosting, and the next guest joins it.
+void surviveAndPlayOn(bool isFirstHost, bool isHostingOn)
 {
     awaitStage(vanished);
-    awaitToldAndHome();
+    if (isHostingOn) {
+        driver::setPace(usualPace);
+        awaitHostingOn();
+    } else {
+        awaitToldAndHome();
+    }
     raiseStage(firstOver);
-    playBothWays(isFirstHost, firstOver);
+    playBothWays(isFirstHost, firstOver, isHostingOn);
 }
 
 /// The milliseconds of processor time that a frame of this game takes, over some seconds of it. The time that it
@@ -397,8 +419,21 @@ private:
     std::vector<std::pair<double, net::Bytes>> recorded_;
 };
 
-/// Clients that connect with the right key and keep silent, others that lie in the handshake, and datagrams of
-/// random bytes at the game's ports, for some real seconds.
+/// What a stranger does with the host's challenge.
+enum Stranger {
+    keepsSilent = -1,
+    answersWrongly,
+    echoesIt,
+    sendsTheGames,
+    cutsItShort,
+    answersThenKeepsSilent,
+    answersThenGoes ///< The answer and the goodbye reach the host in one of its frames.
+};
+
+/// Clients that connect with the right key and keep silent, before or after they answer the challenge, or answer and
+/// go at once; others that lie in the handshake, and datagrams of random bytes at the game's ports, for some real
+/// seconds. Then it tells the board so, but the strangers' transports stay, as those of a live program would, until a
+/// guest may come.
 void flood(int gamePort, int discoveryPort, std::uint64_t seed, bool isNoise, double seconds)
 {
     rng::Stream random(seed);
@@ -414,20 +449,38 @@ void flood(int gamePort, int discoveryPort, std::uint64_t seed, bool isNoise, do
             for (int count = 0; count < 8; ++count) {
                 const bool isWrongKey = isNoise && random.whole(0, 3) == 0;
                 if (ENetPeer* peer = peers.connect(gamePort, isWrongKey ? random.whole(0, 1 << 30) : driver::linkKey)) {
-                    lies[peer] = isNoise ? random.whole(0, 4) : -1;
+                    // The first to answer is let in: one that goes at once, then one that stays and keeps silent.
+                    const int silent = round == 1    ? answersThenGoes
+                                       : round == 21 ? answersThenKeepsSilent
+                                                     : keepsSilent;
+                    lies[peer] = isNoise ? random.whole(0, 4) : count == 0 ? silent : keepsSilent;
                     ++board->strangers;
                 }
             }
         }
         for (const driver::RawPeer::Event& event : peers.service()) {
             const auto lie = lies.find(event.peer);
-            if (event.type != ENET_EVENT_TYPE_RECEIVE || lie == lies.end() || lie->second < 0)
+            if (event.type != ENET_EVENT_TYPE_RECEIVE || lie == lies.end() || lie->second == keepsSilent)
                 continue;
             const std::uint64_t owed = driver::challengeOf(event.message).value_or(0);
-            net::Bytes told = lie->second == 0   ? driver::challengeMessage(driver::answerId, owed ^ 1)
-                              : lie->second == 1 ? driver::challengeMessage(driver::challengeId, owed)
-                                                 : net::framed(random.whole(0, 64), net::Writer().int32(7));
-            if (lie->second == 3)
+            if (lie->second == answersThenKeepsSilent || lie->second == answersThenGoes) {
+                if (!driver::challengeOf(event.message))
+                    continue; // What the host sends a guest that it has let in.
+                peers.send(event.peer, driver::challengeMessage(driver::answerId, owed));
+                if (lie->second == answersThenGoes) {
+                    // Enough datagrams of nothing that the host's transport hands the answer over before it reads
+                    // the goodbye, which would otherwise drop it.
+                    const std::uint8_t nothing = 0;
+                    for (int count = 0; count < 300; ++count)
+                        sendTo(raw, gamePort, {&nothing, 1});
+                    peers.disconnect(event.peer);
+                }
+                continue;
+            }
+            net::Bytes told = lie->second == answersWrongly ? driver::challengeMessage(driver::answerId, owed ^ 1)
+                              : lie->second == echoesIt     ? driver::challengeMessage(driver::challengeId, owed)
+                                                            : net::framed(random.whole(0, 64), net::Writer().int32(7));
+            if (lie->second == cutsItShort)
                 told.resize(random.whole(0, static_cast<int>(told.size())));
             peers.send(event.peer, told);
         }
@@ -440,6 +493,11 @@ void flood(int gamePort, int discoveryPort, std::uint64_t seed, bool isNoise, do
                 sendTo(raw, isGreeting ? discoveryPort : gamePort, bytes, isGreeting);
             }
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    raiseStage(flooded);
+    while (board->stage < guestMayCome && !board->done) {
+        peers.service();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     close(raw);
@@ -544,15 +602,16 @@ void goStraight()
     config::overrideFromText(fmt::format("network = {{game_port = {}}}", gamePortOfTrial), "trial");
 }
 
-/// After a link cut for a while: each side is either still in its friendly, or told and home. Returns whether it is
-/// home.
-bool throughTheCut()
+/// After a link cut for a while: each side is either still in its friendly, or told and home; after a cut that no
+/// link outlasts, told and home. Returns whether it is home.
+bool throughTheCut(bool isCutOff)
 {
     const bool isHome = driver::waitUntil([] { return Soccer::State == Game_State::PRACTICE; }, 15 + patience);
     if (isHome) {
         expect(driver::waitUntil([] { return driver::showsText(partnerGone); }, 10), "the survivor was not told");
         ++board->told;
     } else {
+        expect(!isCutOff, fmt::format("the survivor of a link cut off waits in {}", enumName(Soccer::State)));
         expect(board->stage >= cutOver && net::isConnected(),
                fmt::format("the survivor waits in {} on a link that is gone", enumName(Soccer::State)));
     }
@@ -599,9 +658,6 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
         };
         if ((plan.kind == Case::Silent || plan.kind == Case::Noise) && awaitBoard(flooding)) {
             flood(gamePort, discoveryPort, seed, plan.kind == Case::Noise, 4);
-            raiseStage(flooded);
-            std::this_thread::sleep_for(std::chrono::seconds(4)); // The host sends the silent ones away.
-            raiseStage(guestMayCome);
         }
         if (plan.kind == Case::Replay && awaitBoard(hostingAgain)) {
             const int socket = openSocket();
@@ -637,7 +693,8 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             raiseStage(flooding);
             board->floodedMs = frameMilliseconds(3);
             awaitStage(flooded);
-            expect(Soccer::State == Game_State::MP_HOST && !net::isConnected(), "a stranger was let in");
+            board->heldSeconds = awaitHostingOn();
+            raiseStage(guestMayCome);
             run({"until IN_PROGRESS 300", "play 5"});
             awaitToldAndHome();
             return playBothWays(false, firstOver);
@@ -667,13 +724,13 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
                 vanishAt(plan.point);
             }
             run({"tap Button_Top_Side", "tap Button_MP_HostInit"});
-            return surviveAndPlayOn(true);
+            return surviveAndPlayOn(true, rankOf(plan.point) < rankOf(Game_State::MP_MATCH_INIT));
         case Case::Cut:
             driver::setPace(1);
             host();
             run({"play 3"});
             raiseStage(cutting);
-            if (!throughTheCut())
+            if (!throughTheCut(plan.impairment == Impairment::Outage))
                 awaitToldAndHome(); // The guest leaves by the menu.
             return playBothWays(false, firstOver);
         case Case::Again:
@@ -715,7 +772,9 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
                        },
                        patience * 4),
                    "the guest of a fake host was never told that it had gone");
-            expect(driver::waitUntil([] { return driver::showsText(partnerGone); }, 10),
+            // Behind a blocked port it was never let in.
+            expect(driver::waitUntil([&] { return driver::showsText(plan.isPortBlocked ? unavailable : partnerGone); },
+                                     10),
                    "the guest of a fake host was not told that it had gone");
             expect(board->unclean == 0, "the guest showed what the fake host sent uncleaned");
             ++board->told;
@@ -727,11 +786,11 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             run({"tap Button_Top_Side", "tap Button_MP_JoinInit"});
             if (!plan.isHostTheVictim)
                 vanishAt(plan.point);
-            return surviveAndPlayOn(false);
+            return surviveAndPlayOn(false, false);
         case Case::Cut:
             driver::setPace(1);
             join();
-            if (!throughTheCut())
+            if (!throughTheCut(plan.impairment == Impairment::Outage))
                 leave();
             goStraight();
             run({"wait 2"});
@@ -799,14 +858,14 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
     if (const int mark = open((scratch.parent_path() / "network-table").c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
         mark >= 0) {
         close(mark);
-        fmt::print("network seed  {:<28} {:>7} {:>7} {:>8} {:>9} {:>5} {:>6} {:>9} {:>9} {:>7} {:>7}\n", "case",
-                   "relayed", "dropped", "relay kB", "strangers", "told", "joined", "quiet ms", "flood ms", "unclean",
-                   "retries");
+        fmt::print("network seed  {:<28} {:>7} {:>7} {:>8} {:>9} {:>6} {:>5} {:>6} {:>9} {:>9} {:>7} {:>7}\n", "case",
+                   "relayed", "dropped", "relay kB", "strangers", "held s", "told", "joined", "quiet ms", "flood ms",
+                   "unclean", "retries");
     }
-    fmt::print("network {:>4}  {:<28} {:>7} {:>7} {:>8} {:>9} {:>5} {:>6} {:>9.2f} {:>9.2f} {:>7} {:>7}\n", seed,
-               plan.describe(), board->datagrams.load(), board->dropped.load(), board->bytes.load() / 1024,
-               board->strangers.load(), board->told.load(), board->joinedAfter.load(), board->quietMs.load(),
-               board->floodedMs.load(), board->unclean.load(), board->retries.load());
+    fmt::print("network {:>4}  {:<28} {:>7} {:>7} {:>8} {:>9} {:>6.1f} {:>5} {:>6} {:>9.2f} {:>9.2f} {:>7} {:>7}\n",
+               seed, plan.describe(), board->datagrams.load(), board->dropped.load(), board->bytes.load() / 1024,
+               board->strangers.load(), board->heldSeconds.load(), board->told.load(), board->joinedAfter.load(),
+               board->quietMs.load(), board->floodedMs.load(), board->unclean.load(), board->retries.load());
     std::fflush(stdout);
     expect(isWell, "a side of the friendlies failed");
 }

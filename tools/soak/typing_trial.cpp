@@ -7,6 +7,7 @@
 #include "driver/staging.h"
 #include "engine/core/objects/stage.h"
 #include "engine/render/graphics.h"
+#include "engine/system/screen.h"
 #include "engine/text/font.h"
 #include "engine/text/typed_text.h"
 #include "engine/text/unicode.h"
@@ -147,6 +148,22 @@ void openTable()
     driver::wait(1);
 }
 
+/// Scrolls the table up, as a player drags it, until the club's own row is shown whole.
+void showOwnRow()
+{
+    const std::string row = fmt::format("Row_{:02}", ownRow());
+    const auto isWhole = [&row] {
+        const std::optional<ui::ShownObject> shown = driver::findReachable(row);
+        return shown && shown->visibleRect.height >= shown->rect.height - 1;
+    };
+    const Vec2 middle = Vec2(screen::size()) / 2.0f;
+    for (int drag = 0; drag < 12 && !isWhole(); ++drag) {
+        driver::drag(middle, middle + Vec2(0, 160));
+        driver::wait(1);
+    }
+    expect(isWhole(), "the table never showed " + row + " whole");
+}
+
 /// Types the name into its field and commits it; returns the id of the member or the club that was renamed.
 std::string typeName(const Plan& plan)
 {
@@ -156,6 +173,7 @@ std::string typeName(const Plan& plan)
         typeAcrossATurn(plan);
         driver::press(input::Key::Return);
         driver::wait(1);
+        showOwnRow();
         return Soccer::saveData.playerTeam;
     }
     openCard(plan.field);
@@ -205,12 +223,13 @@ void judgeShown(const Plan& plan, const std::string& id, const std::string& want
 
 /// Nothing that a shown text draws may leave its box: not the marks stacked on a letter, nor the dots below one. The
 /// fit check judges every text by the ink it measures; the texts that show the name are judged by what the screen
-/// shows too, drawn with them and without.
+/// shows too, drawn with them and without, and a typed name must be among them.
 void judgeInk(const std::string& when, const std::string& wanted)
 {
     const std::string upper = unicode::toUpper(wanted);
     std::vector<std::string> outside;
     std::optional<gfx::Picture> drawn;
+    int judged = 0;
     for (const ui::ShownObject& shown : ui::shownObjects()) {
         if (shown.textOverflows)
             outside.push_back(fmt::format("\"{}\" in {}", shown.text, shown.object->path()));
@@ -220,10 +239,12 @@ void judgeInk(const std::string& when, const std::string& wanted)
             continue;
         if (!drawn)
             drawn = gfx::capture();
+        ++judged;
         if (const int pixels = driver::pixelsInkedOutside(shown, *drawn); pixels > 0)
             outside.push_back(
                 fmt::format("\"{}\" in {}, by {} pixels drawn", shown.text, shown.object->path(), pixels));
     }
+    expect(wanted.empty() || judged > 0, fmt::format("{}, no shown text holds \"{}\"", when, wanted));
     expect(outside.empty(), fmt::format("{}, these reach out of their boxes: {}", when, fmt::join(outside, "; ")));
 }
 
@@ -289,6 +310,7 @@ void typingTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
         file >> id;
         if (plan.field == Field::ClubName) {
             openTable();
+            showOwnRow();
         } else {
             // The lists are in the order of the names, so his row may have moved.
             openCard(plan.field);

@@ -20,8 +20,11 @@ constexpr std::size_t largestBacklog = 1 << 20;
 constexpr int mostEventsAFrame = 4096;
 /// Strangers that may be shaking hands at once, beside the guest that will be let in.
 constexpr std::size_t mostPeers = 8;
-/// A guest of this game answers the host's challenge at once; one that keeps silent longer gives its place up.
+/// A guest of this game answers the host's challenge at once; one that keeps silent longer gives its place up. A guest
+/// waits as long for the challenge, from its request to connect.
 constexpr enet_uint32 handshakeMilliseconds = 3000;
+/// From the answer until the friendly is under way: the game's own handshake takes well under a second of it.
+constexpr enet_uint32 joiningMilliseconds = 10000;
 /// How long the other side may go unheard before it counts as gone.
 constexpr enet_uint32 shortestSilence = 3000, longestSilence = 6000;
 
@@ -44,8 +47,12 @@ struct Link {
     /// On a host: places taken by a request to connect whose sender has not finished the transport's own handshake,
     /// and since when.
     std::map<ENetPeer*, enet_uint32> halfOpen;
+    /// On a host, since the peer was let in; on a guest, since it asked to connect, then since it answered.
+    enet_uint32 since = 0;
     bool isServer = false;
     bool hasHadPeer = false;
+    /// The game's own handshake is over.
+    bool isSettled = false;
     bool isLost = false;
 } link;
 
@@ -121,6 +128,17 @@ void admit(ENetPeer* peer)
     }
     link.peer = peer;
     link.hasHadPeer = true;
+    link.isLost = false;
+    link.since = enet_time_get();
+}
+
+/// The other side has gone. On a host, the place of a guest that had not finished joining is free for the next.
+void part()
+{
+    link.peer = link.host = nullptr;
+    link.isLost = true;
+    if (link.isServer && !link.isSettled)
+        link.hasHadPeer = false;
 }
 
 void hearStranger(ENetPeer* peer, std::span<const std::uint8_t> message)
@@ -141,6 +159,7 @@ void answer(std::span<const std::uint8_t> message)
         return;
     sendTo(link.host, answerId, challengeBody(*value));
     link.peer = std::exchange(link.host, nullptr);
+    link.since = enet_time_get();
 }
 
 void handle(const ENetEvent& event)
@@ -149,10 +168,9 @@ void handle(const ENetEvent& event)
     const bool isPartner = event.peer == link.peer || (event.peer == link.host && link.host);
     if (event.type == ENET_EVENT_TYPE_CONNECT && link.isServer)
         challenge(event);
-    else if (event.type == ENET_EVENT_TYPE_DISCONNECT && isPartner) {
-        link.peer = link.host = nullptr;
-        link.isLost = true;
-    } else if (event.type == ENET_EVENT_TYPE_DISCONNECT)
+    else if (event.type == ENET_EVENT_TYPE_DISCONNECT && isPartner)
+        part();
+    else if (event.type == ENET_EVENT_TYPE_DISCONNECT)
         link.strangers.erase(event.peer);
     else if (event.type != ENET_EVENT_TYPE_RECEIVE)
         return;
@@ -174,6 +192,21 @@ void dropSilentStrangers()
             refuse(stranger->first);
         }
     }
+}
+
+// Whichever side does not lead or follow the other through the whole handshake in a few seconds holds it for ever: a
+// host that never challenges, or never starts the friendly, a client that answers and then sends nothing.
+void dropUnsettled()
+{
+    const enet_uint32 now = enet_time_get();
+    ENetPeer* const other = link.host ? link.host : link.peer;
+    const enet_uint32 patience = link.host ? handshakeMilliseconds : joiningMilliseconds;
+    if (!other || link.isSettled || now - link.since <= patience)
+        return;
+    logging::write(logging::Type::Warning, link.isServer ? "A guest that did not finish joining was sent away"
+                                                         : "A host that did not let this guest join was left");
+    enet_peer_disconnect_now(other, 0);
+    part();
 }
 
 // A request to connect that is never followed up would hold its place for the transport's own patience, up to half a
@@ -214,6 +247,7 @@ bool startClient(const std::string& address, int port)
     link.host = enet_host_connect(link.endpoint.get(), &*server, 1, protocolKey);
     if (link.host)
         enet_peer_timeout(link.host, 0, shortestSilence, longestSilence);
+    link.since = enet_time_get();
     return link.host != nullptr;
 }
 
@@ -250,6 +284,11 @@ bool isLost()
     return link.isLost;
 }
 
+void settle()
+{
+    link.isSettled = link.peer != nullptr;
+}
+
 void send(int id, const Writer& body)
 {
     if (link.peer)
@@ -283,6 +322,7 @@ void deliver()
 {
     dropSilentStrangers();
     dropHalfOpen();
+    dropUnsettled();
     ENetEvent event;
     for (int count = 0; count < mostEventsAFrame && link.endpoint; ++count) {
         if (enet_host_service(link.endpoint.get(), &event, 0) <= 0)

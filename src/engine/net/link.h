@@ -8,10 +8,12 @@
 namespace net {
 
 /// Waits for a guest on that port; false when the port cannot be had. The first to return the challenge that the host
-/// chose for its join is the only one ever let in; a peer that keeps silent for a few seconds, or does not finish
-/// connecting in them, is sent away.
+/// chose for its join is the only one let in; a peer that keeps silent for a few seconds, or does not finish
+/// connecting in them, is sent away. So is a guest let in that has not settled some seconds later; once such a guest
+/// has gone, its place is free for the next.
 bool startServer(int port);
-/// Connects to a host at a numeric address; false when that cannot begin.
+/// Connects to a host at a numeric address; false when that cannot begin. A host that has not challenged it within a
+/// few seconds, or has not settled some seconds after the answer, is left and counts as lost.
 bool startClient(const std::string& address, int port);
 /// Says goodbye, closes the link and forgets the handlers.
 void stop();
@@ -20,8 +22,12 @@ bool isServer();
 bool isClient();
 /// The other side has passed the handshake and is still there.
 bool isConnected();
-/// The other side has gone since the link began: it left, went unheard for some seconds, or could not be reached.
+/// The other side has gone since the link began: it left, went unheard for some seconds, or could not be reached. On a
+/// host, the guest let in last.
 bool isLost();
+/// The game's own handshake is over, and the other side stays for as long as it is heard. Does nothing while there is
+/// no connection.
+void settle();
 
 /// Does nothing while there is no connection.
 void send(int id, const Writer& body);

@@ -2,6 +2,7 @@
 
 #include "ai/player.h"
 #include "career/calendar/fixtures.h"
+#include "engine/net/link.h"
 #include "match/flow/sides.h"
 #include "match/flow/steps.h"
 #include "match/match.h"
@@ -79,6 +80,7 @@ void MP_MatchInit()
     teamOpponent->initPlayersForMatch();
     OpenMatchAccounts();
     ++analytics.matches_MP_started;
+    net::settle(); // From here a guest that goes is a partner lost.
 }
 
 void LeaveFriendly()

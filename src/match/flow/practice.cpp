@@ -30,8 +30,8 @@ namespace {
 /// The practice side's quality as a share of the user's.
 constexpr float sparringShare = 0.75f;
 
-/// The frame in which `RestartPractice` last blew the whistle.
-std::int64_t whistledInFrame = -1;
+/// The frame in which `RestartPractice` was last called.
+std::int64_t askedInFrame = -1;
 
 void weighPracticeSide()
 {
@@ -57,14 +57,7 @@ void setUpPenaltyAgainstUser(Match& match)
 
 bool isRestartBehindMenu()
 {
-    return whistledInFrame == clocks::frameCount() - 1 && GUI_Manager::guiScreen_pausePlayers;
-}
-
-bool isPracticeRestarting()
-{
-    using enum Football::Game_State;
-    // The whistle's frame, and the two in which practice is set up again.
-    return clocks::frameCount() - whistledInFrame <= 2 && (State == PRACTICE_INIT || State == PRACTICE_TYPE_INIT);
+    return askedInFrame == clocks::frameCount() - 1 && GUI_Manager::guiScreen_pausePlayers;
 }
 
 void PracticeInit()
@@ -91,7 +84,7 @@ void PracticeInit()
 
 void RestartPractice()
 {
-    whistledInFrame = clocks::frameCount();
+    askedInFrame = clocks::frameCount();
     post(Football::Game_State::PRACTICE_INIT);
 }
 

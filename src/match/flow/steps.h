@@ -17,16 +17,16 @@ void ChooseTeam_ZN();
 // The practice hub.
 /// Makes a new practice and stands both sides on their kick-off positions.
 void PracticeInit();
-/// Puts practice back on its kick-off positions after a goal or a ball out of play, with its banner. A menu that the
-/// player has opened meanwhile stays open instead, and then no banner comes.
+/// Puts practice back on its kick-off positions after a goal or a ball out of play, with its banner, or starts the
+/// practice type just chosen. A menu that the player has opened meanwhile stays open instead, and then no banner comes.
 void RestartPractice();
-/// Play starts again after a goal, once the cheering is over, or after a ball out of play. A menu that the player has
-/// opened meanwhile, the match screen above all, stays open, and so do the bars and the camera that it chose; so does
-/// one that a tap opens in the frame between the whistle and the restart. True in the frame of that restart.
+/// Practice is set up in the frame after the one that asked for it when play starts again after a goal, once the
+/// cheering is over, or after a ball out of play, and when a tap kept over such a restart chooses a practice type, for
+/// it acts before the next frame's taps. A menu that the player has opened meanwhile, the match screen above all, stays
+/// open, and so do the bars and the camera that it chose; so does one that a tap opens in the frame in between. A
+/// practice type chosen by a tap that acts at once is set up in the frame of that tap, and closes the menus. True in
+/// the frame of that set-up.
 bool isRestartBehindMenu();
-/// From the whistle of `RestartPractice` until practice is on again, two frames later. A tap then is meant for the
-/// practice that the player sees, and waits for it.
-bool isPracticeRestarting();
 /// Sets up what is special to the practice type, and binds the user's members to their footballers.
 void PracticeTypeInit();
 void OnPracticeInProgress();

@@ -16,12 +16,12 @@ namespace {
 std::deque<std::function<void()>> kept;
 bool isWaiting = false;
 
-/// Practice is being set up: after its whistle, or another practice chosen, or a match played out. A hub button's tap
-/// then would find no practice to act on.
+/// Practice is being set up: after its whistle, or another practice chosen, or a match played out, or a friendly left.
+/// A hub button's tap then would find no practice to act on.
 bool isSettingUp()
 {
     using enum Football::Game_State;
-    return Soccer::State == PRACTICE_INIT || Soccer::State == PRACTICE_TYPE_INIT;
+    return Soccer::State == PRACTICE_INIT || Soccer::State == PRACTICE_TYPE_INIT || Soccer::State == MP_QUIT;
 }
 
 void actOnKept()

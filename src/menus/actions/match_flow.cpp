@@ -87,6 +87,8 @@ void choosePractice(Match_Type type)
 
 void actOnMatch()
 {
+    // Acts with the rest of the tap, so that a tap that Back undoes leaves the match lesson to come.
+    Tutorial_Manager::onMatchPressed();
     const bool hasCalendar = !Soccer::fixtures.fixtureList.empty();
     if (hasCalendar)
         Soccer::endSeason = Fixtures::NoUpcomingMatches();
@@ -116,7 +118,6 @@ void proceed()
 void OnClick_Match()
 {
     Clicked();
-    Tutorial_Manager::onMatchPressed();
     actOverRestart(actOnMatch);
 }
 

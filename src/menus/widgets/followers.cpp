@@ -18,6 +18,17 @@ namespace {
 constexpr float veilSeconds = 0.3f;
 constexpr float switchSeconds = 0.12f;
 
+// Where a notice rests once it has slid in, so that the two make way before they meet rather than as they do.
+Rect restingBounds(Object& notice)
+{
+    ui::Box& box = *notice.get<ui::Box>();
+    const Vec2 slid = box.position;
+    box.position = {};
+    const Rect bounds = box.area().bounds();
+    box.position = slid;
+    return bounds;
+}
+
 }
 
 void GUIVeil::start()
@@ -55,16 +66,19 @@ void GUIMakeWay::start()
 
 void GUIMakeWay::update()
 {
-    const ui::Area own = ui::areaOf(object());
-    const bool isCrowded =
-        std::ranges::any_of(menus, [](const Ref<Object>& menu) { return menu && menu->isActive(); }) ||
-        std::ranges::any_of(notices, [&own](const Ref<Object>& notice) {
-            const Rect across =
-                notice && notice->isActive() ? ui::overlapOf(ui::areaOf(*notice).bounds(), own.bounds()) : Rect{};
-            return across.width > 0 && across.height > 0;
-        });
-    group_->alpha = maths::moveTowards(group_->alpha, isCrowded ? 0.0f : 1.0f, clocks::frameTime() / veilSeconds);
-    if (slide_ && group_->alpha < 1)
+    const Rect own = restingBounds(object());
+    const bool isUnderMenu =
+        std::ranges::any_of(menus, [](const Ref<Object>& menu) { return menu && menu->isActive(); });
+    const bool isUnderNotice = std::ranges::any_of(notices, [&own](const Ref<Object>& notice) {
+        const Rect across = notice && notice->isActive() ? ui::overlapOf(restingBounds(*notice), own) : Rect{};
+        return across.width > 0 && across.height > 0;
+    });
+    group_->alpha = maths::moveTowards(group_->alpha, isUnderMenu || isUnderNotice ? 0.0f : 1.0f,
+                                       clocks::frameTime() / veilSeconds);
+    // Under a menu it keeps its own time, as the player chose to look elsewhere. A notice leaves by itself, so waiting
+    // for one, until it has come back whole, ends with it.
+    waitsForNotice_ = isUnderNotice || (waitsForNotice_ && !isUnderMenu && group_->alpha < 1);
+    if (slide_ && waitsForNotice_)
         slide_->restartWait();
 }
 

@@ -54,8 +54,8 @@ public:
 };
 
 /// Fades its object out while any of `menus` is shown, so that a notice that came unasked never lies across a menu
-/// that was asked for. A notice that leaves by itself waits while it is hidden, and is up for the whole of its time
-/// once they close.
+/// that was asked for; it keeps its own time meanwhile. Hidden by one of `notices`, a notice that leaves by itself
+/// waits for it, and is up for the whole of its time once that has gone.
 class GUIMakeWay : public Component {
 public:
     std::vector<Ref<Object>> menus;
@@ -68,6 +68,7 @@ public:
 private:
     Ref<ui::Group> group_;
     Ref<GUIMove_Script> slide_;
+    bool waitsForNotice_ = false;
 };
 
 /// Ends a list's ground, on which it sits, just below the last row.

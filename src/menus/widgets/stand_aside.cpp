@@ -5,6 +5,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/painter.h"
 #include "engine/ui/inspect.h"
+#include "menus/widgets/followers.h"
 
 #include <algorithm>
 
@@ -105,11 +106,12 @@ void GUIStandAside::keepClearOfControls()
     if (spare.empty() || !object().isActive())
         return;
     // A list that scrolls counts by its window rather than by its rows, so that its cover holds still as they move. Its
-    // scroll bar is a button like any other.
+    // scroll bar is a button like any other. The veil behind a menu, which closes it by a tap anywhere, lies under
+    // every place and counts for none.
     std::vector<Rect> wayRects, buttons, lists;
     std::vector<const ui::ScrollView*> listsSeen;
     for (const ui::ShownObject& shown : ui::shownObjects()) {
-        if (!shown.isTappable || isWithin(*shown.object, object()))
+        if (!shown.isTappable || isWithin(*shown.object, object()) || shown.object->tryGet<GUIVeil>())
             continue;
         const Object& control = *shown.object;
         if (std::ranges::any_of(ways, [&control](const Ref<Object>& way) { return way.get() == &control; }))

@@ -91,6 +91,7 @@ void authorInterface()
     fadeLayer(canvas, "Screen_Fade", theme::deepSlate);
     patch(canvas, "Screen_HideAll", {}, colors::white, 0).catchesTouches = true;
     authorErrorReport(canvas);
+    gatherNoticeWays(canvas);
     authorDebugReadouts();
 }
 

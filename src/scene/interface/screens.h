@@ -29,6 +29,8 @@ void authorContinueButtons(Object& canvas);
 void authorTutorialPanels(Object& canvas);
 void authorAdvertOffer(Object& canvas);
 void authorNotices(Object& canvas);
+/// Once every screen and question is built: the save notice learns their ways on and back, which it covers last.
+void gatherNoticeWays(Object& canvas);
 void authorQuestions(Object& canvas);
 void authorErrorReport(Object& canvas);
 

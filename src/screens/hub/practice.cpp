@@ -1,5 +1,6 @@
 #include "screens/hub/practice.h"
 
+#include "match/flow/steps.h"
 #include "menus/widgets/button.h"
 #include "menus/widgets/move.h"
 #include "screens/switching.h"
@@ -36,7 +37,7 @@ void Apply_Practice()
     gui_Screen_Practice_Type_Move->Move(false);
     if (Game_GlobalVar::debug)
         gui_Screen_Practice_Debug_Move->Move(false);
-    Soccer::post(Football::Game_State::PRACTICE_INIT);
+    Soccer::RestartPractice();
 }
 
 }

@@ -41,16 +41,17 @@ void makesWayForMenus(ui::Image& notice, Object& canvas)
                                                canvas.child("Screen_Player")->child("Bar_Player")};
 }
 
-/// The ways on and back of every screen, by their names: the continue buttons, the close of a full screen, and the back
-/// buttons of the player card, the tactics board's formations and a new career's steps. The tap anywhere that ends a
-/// match's screens is none of them, since it lies under any place.
+/// The ways on and back of every screen, by their names: the continue buttons, the close of a full screen, the back
+/// buttons of the player card, the tactics board's formations and a new career's steps, and the answer that backs out
+/// of a question. The tap anywhere that ends a match's screens is none of them, since it lies under any place.
 void gatherWays(const Object& under, std::vector<Ref<Object>>& ways)
 {
     for (Object* child : under.children()) {
         const std::string_view name = child->name;
-        const bool isWay = name.starts_with("Button_") && name != "Button_Continue_Screen" &&
-                           (name.starts_with("Button_Continue") || name.ends_with("_Close") || name.ends_with("End") ||
-                            name.ends_with("Back") || name.find("Back_") != std::string_view::npos);
+        const bool isWay =
+            name.starts_with("Button_") && name != "Button_Continue_Screen" &&
+            (name.starts_with("Button_Continue") || name.ends_with("_Close") || name.ends_with("End") ||
+             name.ends_with("Back") || name.find("Back_") != std::string_view::npos || name.ends_with("No"));
         if (isWay)
             ways.push_back(*child);
         gatherWays(*child, ways);
@@ -116,13 +117,13 @@ void careerNotices(Object& canvas)
         {Place().inset(theme::margin, 0).top(72, belowTopBar), overTopBar},
         {Place().inset(48, 0).top(124, belowTopBar + theme::titleHeight + theme::grid), overTopBar},
     };
-    gatherWays(canvas, aside.ways);
     // The notices at the head of the screen make way for it where it comes to lie across them, as over the top bar of
     // the turned tactics board: it tells of something kept or lost, which a tip can wait for.
     for (ui::Image* headline : {&tip, &achievement})
         headline->object().get<GUIMakeWay>()->notices.push_back(plain.object());
-    // A refusal shares their place and waits likewise, but not for a menu, since it answers a tap in one.
-    warning.object().add<GUIMakeWay>().notices.push_back(plain.object());
+    // A refusal shares their place but answers a tap, in a menu too, so it shows at once: the notice makes way for it
+    // instead, and is up for all its time again once the refusal has gone.
+    plain.object().add<GUIMakeWay>().notices.push_back(warning.object());
 
     const std::string_view rewardIcon = Game_GlobalVar::gameZenithMode ? "local_drink" : "monetization_on";
     ui::Image& reward =
@@ -161,6 +162,11 @@ void authorNotices(Object& canvas)
 {
     networkNotices(canvas);
     careerNotices(canvas);
+}
+
+void gatherNoticeWays(Object& canvas)
+{
+    gatherWays(canvas, canvas.child("Message_NoClear")->get<GUIStandAside>()->ways);
 }
 
 }

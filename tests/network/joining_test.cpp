@@ -1,0 +1,217 @@
+// The game as host or guest, in real time, against a peer on loopback that speaks the wire by hand and does not see
+// the join through.
+
+#include "driver/eyes.h"
+#include "driver/hands.h"
+#include "driver/raw_peer.h"
+#include "engine/net/discovery.h"
+#include "engine/net/link.h"
+#include "engine/system/config.h"
+#include "network/mp_match.h"
+#include "shell/game_state.h"
+#include "support/listening_host.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+using driver::RawPeer;
+using Football::Game_State;
+
+constexpr std::string_view partnerGone = "The other player has gone";
+constexpr std::string_view unavailable = "The network is not available";
+
+/// What a peer has heard since it began.
+struct Heard {
+    std::vector<RawPeer::Event> events;
+
+    void add(std::vector<RawPeer::Event> more) { std::ranges::move(more, std::back_inserter(events)); }
+
+    std::optional<std::uint64_t> challenge(ENetPeer* peer) const
+    {
+        for (const RawPeer::Event& event : events) {
+            if (event.peer == peer && event.type == ENET_EVENT_TYPE_RECEIVE)
+                return driver::challengeOf(event.message);
+        }
+        return std::nullopt;
+    }
+
+    bool isSentAway(ENetPeer* peer) const
+    {
+        return std::ranges::any_of(events, [&](const RawPeer::Event& event) {
+            return event.peer == peer && event.type == ENET_EVENT_TYPE_DISCONNECT;
+        });
+    }
+
+    /// The host's match object has reached that peer: the friendly is being made for it.
+    bool hasMatch(ENetPeer* peer) const
+    {
+        return std::ranges::any_of(events, [&](const RawPeer::Event& event) {
+            if (event.peer != peer || event.type != ENET_EVENT_TYPE_RECEIVE)
+                return false;
+            try {
+                net::Reader frame(event.message);
+                frame.uint16();
+                constexpr int spawn = 1, matchKind = 0;
+                return frame.uint16() == spawn && (frame.packed(), frame.packed() == matchKind);
+            } catch (const net::BadMessage&) {
+                return false;
+            }
+        });
+    }
+};
+
+struct Hosting : testing::Test {
+    RawPeer peers;
+    Heard heard;
+    int port = 0;
+
+    Hosting()
+    {
+        driver::usePrivatePorts();
+        port = config::number("network.game_port");
+        driver::staging::openHub(1);
+        driver::setPace(1); // The link is patient for real seconds.
+        Soccer::post(Game_State::MP_HOST_INIT);
+        driver::wait(0.2f);
+    }
+
+    bool runUntil(const std::function<bool()>& done, float seconds)
+    {
+        return driver::waitUntil(
+            [&] {
+                heard.add(peers.service());
+                return done();
+            },
+            seconds);
+    }
+
+    ENetPeer* challenged()
+    {
+        ENetPeer* const peer = peers.connect(port);
+        EXPECT_TRUE(runUntil([&] { return heard.challenge(peer).has_value(); }, 3));
+        return peer;
+    }
+
+    void answer(ENetPeer* peer)
+    {
+        peers.send(peer, driver::challengeMessage(driver::answerId, heard.challenge(peer).value_or(0)));
+    }
+
+    /// A guest that comes after: it is let in, and the host begins a friendly with it.
+    void expectTheNextGuestLetIn()
+    {
+        heard.events.clear(); // The place of the one before may be handed out again.
+        ENetPeer* const guest = challenged();
+        answer(guest);
+        EXPECT_TRUE(runUntil([&] { return heard.hasMatch(guest); }, 3)) << "the next guest is not let in";
+        EXPECT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_MATCH_SPAWN; }, 1));
+    }
+};
+
+TEST_F(Hosting, AGuestThatAnswersAndThenKeepsSilentGivesItsPlaceUpToTheNext)
+{
+    ENetPeer* const silent = challenged();
+    answer(silent);
+    ASSERT_TRUE(runUntil([&] { return heard.hasMatch(silent); }, 3));
+    // It sends nothing of the game, though its transport keeps the link alive.
+    ASSERT_TRUE(runUntil([&] { return heard.isSentAway(silent); }, 15)) << "it holds the host for ever";
+    EXPECT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_HOST; }, 1));
+    EXPECT_FALSE(driver::showsText(partnerGone)) << "a stranger is no partner lost";
+    expectTheNextGuestLetIn();
+}
+
+TEST_F(Hosting, AGuestThatGoesInTheFrameThatLetsItInLeavesTheHostHosting)
+{
+    ENetPeer* const fleeting = challenged();
+    answer(fleeting);
+    // Enough datagrams of nothing after the answer that the host's transport hands it over before it reads the goodbye,
+    // which would otherwise drop it; both in the host's next frame.
+    const int junk = ::socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const char byte = 0;
+    for (int count = 0; count < 300; ++count)
+        sendto(junk, &byte, 1, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    close(junk);
+    peers.disconnect(fleeting);
+    runUntil([] { return Soccer::State != Game_State::MP_HOST; }, 1);
+    EXPECT_EQ(Soccer::State, Game_State::MP_HOST);
+    EXPECT_FALSE(driver::showsText(partnerGone));
+    expectTheNextGuestLetIn();
+}
+
+/// What a host that the guest hears does with the guest's request to connect.
+enum class Host { Blocked, Refuses, NeverChallenges, NeverBegins };
+
+struct Case {
+    const char* name;
+    Host host;
+    std::string_view told;
+};
+
+void PrintTo(const Case& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+struct AJoin : testing::TestWithParam<Case> {};
+
+TEST_P(AJoin, ThatTheHostDoesNotSeeThroughTellsTheGuestAndTakesItHome)
+{
+    openTheJoin();
+    driver::setPace(1);
+    const int port = config::number("network.game_port");
+    net::Discovery greeter;
+    ASSERT_TRUE(greeter.startBroadcasting("", config::number("network.discovery_port")));
+    std::optional<RawPeer> host;
+    if (GetParam().host != Host::Blocked)
+        host.emplace(port, 4);
+
+    MP_Match shared;
+    shared.Game_State = Game_State::MP_MATCH_SPAWN;
+    net::Writer spawn;
+    shared.OnSerialize(spawn.packed(1).packed(0), true);
+    bool isSpawned = false;
+    const auto actAsHost = [&] {
+        greeter.poll();
+        for (const RawPeer::Event& event : host ? host->service() : std::vector<RawPeer::Event>()) {
+            if (event.type == ENET_EVENT_TYPE_CONNECT && GetParam().host == Host::Refuses)
+                host->disconnect(event.peer);
+            else if (event.type == ENET_EVENT_TYPE_CONNECT && GetParam().host == Host::NeverBegins)
+                host->send(event.peer, driver::challengeMessage(driver::challengeId, 42));
+            // The match object answers the answer; the guest's team that follows is never taken up.
+            else if (event.type == ENET_EVENT_TYPE_RECEIVE && !std::exchange(isSpawned, true))
+                host->send(event.peer, net::framed(1, spawn));
+        }
+    };
+    ASSERT_TRUE(driver::waitUntil(
+        [&] {
+            actAsHost();
+            return net::isClient() && !net::isConnected();
+        },
+        3));
+    EXPECT_TRUE(driver::waitUntil(
+        [&] {
+            actAsHost();
+            return Soccer::State == Game_State::PRACTICE;
+        },
+        15))
+        << "the guest waits for ever";
+    EXPECT_TRUE(driver::waitUntil([] { return driver::showsText(GetParam().told); }, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, AJoin,
+                         testing::Values(Case{"NothingTakesTheConnection", Host::Blocked, unavailable},
+                                         Case{"TheHostRefusesIt", Host::Refuses, unavailable},
+                                         Case{"TheHostNeverChallengesIt", Host::NeverChallenges, unavailable},
+                                         Case{"TheHostLetsItInAndNeverBeginsTheFriendly", Host::NeverBegins,
+                                              partnerGone}),
+                         [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+}
