@@ -181,8 +181,9 @@ void leave()
 void awaitToldAndHome()
 {
     driver::setPace(1);
-    expect(driver::waitUntil([] { return Soccer::State == Game_State::PRACTICE; }, patience),
-           fmt::format("the survivor waits in {} for a partner that has gone", enumName(Soccer::State)));
+    // The state named is the one waited in, not the one before the wait.
+    const bool isHome = driver::waitUntil([] { return Soccer::State == Game_State::PRACTICE; }, patience);
+    expect(isHome, fmt::format("the survivor waits in {} for a partner that has gone", enumName(Soccer::State)));
     expect(driver::waitUntil([] { return driver::showsText(partnerGone); }, 10), "the survivor was not told");
     ++board->told;
     driver::setPace(usualPace);
@@ -233,10 +234,10 @@ void playBothWays(bool isFirstHost, int stage)
 double awaitHostingOn()
 {
     const auto began = RealClock::now();
-    expect(driver::waitUntil(
-               [] { return Soccer::State == Game_State::MP_HOST && !Soccer::isServer && !net::isConnected(); },
-               patience * usualPace),
-           fmt::format("the host is held in {} by a guest that never joins", enumName(Soccer::State)));
+    const bool isHosting = driver::waitUntil(
+        [] { return Soccer::State == Game_State::MP_HOST && !Soccer::isServer && !net::isConnected(); },
+        patience * usualPace);
+    expect(isHosting, fmt::format("the host is held in {} by a guest that never joins", enumName(Soccer::State)));
     expect(!driver::showsText(partnerGone), "the host was told of a stranger as of a partner lost");
     return std::chrono::duration<double>(RealClock::now() - began).count();
 }
