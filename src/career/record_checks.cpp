@@ -31,14 +31,36 @@ void requireEachOnce(const List& list, Name name, std::string_view what, Unnamed
     }
 }
 
+record_check::LeagueNames passedLeague;
+
+/// The league in play, and the clubs it held before a saved league's teams took their place.
+struct Replaced {
+    const League* league = nullptr;
+    record_check::LeagueNames clubs;
+};
+Replaced replaced;
+
+/// While a file is judged: whether it is, and the league it saves, if any.
+bool isJudgingFile = false;
+const record_check::LeagueNames* fileLeague = nullptr;
+
 /// Each team of the career once or more: the clubs of every league, the groups' nations and every other nation, until
-/// `visit` returns false.
+/// `visit` returns false. While a file is judged, so are the teams of the league it saves, and the clubs that the
+/// league in play held before a saved league, perhaps a lying one, replaced them.
 template <class Visit>
 void forEachCareerTeam(Visit visit)
 {
     for (const auto& league : Soccer::allLeagues)
         for (const TeamPtr& team : league->teams)
             if (!visit(std::string_view(team->team)))
+                return;
+    if (fileLeague)
+        for (const std::string& team : *fileLeague)
+            if (!visit(std::string_view(team)))
+                return;
+    if (isJudgingFile && replaced.league && replaced.league == Soccer::currentLeague.get())
+        for (const std::string& team : replaced.clubs)
+            if (!visit(std::string_view(team)))
                 return;
     for (const TeamPtr& team : Soccer::tournament.teams)
         if (!visit(std::string_view(team->team)))
@@ -90,12 +112,41 @@ void TeamNames::requireKnown() const
 
 bool areTeamsKnown()
 {
-    bool isAny = false;
-    forEachCareerTeam([&isAny](std::string_view) {
-        isAny = true;
-        return false;
-    });
-    return isAny;
+    // Those of a file judged are no career's until the game's own have been read: before then, none is held to them.
+    return std::ranges::any_of(Soccer::allLeagues, [](const auto& league) { return !league->teams.empty(); }) ||
+           !Soccer::tournament.teams.empty();
+}
+
+LeagueNames namesOf(const League::Teams& teams)
+{
+    LeagueNames names;
+    names.reserve(teams.size());
+    for (const TeamPtr& team : teams)
+        if (team)
+            names.push_back(team->team);
+    return names;
+}
+
+const LeagueNames& lastLeaguePassed()
+{
+    return passedLeague;
+}
+
+void noteLeagueReplaced(const League& league)
+{
+    replaced = {&league, namesOf(league.teams)};
+}
+
+TeamsOfFile::TeamsOfFile(const LeagueNames* league)
+{
+    isJudgingFile = true;
+    fileLeague = league;
+}
+
+TeamsOfFile::~TeamsOfFile()
+{
+    isJudgingFile = false;
+    fileLeague = nullptr;
 }
 
 void fixtures(const Fixtures& calendar)
@@ -135,6 +186,7 @@ void league(const League::Teams& teams)
     for (const TeamPtr& team : teams)
         named.add(team->team, "the league");
     named.requireKnown();
+    passedLeague = namesOf(teams);
 }
 
 void tournament(const Tournament& record)

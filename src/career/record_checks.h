@@ -11,6 +11,7 @@
 #include "career/leagues/promotion.h"
 #include "career/tournament/tournament.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,26 @@ private:
 
 /// Whether the career's teams have been read, so that the names in a record can be held to them.
 bool areTeamsKnown();
+
+/// The names of a league's teams, in order.
+using LeagueNames = std::vector<std::string>;
+LeagueNames namesOf(const League::Teams& teams);
+/// The names of the league that `league` last passed: a league whose text has just been made from it costs no read.
+const LeagueNames& lastLeaguePassed();
+/// Told that the league in play is about to take the teams of a saved one: the clubs it held until then are the
+/// career's too, and a league saved in another file may name them.
+void noteLeagueReplaced(const League& league);
+
+/// While one lives, names are held to the career's teams as a saved file gives them, whatever league is in play: the
+/// teams of the league saved in that file count, and so do the clubs that the league in play held before a saved
+/// league replaced them. Null for a file without a league, or for the league's own entry.
+class TeamsOfFile {
+public:
+    explicit TeamsOfFile(const LeagueNames* league);
+    ~TeamsOfFile();
+    TeamsOfFile(const TeamsOfFile&) = delete;
+    TeamsOfFile& operator=(const TeamsOfFile&) = delete;
+};
 
 /// Every match in a week of the year, between two teams of the career that differ, and no side but the bye twice a
 /// week.

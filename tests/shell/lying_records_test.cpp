@@ -1,6 +1,7 @@
 // Records that load but could never have been saved by this career: a sound backup is played in their place and is
 // never replaced by them; a tournament that cannot be read ends the career at the start, and not after a match.
 
+#include "app/launch.h"
 #include "career/calendar/fixtures.h"
 #include "career/leagues/league.h"
 #include "career/leagues/promotion.h"
@@ -24,6 +25,7 @@
 #include "squad/record_checks.h"
 #include "squad/tactic.h"
 #include "squad/team.h"
+#include "support/drive.h"
 #include "support/log_capture.h"
 #include "support/reopening.h"
 
@@ -346,4 +348,26 @@ TEST_F(LyingRecords, ATournamentThatCannotBeReadEndsTheCareerAtTheStart)
         std::ranges::any_of(told, [](const save::Tidings& one) { return one.news == save::News::CareerBegunAnew; }));
 }
 
+}
+
+TEST(LyingLeague, ASoundBackupIsJudgedBesideItsOwnLeagueWhateverLeagueIsInPlay)
+{
+    app::configure({.isLeagueCareer = true});
+    app::launch();
+    drive({"skip-lessons"});
+    driver::staging::chooseClub("England", 2);
+    playFirstWeek();
+
+    // The archive's league keeps the user's club alone. The start puts it in play, then refuses the calendar that
+    // names the other clubs; the backup names them too, and so does the league saved beside its calendar.
+    const std::string alone = changedEntry<League::Teams>("LEAGUE.xml", [](League::Teams& teams) {
+        std::erase_if(teams, [](const TeamPtr& team) { return team->team != Soccer::saveData.playerTeam; });
+    });
+    const std::string soundCalendar = inBackup("FIXTURES.xml");
+    const LogCapture log;
+    expectRefusedForTheBackup("LEAGUE.xml", alone);
+    EXPECT_EQ(log.count("delete save file backup"), 0);
+    EXPECT_GT(Soccer::currentLeague->teams.size(), 1u);
+    EXPECT_TRUE(saveFile.read("FIXTURES.xml") == soundCalendar);
+    EXPECT_TRUE(inBackup("FIXTURES.xml") == soundCalendar);
 }

@@ -69,8 +69,7 @@ void Archive::checkEntry(const std::string& name, std::string_view content, cons
     if (const std::string_view other = description_.judgedBeside ? description_.judgedBeside(name) : "";
         !other.empty()) {
         beside = sameFile(other);
-        const std::size_t besideFingerprint = beside ? std::hash<std::string_view>{}(*beside) : 0x5eedu;
-        fingerprint ^= besideFingerprint + 0x9e3779b97f4a7c15u + (fingerprint << 6) + (fingerprint >> 2);
+        fingerprint = pairedFingerprint(fingerprint, beside ? std::hash<std::string_view>{}(*beside) : 0x5eedu);
     }
     if (const auto known = loadable_.find(name); known != loadable_.end() && known->second == fingerprint)
         return;
@@ -97,10 +96,22 @@ void Archive::noteLoadable(const std::string& name, std::string_view content)
 {
     if (description_.noteMade)
         description_.noteMade(name, content);
-    if (description_.judgedBeside && !description_.judgedBeside(name).empty())
-        loadable_.erase(name);
+    const std::size_t fingerprint = std::hash<std::string_view>{}(content);
+    made_[name] = fingerprint;
+    const std::string_view other = description_.judgedBeside ? description_.judgedBeside(name) : "";
+    if (other.empty())
+        return remember(name, fingerprint);
+    // The record in memory was held to the other record in memory, whose text is the one last made from it; beside any
+    // other text it is judged again.
+    if (const auto beside = made_.find(std::string(other)); beside != made_.end())
+        remember(name, pairedFingerprint(fingerprint, beside->second));
     else
-        remember(name, std::hash<std::string_view>{}(content));
+        loadable_.erase(name);
+}
+
+std::size_t Archive::pairedFingerprint(std::size_t own, std::size_t beside)
+{
+    return own ^ (beside + 0x9e3779b97f4a7c15u + (own << 6) + (own >> 2));
 }
 
 void Archive::remember(const std::string& name, std::size_t fingerprint) const

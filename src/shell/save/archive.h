@@ -35,7 +35,7 @@ public:
         /// none.
         void (*noteMade)(std::string_view name, std::string_view content) = nullptr;
         /// The entry of the same file that an entry is judged beside, or nothing: the eleven beside the squad it names
-        /// its members from. Null for none.
+        /// its members from, a record that names teams beside the league. Null for none.
         std::string_view (*judgedBeside)(std::string_view name) = nullptr;
     };
 
@@ -60,8 +60,8 @@ public:
     /// The same, beside this archive's own entries.
     void checkEntry(const std::string& name, std::string_view content) const;
     /// Content that has just been made from a record in memory that passed its check, and so loads: checks need not
-    /// read it again. One that is judged beside another entry is judged again with the file it goes into, since the
-    /// other may not be what the record in memory was held to.
+    /// read it again. One that is judged beside another entry passes beside the other's content last made so, which is
+    /// what the record in memory was held to, and is judged again beside any other.
     void noteLoadable(const std::string& name, std::string_view content);
 
     /// Adds or replaces an entry; a missing archive is rebuilt around it. A failure is logged and leaves the file as
@@ -91,6 +91,8 @@ public:
 private:
     const storage::ZipEntry* findHeld(const std::string& name) const;
     void remember(const std::string& name, std::size_t fingerprint) const;
+    /// Of an entry's content and of the entry it is judged beside.
+    static std::size_t pairedFingerprint(std::size_t own, std::size_t beside);
     /// The archive that the held entries go into: the file, or nothing while it is missing or being replaced.
     std::string baseBytes() const;
     std::string password() const;
@@ -101,6 +103,8 @@ private:
     /// For each entry, a fingerprint of the content that it was last known to load with, and of the entry it was
     /// judged beside.
     mutable std::unordered_map<std::string, std::size_t> loadable_;
+    /// For each entry, a fingerprint of the content last made from the record in memory.
+    std::unordered_map<std::string, std::size_t> made_;
     std::vector<storage::ZipEntry> held_;
     /// By a batch.
     bool isHeld_ = false;

@@ -21,6 +21,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <stdexcept>
 
@@ -108,12 +109,52 @@ record_check::Roster squadIn(const std::string* text)
     return roster;
 }
 
+/// The league whose text the names of a file's records were last held to, by a fingerprint of that text.
+struct KnownLeague {
+    std::size_t fingerprint = 0;
+    record_check::LeagueNames names;
+    bool isLeague = false;
+};
+std::optional<KnownLeague> knownLeague;
+
+void noteLeague(std::string_view text, const record_check::LeagueNames& names, bool isLeague)
+{
+    knownLeague = {std::hash<std::string_view>{}(text), names, isLeague};
+}
+
+/// The names of the league whose text that is, or null when there is none or it is no league: that entry is refused
+/// on its own, and the names beside it are then held to the league in play. One made from the league in memory, or
+/// judged already, is not read.
+const record_check::LeagueNames* leagueIn(const std::string* text)
+{
+    if (!text)
+        return nullptr;
+    if (!knownLeague || knownLeague->fingerprint != std::hash<std::string_view>{}(*text)) {
+        try {
+            noteLeague(*text, record_check::namesOf(xml::fromText<League::Teams>(*text)), true);
+        } catch (const std::exception&) {
+            noteLeague(*text, {}, false);
+        }
+    }
+    return knownLeague->isLeague ? &knownLeague->names : nullptr;
+}
+
+/// The records that name teams: the start finds those teams in the league that it loads from the same file.
+bool isJudgedBesideLeague(std::string_view name)
+{
+    return std::ranges::any_of(
+        std::array{&save::fixtures, &save::tournament, &save::squad, &save::transfers, &save::changes},
+        [&](const save::Record* each) { return each->isEntry(name); });
+}
+
 void checkCareerEntry(std::string_view name, std::string_view content, const std::string* beside)
 {
     // The start looks the eleven's members up in the squad that it loads from the same file, whatever squad is in
     // play while the file is judged.
     if (save::positions.isEntry(name))
         return record_check::elevenOf(save::parseRecord<std::vector<Position>>(content), squadIn(beside));
+    // Likewise the teams that a record names, in the league of the same file, whatever league is in play.
+    const record_check::TeamsOfFile teams(isJudgedBesideLeague(name) ? leagueIn(beside) : nullptr);
     if (const auto owner =
             std::ranges::find_if(careerOwners, [&](const Owner& each) { return each.record.isEntry(name); });
         owner != std::end(careerOwners)) {
@@ -139,11 +180,16 @@ save::Archive Game_GlobalVar::saveFile({
         [](std::string_view name, std::string_view content) {
             if (save::squad.isEntry(name))
                 noteSquad(content, record_check::lastSquadPassed());
+            if (save::league.isEntry(name))
+                noteLeague(content, record_check::lastLeaguePassed(), true);
         },
     .judgedBeside =
         [](std::string_view name) {
             static const std::string squad = save::squad.saveFile();
-            return save::positions.isEntry(name) ? std::string_view(squad) : std::string_view();
+            static const std::string league = save::league.saveFile();
+            if (save::positions.isEntry(name))
+                return std::string_view(squad);
+            return isJudgedBesideLeague(name) ? std::string_view(league) : std::string_view();
         },
 });
 

@@ -159,6 +159,7 @@ void startLeague()
     if (loadSave) {
         currentLeague = League::findLeague(saveData.playerTeam, true);
         require(currentLeague != nullptr, "Soccer.OnStart: league not found error! - RESTARTING");
+        record_check::noteLeagueReplaced(*currentLeague);
         currentLeague->teams = League::Load();
     } else {
         const TeamPtr chosen = takeChosenTeam();
