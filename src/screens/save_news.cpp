@@ -145,6 +145,10 @@ void showSaveNews()
     const bool isInPlay = Soccer::isInMatch() || (Soccer::State == Football::Game_State::MP_JOIN && Soccer::match_MP &&
                                                   Soccer::match_MP->Game_State == Football::Game_State::IN_PROGRESS);
     if (onShow) {
+        // While it waits, hidden by another notice, its time to be read starts again with the panel's own.
+        if (isUp && Message_NoClear_Text->text == onShow->text && !Message_NoClear_Move->isMoving)
+            onShow->readUntil = std::max(onShow->readUntil, Message_NoClear_Move->pos01_time_end +
+                                                                Message_NoClear_Move->waitBeforeExitDuration);
         if (isUp && Message_NoClear_Text->text == onShow->text && isInPlay) {
             Message_NoClear_Move->Move(false, 0, slideTime);
             if (clocks::now() < onShow->readUntil)

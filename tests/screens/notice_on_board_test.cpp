@@ -6,12 +6,14 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/painter.h"
+#include "engine/ui/graphics/text.h"
 #include "engine/ui/inspect.h"
 #include "menus/widgets/move.h"
 #include "menus/widgets/stand_aside.h"
 #include "menus/widgets/tactics_shirt.h"
 #include "presentation/camera/cameras.h"
 #include "screens/notices.h"
+#include "screens/save_news.h"
 #include "screens/squad/tactics_screen.h"
 #include "screens/visibility.h"
 #include "shell/save/news.h"
@@ -19,6 +21,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <functional>
 
 using namespace GUI_Manager;
 
@@ -188,12 +192,81 @@ TEST_F(HubTest, TheNoticeKnowsTheWaysOnAndBackOfScreensAndQuestions)
     std::vector<std::string> ways;
     for (const Ref<Object>& way : Message_NoClear->object().get<GUIStandAside>()->ways)
         ways.push_back(way->name);
-    for (const char* name : {"Button_Continue", "Button_PlayerBack", "Button_Options_Close", "Button_CreditsEnd",
-                             "Button_RestartNo", "Button_QuitNo", "Button_AdsNo", "Button_SendErrorReport_No"})
+    for (const char* name :
+         {"Button_Continue", "Button_PlayerBack", "Button_Options_Close", "Button_CreditsEnd", "Button_RestartNo",
+          "Button_QuitNo", "Button_AdsNo", "Button_SendErrorReport_No", "Button_RateLater", "Button_RateNever"})
         EXPECT_THAT(ways, testing::Contains(name));
     EXPECT_THAT(ways, testing::Not(testing::Contains("Button_Continue_Screen")));
     EXPECT_THAT(ways, testing::Not(testing::Contains("Button_RestartYes")));
+    EXPECT_THAT(ways, testing::Not(testing::Contains("Button_RateNow")));
 }
+
+bool isWhole(const Ref<GUIMove_Script>& panel)
+{
+    const ui::Group* fade = panel->object().tryGet<ui::Group>();
+    return isShown(panel) && !panel->isMoving && panel->currentSide == g_ScreenSide::CENTER &&
+           (!fade || fade->alpha >= 1);
+}
+
+struct Meeting {
+    std::string name;
+    const Ref<GUIMove_Script>* first; ///< Up a moment before the other, for `firstSeconds`.
+    float firstSeconds;
+    const Ref<GUIMove_Script>* second;
+    std::function<void()> raiseSecond;
+    Size window = {720, 1280};
+};
+
+void PrintTo(const Meeting& meeting, std::ostream* out)
+{
+    *out << meeting.name;
+}
+
+class NoticesThatShareAPlace : public HubTest, public testing::WithParamInterface<Meeting> {};
+
+// Two notices that come to the same place never both lie there whole: the later waits for the one up first to go, and
+// is then up whole for all its time, as when a reward is saved and that save fails, or a tip comes under a refusal.
+TEST_P(NoticesThatShareAPlace, NeverLieAcrossEachOtherAndTheLaterIsReadInFull)
+{
+    const Meeting& meeting = GetParam();
+    driver::resize(meeting.window);
+    driver::wait(1);
+    showBriefly(*meeting.first, meeting.firstSeconds);
+    driver::wait(0.6f);
+    ASSERT_TRUE(isWhole(*meeting.first));
+    meeting.raiseSecond();
+    driver::wait(0.1f);
+    ASSERT_TRUE(isShown(*meeting.second));
+    const float seconds = (*meeting.second)->waitBeforeExitDuration;
+
+    float whole = 0, crossed = 0;
+    for (float run = 0; run < 60 && isShown(*meeting.second); run += 0.1f) {
+        driver::wait(0.1f);
+        if (!isWhole(*meeting.second))
+            continue;
+        whole += 0.1f;
+        const Rect across = ui::overlapOf(ui::areaOf((*meeting.first)->object()).bounds(),
+                                          ui::areaOf((*meeting.second)->object()).bounds());
+        if (isWhole(*meeting.first) && across.width > 0 && across.height > 0)
+            crossed += 0.1f;
+    }
+    EXPECT_FALSE(isShown(*meeting.second));
+    EXPECT_EQ(crossed, 0) << "seconds both lay whole in one place";
+    EXPECT_GE(whole, seconds - 0.15f) << "read in steps of 0.1 s";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachMeeting, NoticesThatShareAPlace,
+    testing::Values(
+        Meeting{"NoticeAfterReward", &Message_NoClear_Cash_Move, 2, &Message_NoClear_Move,
+                [] { save::tell(save::News::SaveFailed, 0, "/home/player/saves"); }},
+        Meeting{"NoticeAfterRewardTurned", &Message_NoClear_Cash_Move, 2, &Message_NoClear_Move,
+                [] { save::tell(save::News::SaveFailed, 0, "/home/player/saves"); }, Size(1280, 720)},
+        Meeting{"TipAfterWarning", &Message_Warning_Move, 1, &Message_Tip_Move,
+                [] { showBriefly(Message_Tip_Move, Message_Tip_Text_02, "Swipe higher to lob the keeper.", 5); }},
+        Meeting{"AchievementAfterWarning", &Message_Warning_Move, 1, &Message_Achievement_Move,
+                [] { showBriefly(Message_Achievement_Move, Message_Achievement_Text_03, "First win", 8); }}),
+    [](const testing::TestParamInfo<Meeting>& info) { return info.param.name; });
 
 struct Headline {
     std::string name;
@@ -201,6 +274,8 @@ struct Headline {
     const Ref<ui::Text>* text;
     float seconds; ///< As the game gives it.
     bool isRefusal = false;
+    /// When it comes after the notice is up: that many seconds after, or when negative, before the notice would leave.
+    float raisedAt = 1;
 };
 
 void PrintTo(const Headline& headline, std::ostream* out)
@@ -219,9 +294,12 @@ TEST_P(HeadlineUnderNotice, WaitsForTheNoticeOrIsShownAtOnceAndIsReadInFull)
     driver::resize({1280, 720});
     driver::wait(1);
     save::tell(save::News::SaveFailed, 0, "/home/player/saves");
-    driver::wait(1);
+    driver::wait(0.5f);
     ASSERT_TRUE(isShown(Message_NoClear_Move));
+    const float noticeSeconds = readingTime(Message_NoClear_Text->text);
     const Headline& headline = GetParam();
+    driver::wait(headline.raisedAt >= 0 ? headline.raisedAt : noticeSeconds + headline.raisedAt);
+    ASSERT_TRUE(isShown(Message_NoClear_Move));
     showBriefly(*headline.panel, *headline.text, "Your last tap could not be carried out.", headline.seconds);
 
     Reading reading;
@@ -233,10 +311,11 @@ TEST_P(HeadlineUnderNotice, WaitsForTheNoticeOrIsShownAtOnceAndIsReadInFull)
         EXPECT_FALSE(reading.wasHidden);
         EXPECT_LE(reading.firstSeen, 0.6f) << "it was not shown at once";
         EXPECT_LE(reading.elapsed, headline.seconds + 1.5f);
-        // The notice, still due, is up whole again.
-        driver::wait(0.5f);
-        EXPECT_TRUE(isShown(Message_NoClear_Move));
-        EXPECT_FLOAT_EQ(Message_NoClear->object().get<ui::Group>()->alpha, 1);
+        // The notice, still due, is up whole again, and for all its time, however late the refusal came.
+        Reading notice;
+        watch(notice, Message_NoClear_Move, 60, true);
+        EXPECT_FALSE(isShown(Message_NoClear_Move));
+        EXPECT_GE(notice.seconds, noticeSeconds - 0.15f) << "read in steps of 0.1 s";
     } else
         EXPECT_TRUE(reading.wasHidden) << "it never met the notice";
 }
@@ -277,12 +356,13 @@ INSTANTIATE_TEST_SUITE_P(EachMenu, HeadlineUnderMenu,
                                                    "until screen PLAYER"}}),
                          [](const testing::TestParamInfo<MenuOver>& info) { return info.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(EachHeadline, HeadlineUnderNotice,
-                         testing::Values(Headline{"Tip", &Message_Tip_Move, &Message_Tip_Text_02, 5},
-                                         Headline{"Achievement", &Message_Achievement_Move,
-                                                  &Message_Achievement_Text_03, 8},
-                                         Headline{"Warning", &Message_Warning_Move, &Message_Warning_Text, 1, true}),
-                         [](const testing::TestParamInfo<Headline>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    EachHeadline, HeadlineUnderNotice,
+    testing::Values(Headline{"Tip", &Message_Tip_Move, &Message_Tip_Text_02, 5},
+                    Headline{"Achievement", &Message_Achievement_Move, &Message_Achievement_Text_03, 8},
+                    Headline{"Warning", &Message_Warning_Move, &Message_Warning_Text, 1, true},
+                    Headline{"LateWarning", &Message_Warning_Move, &Message_Warning_Text, 1, true, -1.5f}),
+    [](const testing::TestParamInfo<Headline>& info) { return info.param.name; });
 
 const std::vector<std::string> toSquad = {"tap Button_Bottom_Squad", "until screen SQUAD"};
 const std::vector<std::string> toLeagues = {"tap Button_ChooseCountry_England", "tap Button_Continue", "wait 1",

@@ -48,10 +48,10 @@ void gatherWays(const Object& under, std::vector<Ref<Object>>& ways)
 {
     for (Object* child : under.children()) {
         const std::string_view name = child->name;
-        const bool isWay =
-            name.starts_with("Button_") && name != "Button_Continue_Screen" &&
-            (name.starts_with("Button_Continue") || name.ends_with("_Close") || name.ends_with("End") ||
-             name.ends_with("Back") || name.find("Back_") != std::string_view::npos || name.ends_with("No"));
+        const bool isWay = name.starts_with("Button_") && name != "Button_Continue_Screen" &&
+                           (name.starts_with("Button_Continue") || name.ends_with("_Close") || name.ends_with("End") ||
+                            name.ends_with("Back") || name.find("Back_") != std::string_view::npos ||
+                            name.ends_with("No") || name == "Button_RateLater" || name == "Button_RateNever");
         if (isWay)
             ways.push_back(*child);
         gatherWays(*child, ways);
@@ -119,17 +119,21 @@ void careerNotices(Object& canvas)
     };
     // The notices at the head of the screen make way for it where it comes to lie across them, as over the top bar of
     // the turned tactics board: it tells of something kept or lost, which a tip can wait for.
+    // A refusal shares their place but answers a tap, in a menu too, so it shows at once: they wait for it too, and
+    // the notice makes way for it instead, and is up for all its time again once the refusal has gone.
     for (ui::Image* headline : {&tip, &achievement})
-        headline->object().get<GUIMakeWay>()->notices.push_back(plain.object());
-    // A refusal shares their place but answers a tap, in a menu too, so it shows at once: the notice makes way for it
-    // instead, and is up for all its time again once the refusal has gone.
-    plain.object().add<GUIMakeWay>().notices.push_back(warning.object());
+        headline->object().get<GUIMakeWay>()->notices = {plain.object(), warning.object()};
+    GUIMakeWay& plainWay = plain.object().add<GUIMakeWay>();
+    plainWay.notices.push_back(warning.object());
 
     const std::string_view rewardIcon = Game_GlobalVar::gameZenithMode ? "local_drink" : "monetization_on";
     ui::Image& reward =
         notice(canvas, "Message_NoClear_Cash", footnote, g_ScreenSide::BOTTOM, rewardIcon, theme::olive);
     label(reward, "Lumatype_Text", wording.cutRight(152), sentence);
     label(reward, "Lumatype_Text_Cash", wording.right(136, theme::grid), theme::title.right());
+    // The reward shares the notice's place at the foot and is gone in moments, as when a reward is saved and the save
+    // fails: the notice waits for it, and is then up for all its time.
+    plainWay.notices.push_back(reward.object());
 
     ui::Image& wait =
         notice(canvas, "Message_Wait", Place().centre(360, 104), g_ScreenSide::BOTTOM, "hourglass_top", theme::sky);
