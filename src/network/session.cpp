@@ -187,9 +187,11 @@ void watchPartner()
 {
     if (!net::isLost() || !isBeforeFullTime())
         return;
-    if (Soccer::isServer && isBeforeKickOff(Soccer::State)) {
-        // A stranger that came and went before any match began is no partner lost: the host waits for the next.
-        Debug_Log::Out(3, "MP_Manager: the guest went before the friendly began");
+    // A stranger that went before the host began a friendly for it, or that did not finish joining in time, is no
+    // partner lost: the host waits for the next. A guest that went while the host was making their friendly is one.
+    const bool isStranger = Soccer::State == Game_State::MP_HOST || net::wasSentAway();
+    if (Soccer::isServer && isBeforeKickOff(Soccer::State) && isStranger) {
+        Debug_Log::Out(3, "MP_Manager: a guest that never joined has gone");
         Soccer::post(Game_State::MP_HOST_INIT);
         return;
     }

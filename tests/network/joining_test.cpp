@@ -146,6 +146,21 @@ TEST_F(Hosting, AGuestThatGoesInTheFrameThatLetsItInLeavesTheHostHosting)
     expectTheNextGuestLetIn();
 }
 
+TEST_F(Hosting, AGuestThatGoesWhileItsFriendlyIsMadeIsAPartnerLost)
+{
+    ENetPeer* const guest = challenged();
+    answer(guest);
+    ASSERT_TRUE(runUntil([&] { return heard.hasMatch(guest); }, 3));
+    ASSERT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_MATCH_SPAWN; }, 1));
+    peers.disconnect(guest);
+    ASSERT_TRUE(runUntil([] { return Soccer::State == Game_State::PRACTICE; }, 3)) << "the host waits for it";
+    EXPECT_TRUE(driver::showsText(partnerGone));
+    // As after leaving: it may host again, and the next guest joins.
+    Soccer::post(Game_State::MP_HOST_INIT);
+    driver::wait(0.2f);
+    expectTheNextGuestLetIn();
+}
+
 /// What a host that the guest hears does with the guest's request to connect.
 enum class Host { Blocked, Refuses, NeverChallenges, NeverBegins };
 

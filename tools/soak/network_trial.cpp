@@ -181,8 +181,9 @@ void leave()
 void awaitToldAndHome()
 {
     driver::setPace(1);
-    expect(driver::waitUntil([] { return Soccer::State == Game_State::PRACTICE; }, patience),
-           fmt::format("the survivor waits in {} for a partner that has gone", enumName(Soccer::State)));
+    // The state named is the one waited in, not the one before the wait.
+    const bool isHome = driver::waitUntil([] { return Soccer::State == Game_State::PRACTICE; }, patience);
+    expect(isHome, fmt::format("the survivor waits in {} for a partner that has gone", enumName(Soccer::State)));
     expect(driver::waitUntil([] { return driver::showsText(partnerGone); }, 10), "the survivor was not told");
     ++board->told;
     driver::setPace(usualPace);
@@ -199,8 +200,8 @@ void joinAfter()
 }
 
 /// After whatever came before, both host and join again at once: each plays a few seconds of a friendly in either
-/// role. `isFirstHost` is the one that hosted first; `isHosting`, that it still waits for a guest.
-void playBothWays(bool isFirstHost, int stage, bool isHosting = false)
+/// role. `isFirstHost` is the one that hosted first.
+void playBothWays(bool isFirstHost, int stage)
 {
     // Both sides of a loopback share its ports: neither hosts while the other may still hold the game's.
     ++board->sidesHome;
@@ -212,10 +213,7 @@ void playBothWays(bool isFirstHost, int stage, bool isHosting = false)
     for (const bool hosts : {isFirstHost, !isFirstHost}) {
         if (hosts) {
             awaitStage(stage);
-            if (std::exchange(isHosting, false))
-                run({"until IN_PROGRESS 120"});
-            else
-                host();
+            host();
             run({"play 5"});
             awaitToldAndHome(); // The guest leaves by the menu.
             ++stage;
@@ -231,32 +229,28 @@ void playBothWays(bool isFirstHost, int stage, bool isHosting = false)
     }
 }
 
-/// A host whose guest has gone before their friendly began, or a stranger that it let in: it says nothing of it, and
-/// waits for the next guest as it did before that one came. Returns the real seconds until it was waiting again.
+/// A host that let in a stranger that never finished joining: it says nothing of it, and waits for the next guest as
+/// it did before that one came. Returns the real seconds until it was waiting again.
 double awaitHostingOn()
 {
     const auto began = RealClock::now();
-    expect(driver::waitUntil(
-               [] { return Soccer::State == Game_State::MP_HOST && !Soccer::isServer && !net::isConnected(); },
-               patience * usualPace),
-           fmt::format("the host is held in {} by a guest that never joins", enumName(Soccer::State)));
+    const bool isHosting = driver::waitUntil(
+        [] { return Soccer::State == Game_State::MP_HOST && !Soccer::isServer && !net::isConnected(); },
+        patience * usualPace);
+    expect(isHosting, fmt::format("the host is held in {} by a guest that never joins", enumName(Soccer::State)));
     expect(!driver::showsText(partnerGone), "the host was told of a stranger as of a partner lost");
     return std::chrono::duration<double>(RealClock::now() - began).count();
 }
 
 /// The part of the side that is left once the other has ended: it is told and back at its hub, and then both host and
-/// join again. A host whose friendly had not begun goes on hosting, and the next guest joins it.
-void surviveAndPlayOn(bool isFirstHost, bool isHostingOn)
+/// join again. A host whose real guest went while their friendly was being made is told so too, and the next guest
+/// joins it.
+void surviveAndPlayOn(bool isFirstHost)
 {
     awaitStage(vanished);
-    if (isHostingOn) {
-        driver::setPace(usualPace);
-        awaitHostingOn();
-    } else {
-        awaitToldAndHome();
-    }
+    awaitToldAndHome();
     raiseStage(firstOver);
-    playBothWays(isFirstHost, firstOver, isHostingOn);
+    playBothWays(isFirstHost, firstOver);
 }
 
 /// The milliseconds of processor time that a frame of this game takes, over some seconds of it. The time that it
@@ -724,7 +718,7 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
                 vanishAt(plan.point);
             }
             run({"tap Button_Top_Side", "tap Button_MP_HostInit"});
-            return surviveAndPlayOn(true, rankOf(plan.point) < rankOf(Game_State::MP_MATCH_INIT));
+            return surviveAndPlayOn(true);
         case Case::Cut:
             driver::setPace(1);
             host();
@@ -786,7 +780,7 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             run({"tap Button_Top_Side", "tap Button_MP_JoinInit"});
             if (!plan.isHostTheVictim)
                 vanishAt(plan.point);
-            return surviveAndPlayOn(false, false);
+            return surviveAndPlayOn(false);
         case Case::Cut:
             driver::setPace(1);
             join();

@@ -54,6 +54,8 @@ struct Link {
     /// The game's own handshake is over.
     bool isSettled = false;
     bool isLost = false;
+    /// On a host: the guest lost was sent away for not finishing its join in time.
+    bool wasSentAway = false;
 } link;
 
 std::map<int, Handler> handlers;
@@ -128,7 +130,7 @@ void admit(ENetPeer* peer)
     }
     link.peer = peer;
     link.hasHadPeer = true;
-    link.isLost = false;
+    link.isLost = link.wasSentAway = false;
     link.since = enet_time_get();
 }
 
@@ -206,6 +208,7 @@ void dropUnsettled()
     logging::write(logging::Type::Warning, link.isServer ? "A guest that did not finish joining was sent away"
                                                          : "A host that did not let this guest join was left");
     enet_peer_disconnect_now(other, 0);
+    link.wasSentAway = link.isServer;
     part();
 }
 
@@ -282,6 +285,11 @@ bool isConnected()
 bool isLost()
 {
     return link.isLost;
+}
+
+bool wasSentAway()
+{
+    return link.isLost && link.wasSentAway;
 }
 
 void settle()

@@ -25,6 +25,8 @@ bool isConnected();
 /// The other side has gone since the link began: it left, went unheard for some seconds, or could not be reached. On a
 /// host, the guest let in last.
 bool isLost();
+/// On a host: the guest lost was sent away because it had not finished joining in time, and was never a partner.
+bool wasSentAway();
 /// The game's own handshake is over, and the other side stays for as long as it is heard. Does nothing while there is
 /// no connection.
 void settle();
