@@ -137,6 +137,11 @@ void noteLeagueReplaced(const League& league)
     replaced = {&league, namesOf(league.teams)};
 }
 
+void forgetReplacedLeague()
+{
+    replaced = {};
+}
+
 TeamsOfFile::TeamsOfFile(const LeagueNames* league)
 {
     isJudgingFile = true;

@@ -46,6 +46,8 @@ const LeagueNames& lastLeaguePassed();
 /// Told that the league in play is about to take the teams of a saved one: the clubs it held until then are the
 /// career's too, and a league saved in another file may name them.
 void noteLeagueReplaced(const League& league);
+/// Told that the leagues are rebuilt, or a career begun: the clubs a league held before no longer count.
+void forgetReplacedLeague();
 
 /// While one lives, names are held to the career's teams as a saved file gives them, whatever league is in play: the
 /// teams of the league saved in that file count, and so do the clubs that the league in play held before a saved

@@ -371,3 +371,29 @@ TEST(LyingLeague, ASoundBackupIsJudgedBesideItsOwnLeagueWhateverLeagueIsInPlay)
     EXPECT_TRUE(saveFile.read("FIXTURES.xml") == soundCalendar);
     EXPECT_TRUE(inBackup("FIXTURES.xml") == soundCalendar);
 }
+
+TEST(LyingLeague, AWeekWrittenFromMemoryIsNotReadAgainAtItsBackup)
+{
+    app::configure({.isLeagueCareer = true});
+    app::launch();
+    drive({"skip-lessons"});
+    driver::staging::chooseClub("England", 2);
+    playFirstWeek();
+
+    // The league's table changes every week, and is written after the calendar that names its teams: the records
+    // beside it rest on its teams alone, and none that was made from memory or judged before is parsed again.
+    const LogCapture log;
+    driver::staging::kickOff();
+    Soccer::matchCurrent->score_teamPlayer = 1;
+    Soccer::post(Game_State::MATCH_OVER_INIT);
+    driver::goHome();
+    ASSERT_EQ(Save_Data::Load().weekNum, 3);
+    EXPECT_EQ(log.count("FileWithPassword: saveFile_name = FIXTURES.xml"), 1);
+    EXPECT_EQ(log.count("FileWithPassword: saveFile_name = LEAGUE.xml"), 1);
+    EXPECT_EQ(log.count("BackupSave: making backup"), 1);
+    for (const save::Record* record :
+         {&save::fixtures, &save::tournament, &save::squad, &save::transfers, &save::changes, &save::league}) {
+        SCOPED_TRACE(record->saveFile());
+        EXPECT_EQ(log.count(fmt::format("Check: saveFile_name = {}", record->saveFile())), 0);
+    }
+}

@@ -1,6 +1,7 @@
 // The league career's clubs: their data file, its updates for later seasons, and the audit of both.
 
 #include "career/leagues/league.h"
+#include "career/record_checks.h"
 
 #include "career/leagues/team_data.h"
 #include "engine/system/assets.h"
@@ -123,6 +124,7 @@ void League::LoadAllLeagues()
 
 void League::LoadAllLeagues(std::string_view clubData)
 {
+    record_check::forgetReplacedLeague();
     Soccer::allLeagues.clear();
     BlockReader reader;
     team_data::forEachRow(clubData, "League.LoadAllLeagues", [&reader](const Row& row) { reader.read(row); });

@@ -43,6 +43,7 @@ void makeEmptyGroups()
     tournament.teams_Qualifying_QuickStart.clear();
     tournament.teamToBeMovedAfterQualifying.clear();
 
+    record_check::forgetReplacedLeague();
     Soccer::allLeagues.clear();
     for (const auto [region, groups] : sections) {
         tournament.teamsOf(region)->clear();

@@ -69,10 +69,11 @@ void Archive::checkEntry(const std::string& name, std::string_view content, cons
     if (const std::string_view other = description_.judgedBeside ? description_.judgedBeside(name) : "";
         !other.empty()) {
         beside = sameFile(other);
-        fingerprint = pairedFingerprint(fingerprint, beside ? std::hash<std::string_view>{}(*beside) : 0x5eedu);
+        fingerprint = pairedFingerprint(fingerprint, beside ? besideFingerprint(other, *beside) : 0x5eedu);
     }
     if (const auto known = loadable_.find(name); known != loadable_.end() && known->second == fingerprint)
         return;
+    logAccess("Check", Lock::None, name);
     description_.checkEntry(name, content, beside);
     remember(name, fingerprint);
 }
@@ -97,16 +98,22 @@ void Archive::noteLoadable(const std::string& name, std::string_view content)
     if (description_.noteMade)
         description_.noteMade(name, content);
     const std::size_t fingerprint = std::hash<std::string_view>{}(content);
-    made_[name] = fingerprint;
+    made_[name] = besideFingerprint(name, content);
     const std::string_view other = description_.judgedBeside ? description_.judgedBeside(name) : "";
     if (other.empty())
         return remember(name, fingerprint);
     // The record in memory was held to the other record in memory, whose text is the one last made from it; beside any
-    // other text it is judged again.
+    // other text, unless what the verdict rests on in it is the same, it is judged again.
     if (const auto beside = made_.find(std::string(other)); beside != made_.end())
         remember(name, pairedFingerprint(fingerprint, beside->second));
     else
         loadable_.erase(name);
+}
+
+std::size_t Archive::besideFingerprint(std::string_view name, std::string_view content) const
+{
+    return description_.verdictsRestOn ? description_.verdictsRestOn(name, content)
+                                       : std::hash<std::string_view>{}(content);
 }
 
 std::size_t Archive::pairedFingerprint(std::size_t own, std::size_t beside)

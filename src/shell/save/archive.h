@@ -37,6 +37,9 @@ public:
         /// The entry of the same file that an entry is judged beside, or nothing: the eleven beside the squad it names
         /// its members from, a record that names teams beside the league. Null for none.
         std::string_view (*judgedBeside)(std::string_view name) = nullptr;
+        /// A fingerprint of what, in the content of an entry that others are judged beside, their verdicts rest on:
+        /// the league's team names, whatever its table. Null for the whole content.
+        std::size_t (*verdictsRestOn)(std::string_view name, std::string_view content) = nullptr;
     };
 
     explicit Archive(Description description) : description_(description) {}
@@ -91,6 +94,8 @@ public:
 private:
     const storage::ZipEntry* findHeld(const std::string& name) const;
     void remember(const std::string& name, std::size_t fingerprint) const;
+    /// Of what, in that entry's content, the verdicts beside it rest on.
+    std::size_t besideFingerprint(std::string_view name, std::string_view content) const;
     /// Of an entry's content and of the entry it is judged beside.
     static std::size_t pairedFingerprint(std::size_t own, std::size_t beside);
     /// The archive that the held entries go into: the file, or nothing while it is missing or being replaced.
@@ -103,7 +108,8 @@ private:
     /// For each entry, a fingerprint of the content that it was last known to load with, and of the entry it was
     /// judged beside.
     mutable std::unordered_map<std::string, std::size_t> loadable_;
-    /// For each entry, a fingerprint of the content last made from the record in memory.
+    /// For each entry, a fingerprint of what the verdicts beside it rest on in the content last made from the record in
+    /// memory.
     std::unordered_map<std::string, std::size_t> made_;
     std::vector<storage::ZipEntry> held_;
     /// By a batch.

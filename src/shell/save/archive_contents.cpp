@@ -125,18 +125,33 @@ void noteLeague(std::string_view text, const record_check::LeagueNames& names, b
 /// The names of the league whose text that is, or null when there is none or it is no league: that entry is refused
 /// on its own, and the names beside it are then held to the league in play. One made from the league in memory, or
 /// judged already, is not read.
-const record_check::LeagueNames* leagueIn(const std::string* text)
+const record_check::LeagueNames* leagueIn(std::string_view text)
 {
-    if (!text)
-        return nullptr;
-    if (!knownLeague || knownLeague->fingerprint != std::hash<std::string_view>{}(*text)) {
+    if (!knownLeague || knownLeague->fingerprint != std::hash<std::string_view>{}(text)) {
         try {
-            noteLeague(*text, record_check::namesOf(xml::fromText<League::Teams>(*text)), true);
+            noteLeague(text, record_check::namesOf(xml::fromText<League::Teams>(text)), true);
         } catch (const std::exception&) {
-            noteLeague(*text, {}, false);
+            noteLeague(text, {}, false);
         }
     }
     return knownLeague->isLeague ? &knownLeague->names : nullptr;
+}
+
+const record_check::LeagueNames* leagueIn(const std::string* text)
+{
+    return text ? leagueIn(std::string_view(*text)) : nullptr;
+}
+
+/// The names of the league that the text holds, in order, or a mark of no league.
+std::size_t fingerprintOfTeams(std::string_view text)
+{
+    const record_check::LeagueNames* names = leagueIn(text);
+    if (!names)
+        return 0x5eed1eau;
+    std::size_t fingerprint = names->size();
+    for (const std::string& name : *names)
+        fingerprint ^= std::hash<std::string>{}(name) + 0x9e3779b97f4a7c15u + (fingerprint << 6) + (fingerprint >> 2);
+    return fingerprint;
 }
 
 /// The records that name teams: the start finds those teams in the league that it loads from the same file.
@@ -153,7 +168,9 @@ void checkCareerEntry(std::string_view name, std::string_view content, const std
     // play while the file is judged.
     if (save::positions.isEntry(name))
         return record_check::elevenOf(save::parseRecord<std::vector<Position>>(content), squadIn(beside));
-    // Likewise the teams that a record names, in the league of the same file, whatever league is in play.
+    // The teams that a record names are held to the career's teams as they stand in memory, the league in play among
+    // them, together with the teams of the league saved in the same file and the clubs that the league in play held
+    // before a saved league replaced them.
     const record_check::TeamsOfFile teams(isJudgedBesideLeague(name) ? leagueIn(beside) : nullptr);
     if (const auto owner =
             std::ranges::find_if(careerOwners, [&](const Owner& each) { return each.record.isEntry(name); });
@@ -190,6 +207,12 @@ save::Archive Game_GlobalVar::saveFile({
             if (save::positions.isEntry(name))
                 return std::string_view(squad);
             return isJudgedBesideLeague(name) ? std::string_view(league) : std::string_view();
+        },
+    // The records beside the league name its teams alone: its table, which changes every week, is no part of their
+    // verdicts.
+    .verdictsRestOn =
+        [](std::string_view name, std::string_view content) {
+            return save::league.isEntry(name) ? fingerprintOfTeams(content) : std::hash<std::string_view>{}(content);
         },
 });
 

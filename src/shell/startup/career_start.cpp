@@ -162,6 +162,7 @@ void startLeague()
         record_check::noteLeagueReplaced(*currentLeague);
         currentLeague->teams = League::Load();
     } else {
+        record_check::forgetReplacedLeague();
         const TeamPtr chosen = takeChosenTeam();
         require(chosen != nullptr, loadError);
         saveData.playerTeam = chosen->team;
