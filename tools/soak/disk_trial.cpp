@@ -221,8 +221,6 @@ public:
         for (const std::string_view what :
              {"kept", "kept.records", "seen", "unexported", "whole", "counts", "backups", "before", "saved", "records"})
             fs::remove_all(besides(scratch_, what), ignored);
-        for (int each = 0; fs::exists(besides(scratch_, fmt::format("backing-up.{}", each))); ++each)
-            fs::remove(besides(scratch_, fmt::format("backing-up.{}", each)), ignored);
     }
 
     /// Plays the step whole after each of its phases, with a save after it, and counts the calls of each kind.
@@ -302,8 +300,6 @@ public:
         fs::remove_all(kept);
         fs::remove(note);
         fs::remove(unexported);
-        for (int each = 0; fs::exists(besides(scratch_, fmt::format("backing-up.{}", each))); ++each)
-            fs::remove(besides(scratch_, fmt::format("backing-up.{}", each)));
         try {
             runGame(
                 [&](const fs::path& folder, std::uint64_t launchSeed) {
@@ -340,22 +336,12 @@ public:
                     // A failure that was not told is one fault; the player still plays on, and the relaunch is judged
                     // against the references, which all played on.
                     if (!isStuck) {
-                        // A backup owed since the fault is made from the first save that reaches the disk as the
-                        // player plays on: what the disk held then, as each backup begins, is a career it held.
-                        int backupsBegun = 0;
-                        storage::watchChanges([&](storage::Change change, const fs::path& path) {
-                            if (change == storage::Change::Write && isBelow(path, folder) &&
-                                path.filename().string().find(".old") != std::string::npos)
-                                writeRecords(besides(folder, fmt::format("backing-up.{}", backupsBegun++)),
-                                             onDisk(folder));
-                        });
                         try {
                             playOn();
                         } catch (const std::exception& stuck) {
                             seen.push_back(fmt::format("the game could not be played on once the disk was freed: {}",
                                                        stuck.what()));
                         }
-                        storage::watchChanges({});
                     }
                     writeRecords(besides(folder, "backups"), backupsNow(folder));
                     fs::copy(folder, kept, fs::copy_options::recursive);
@@ -432,13 +418,10 @@ public:
     }
 
 private:
-    /// What the disk held of the saves at each point of the step, before the save that followed the fault, and as each
-    /// backup began while the player played on.
+    /// What the disk held of the saves at each point of the step, and before the save that followed the fault.
     std::vector<Records> savesOfTheStep() const
     {
         std::vector<Records> saves{readRecords(besides(scratch_, "before"))};
-        for (int each = 0; fs::exists(besides(scratch_, fmt::format("backing-up.{}", each))); ++each)
-            saves.push_back(readRecords(besides(scratch_, fmt::format("backing-up.{}", each))));
         for (const Reference& reference : references_)
             saves.push_back(reference.saved);
         return saves;
