@@ -19,6 +19,7 @@
 #include "support/disk_files.h"
 #include "support/hub_fixture.h"
 #include "support/log_capture.h"
+#include "support/news_told.h"
 
 #include <gtest/gtest.h>
 
@@ -31,11 +32,6 @@ namespace fs = std::filesystem;
 fs::path cabinet()
 {
     return host::dataFolder() / "Keep/GAME_SERVICE.xml";
-}
-
-long timesToldSaveFailed()
-{
-    return std::ranges::count(save::toldThisRun(), save::News::SaveFailed, &save::Tidings::news);
 }
 
 /// Whether the cabinet that the disk itself holds, as a relaunch would find it, has that trophy completed. The storage
@@ -70,7 +66,7 @@ TEST(TrophyCabinet, WaitsForTheStepsSaveAndAFailedOneIsToldAndWrittenByTheNext)
             const save::Batch step;
         }
         storage::refuseCalls({});
-        EXPECT_EQ(timesToldSaveFailed(), 1);
+        EXPECT_EQ(timesTold(save::News::SaveFailed), 1);
         EXPECT_FALSE(isCompletedOnDisk("hattrick"));
         EXPECT_TRUE(service.isCompleted("hattrick")) << "the run keeps it";
     }

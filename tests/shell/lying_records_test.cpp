@@ -350,13 +350,23 @@ TEST_F(LyingRecords, ATournamentThatCannotBeReadEndsTheCareerAtTheStart)
 
 }
 
-TEST(LyingLeague, ASoundBackupIsJudgedBesideItsOwnLeagueWhateverLeagueIsInPlay)
+namespace {
+
+/// A club of the English second tier, in its second week.
+void openEnglishLeagueCareer()
 {
     app::configure({.isLeagueCareer = true});
     app::launch();
     drive({"skip-lessons"});
     driver::staging::chooseClub("England", 2);
     playFirstWeek();
+}
+
+}
+
+TEST(LyingLeague, ASoundBackupIsJudgedBesideItsOwnLeagueWhateverLeagueIsInPlay)
+{
+    openEnglishLeagueCareer();
 
     // The archive's league keeps the user's club alone. The start puts it in play, then refuses the calendar that
     // names the other clubs; the backup names them too, and so does the league saved beside its calendar.
@@ -374,11 +384,7 @@ TEST(LyingLeague, ASoundBackupIsJudgedBesideItsOwnLeagueWhateverLeagueIsInPlay)
 
 TEST(LyingLeague, AWeekWrittenFromMemoryIsNotReadAgainAtItsBackup)
 {
-    app::configure({.isLeagueCareer = true});
-    app::launch();
-    drive({"skip-lessons"});
-    driver::staging::chooseClub("England", 2);
-    playFirstWeek();
+    openEnglishLeagueCareer();
 
     // The league's table changes every week, and is written after the calendar that names its teams: the records
     // beside it rest on its teams alone, and none that was made from memory or judged before is parsed again.

@@ -14,22 +14,19 @@
 #include "squad/member.h"
 #include "squad/team.h"
 #include "support/log_capture.h"
+#include "support/news_told.h"
 #include "support/reopening.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 
 using Game_GlobalVar::saveFile;
 using save::News;
 namespace fs = std::filesystem;
 
 namespace {
-
-long timesTold(News news)
-{
-    return std::ranges::count(save::toldThisRun(), news, &save::Tidings::news);
-}
 
 /// The disk refuses to open any file for writing in that folder, as a full or failing one would.
 void refuseOpeningIn(const fs::path& folder)
@@ -50,6 +47,22 @@ protected:
         cash = Soccer::saveData.cash;
     }
     void TearDown() override { storage::refuseCalls({}); }
+
+    /// Exports the career and leaves the copy where an import looks for it.
+    static void offerTheExport()
+    {
+        Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
+        const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+        fs::rename(fs::directory_iterator(downloads)->path(), downloads / "SAVE_GAME.sav");
+    }
+
+    /// A week that the disk refuses: it is carried, to go out with the next save that can be written.
+    static void refuseAWeek(const std::function<void()>& changes)
+    {
+        refuseOpeningIn(saveFile.path().parent_path());
+        const save::Batch week;
+        changes();
+    }
 
     LogCapture log;
     int cash = 0;
@@ -80,9 +93,7 @@ TEST_F(ACareerCopied, ByAnExportThatTheDiskRefusesIsToldAndTheNextExportWorks)
 
 TEST_F(ACareerCopied, ByAnImportThatTheDiskRefusesIsToldAndTheCareerPlayedStays)
 {
-    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
-    const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
-    fs::rename(fs::directory_iterator(downloads)->path(), downloads / "SAVE_GAME.sav");
+    offerTheExport();
     ++Soccer::saveData.cash;
     Soccer::saveData.Save();
 
@@ -98,17 +109,12 @@ TEST_F(ACareerCopied, ByAnImportThatTheDiskRefusesIsToldAndTheCareerPlayedStays)
 
 TEST_F(ACareerCopied, ByAnImportRefusedBesideAStepStillCarriedIsNotCarriedOnUnderTheCareerPlayed)
 {
-    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
-    const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
-    fs::rename(fs::directory_iterator(downloads)->path(), downloads / "SAVE_GAME.sav");
+    offerTheExport();
 
-    // A week that the disk refuses is carried, to go out with the next save that can be written.
-    refuseOpeningIn(saveFile.path().parent_path());
-    {
-        const save::Batch week;
+    refuseAWeek([] {
         ++Soccer::saveData.cash;
         Soccer::saveData.Save();
-    }
+    });
     const std::string carried = storage::read(saveFile.path());
     Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
     EXPECT_EQ(timesTold(News::ImportFailed), 1);
@@ -122,18 +128,14 @@ TEST_F(ACareerCopied, ByAnImportRefusedBesideAStepStillCarriedIsNotCarriedOnUnde
 
 TEST_F(ACareerCopied, ImportedOverAWeekThatCouldNotBeSavedIsNotMixedWithThatWeek)
 {
-    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
-    const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
-    fs::rename(fs::directory_iterator(downloads)->path(), downloads / "SAVE_GAME.sav");
+    offerTheExport();
     const std::string offeredName = Soccer::teamPlayer->squad.front()->getName();
 
-    // A week whose renamed player the disk refuses stays held, to go out with the next save of the career.
-    refuseOpeningIn(saveFile.path().parent_path());
-    {
-        const save::Batch week;
+    // The renamed player stays held, to go out with the next save of the career.
+    refuseAWeek([] {
         Soccer::teamPlayer->squad.front()->setNameEdits("Played", "Week");
         Soccer::teamPlayer->Save();
-    }
+    });
     storage::refuseCalls({});
     Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
     ASSERT_TRUE(driver::staging::reaches(Football::Game_State::PRACTICE, 5));
@@ -148,18 +150,14 @@ TEST_F(ACareerCopied, ImportedOverAWeekThatCouldNotBeSavedIsNotMixedWithThatWeek
 
 TEST_F(ACareerCopied, ByAnImportLeftWaitingToBePutInPlaceStandsAndIsPlayedWhole)
 {
-    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
-    const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
-    fs::rename(fs::directory_iterator(downloads)->path(), downloads / "SAVE_GAME.sav");
+    offerTheExport();
 
-    refuseOpeningIn(saveFile.path().parent_path());
-    {
-        const save::Batch week;
+    refuseAWeek([] {
         ++Soccer::saveData.cash;
         Soccer::saveData.Save();
         ++Soccer::saveSettings.setting_Goals;
         Soccer::saveSettings.Save();
-    }
+    });
     // The copy goes out with that week, listed; only the career's own rename is refused, so it waits for the next
     // write or start to put it in place.
     storage::refuseCalls([](storage::Call call, const fs::path& file) {

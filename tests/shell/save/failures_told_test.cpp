@@ -15,6 +15,7 @@
 #include "support/bare_career.h"
 #include "support/full_disk.h"
 #include "support/log_capture.h"
+#include "support/news_told.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +25,6 @@ using save::News;
 namespace fs = std::filesystem;
 
 namespace {
-
-long timesTold(News news)
-{
-    return std::ranges::count(save::toldThisRun(), news, &save::Tidings::news);
-}
 
 class FailuresTold : public testing::Test {
 protected:
