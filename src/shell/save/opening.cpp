@@ -125,7 +125,7 @@ void openCareer()
     // Once the file is known to be one that cannot be replaced, a new look finds nothing that could be done about it,
     // but for a backup that can be played where it is.
     if (save::isCareerStuck()) {
-        if (isInTheWay(access))
+        if (isInTheWay(access) || save::isBackupOwedInPlace())
             playBackupInPlace(backupFile);
         return;
     }
@@ -160,9 +160,10 @@ void openCareer()
         const int week = save::weekOfCareerIn(backupFile);
         if (save::putBackupInPlace(file, backupFile,
                                    access == Access::Absent ? "no save game!" : "corrupt save game!!!", "OnBegin"))
-            save::tell(save::News::CareerFromBackup, week);
-        else
-            save::markCareerStuck(file);
+            return save::tell(save::News::CareerFromBackup, week);
+        save::markCareerStuck(file);
+        save::oweBackupInPlace();
+        playBackupInPlace(backupFile);
     } else if (isPartlyLoadable(found)) {
         keepWhatLoads("corrupt save game!!!");
     } else if (access == Access::Readable || backupAccess == Access::Readable) {
