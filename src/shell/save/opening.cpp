@@ -86,13 +86,35 @@ bool playBackupInPlace(const fs::path& backupFile)
     return true;
 }
 
+/// Nothing at all stands there, not even a link that leads nowhere.
+bool isFree(const fs::path& place)
+{
+    std::error_code error;
+    return fs::symlink_status(place, error).type() == fs::file_type::not_found;
+}
+
+/// Where a career's backup is kept apart: where an import takes it from, or, where another save already waits to be
+/// imported, beside that one under a name of its own. Empty when every such place is taken.
+fs::path placeApart()
+{
+    const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    const fs::path name = saveFile.path().filename();
+    if (isFree(downloads / name))
+        return downloads / name;
+    for (int each = 2; each < 100; ++each) {
+        fs::path numbered = downloads / fmt::format("{}_{}{}", name.stem().string(), each, name.extension().string());
+        if (isFree(numbered))
+            return numbered;
+    }
+    return {};
+}
+
 /// A backup that cannot be read, beside nothing that the start could play: a new career is offered, and its backups
 /// must never go over what may be another career. The backup is moved where the player can import it once it can be
 /// read, and they hear where it is kept; where it cannot be moved, it is left alone in this run.
 void keepBackupApart(const fs::path& backupFile)
 {
-    const fs::path kept = Game_GlobalFunc::GetAndroidDownloadFolder() / saveFile.path().filename();
-    if (save::accessTo(kept) == Access::Absent) {
+    if (const fs::path kept = placeApart(); !kept.empty()) {
         std::error_code error;
         fs::create_directories(kept.parent_path(), error);
         if (storage::rename(backupFile, kept, error)) {
