@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 
 namespace soak {
@@ -1001,13 +1002,18 @@ enum class OutOfReach {
     BackupUnreadable,  ///< The same, beside an archive that is no archive.
     /// The same, with another save waiting to be imported where the game keeps a backup apart.
     BackupUnreadableBesideAnImport,
+    /// The same as beside a spoilt archive, where the first start cannot move it into Download: that lies on another
+    /// storage.
+    BackupUnreadableUnmovable,
 };
 
 constexpr std::string_view outOfReachNames[] = {
-    "the career's archive a folder", "the career's archive a link to itself",
+    "the career's archive a folder",
+    "the career's archive a link to itself",
     "the career's archive unreadable for a while",
     "the career's backup unreadable for a while, beside a spoilt archive",
-    "the career's backup unreadable, beside a spoilt archive and a save waiting to be imported"};
+    "the career's backup unreadable, beside a spoilt archive and a save waiting to be imported",
+    "the career's backup unreadable, beside a spoilt archive, and Download on another storage at the first start"};
 
 /// Where the game may have put a backup that it could not read, apart from a new career.
 const fs::path keptApart = fs::path("Download") / careerArchive;
@@ -1044,6 +1050,7 @@ void putOutOfReach(const fs::path& folder, OutOfReach layout)
         break;
     case OutOfReach::ArchiveUnreadable: putUnreadableLinkAt(archive); break;
     case OutOfReach::BackupUnreadable:
+    case OutOfReach::BackupUnreadableUnmovable:
         storage::write(archive, "not an archive");
         putUnreadableLinkAt(folder / careerBackup);
         break;
@@ -1175,7 +1182,12 @@ bool followTheOffer(const Snapshot& snapshot, const fs::path& scratch, const fs:
     inNewProcess(noting([&] {
         driver::forgiveMissingTexts();
         listen();
+        if (layout == OutOfReach::BackupUnreadableUnmovable)
+            storage::refuseCalls([&](storage::Call call, const fs::path& file) {
+                return call == storage::Call::Rename && file.parent_path().filename() == "Download" ? EXDEV : 0;
+            });
         resume(scratch, snapshot.isLeagueCareer, seed);
+        storage::refuseCalls({});
         if (!wasTold({save::News::CareerFromBackup, save::News::CareerFileStuck, save::News::CareerNotKept,
                       save::News::CareerBackupMoved, save::News::CareerUnreadable}))
             throw failure("the start said nothing of the file it could not reach");

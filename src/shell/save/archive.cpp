@@ -180,6 +180,11 @@ void Archive::spareWhileUnread(bool isSparing)
     isSparing_ = isSparing;
 }
 
+void Archive::withholdSaves(bool isWithholding)
+{
+    isWithholding_ = isWithholding;
+}
+
 void Archive::remake()
 {
     discard();
@@ -210,6 +215,14 @@ void Archive::flush()
 {
     if (held_.empty())
         return;
+    if (isWithholding_) {
+        Debug_Log::Out(4, Debug_Log::ORANGE,
+                       "Game_GlobalFunc.CompressFileWithPassword: another career may stand beside the file, nothing is "
+                       "saved in this run: {}",
+                       path().string());
+        tell(News::SaveFailed, 0, path().string());
+        return spoilBatch();
+    }
     if (isSparing_) {
         if (isUnreadable(path())) {
             Debug_Log::Out(4, Debug_Log::ORANGE,

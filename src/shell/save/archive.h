@@ -80,6 +80,9 @@ public:
     /// While the file is there but cannot be read, it may hold a career of its own: nothing is written over it. Once it
     /// can be read, what is held replaces it whole, or the records in memory do when nothing whole is held.
     void spareWhileUnread(bool isSparing);
+    /// A file beside it may hold another career, that a later run would take this one's saves for and back them up
+    /// over: nothing is written in this run, even once that file can be read, and each save refused is told.
+    void withholdSaves(bool isWithholding);
 
     /// Between the two, entries are held back, and the release writes them. They do not nest: a batch holds the career
     /// archive once, for its outermost step (batch.h).
@@ -122,6 +125,8 @@ private:
     bool isRemaking_ = false;
     /// The file is left alone while it cannot be read.
     bool isSparing_ = false;
+    /// Nothing is written in this run.
+    bool isWithholding_ = false;
 };
 
 }

@@ -111,7 +111,9 @@ fs::path placeApart()
 
 /// A backup that cannot be read, beside nothing that the start could play: a new career is offered, and its backups
 /// must never go over what may be another career. The backup is moved where the player can import it once it can be
-/// read, and they hear where it is kept; where it cannot be moved, it is left alone in this run.
+/// read, and they hear where it is kept. Where it cannot be moved, it is left alone, and the career offered is not
+/// saved at all in this run: saved beside it, it would be the one that a later start plays and backs up over it, once
+/// it can be read. Left alone, the backup is what that start finds, and plays by the backup rules.
 void keepBackupApart(const fs::path& backupFile)
 {
     if (const fs::path kept = placeApart(); !kept.empty()) {
@@ -127,7 +129,8 @@ void keepBackupApart(const fs::path& backupFile)
         Debug_Log::Out(4, RED, "Soccer.OnBegin: the backup cannot be kept apart! error = {}", error.message());
     }
     save::leaveCareerBackupAlone();
-    save::tell(save::News::CareerUnreadable, 0, backupFile.string());
+    saveFile.withholdSaves(true);
+    save::tell(save::News::CareerNotKept, 0, backupFile.string());
 }
 
 bool isInTheWay(Access access)
@@ -138,6 +141,7 @@ bool isInTheWay(Access access)
 void openCareer()
 {
     saveFile.flush();
+    saveFile.withholdSaves(false);
     isBackupInPlace = false;
     const fs::path file = saveFile.path();
     const fs::path backupFile = saveFile.backupPath();

@@ -96,4 +96,53 @@ TEST(ABackupThatCannotBeRead, IsKeptApartUnderANameOfItsOwnBesideASaveWaitingToB
     EXPECT_EQ(Save_Data::Load().weekNum, 1);
 }
 
+TEST(ABackupThatCannotBeRead, NorMovedApartIsNeverSavedOverByTheCareerBegunBesideIt)
+{
+    LogCapture log;
+    beginBareCareer();
+    Soccer::saveData.weekNum = 6;
+    Soccer::saveData.Save();
+    Soccer::BackupSave();
+    const fs::path backup = saveFile.backupPath();
+    const std::string career = storage::read(backup);
+    makeUnreadable(backup);
+    storage::write(saveFile.path(), "not an archive");
+    const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    plant(downloads / "SAVE_GAME.sav", "the player's");
+
+    // Download lies on another storage: the backup cannot be moved there in this run.
+    storage::refuseCalls([&](storage::Call call, const fs::path& file) {
+        return call == storage::Call::Rename && file.parent_path() == downloads ? EXDEV : 0;
+    });
+    save::openArchives();
+    storage::refuseCalls({});
+    EXPECT_FALSE(std::ranges::any_of(
+        save::toldThisRun(), [](const save::Tidings& each) { return each.news == save::News::CareerUnreadable; }));
+    EXPECT_TRUE(std::ranges::any_of(save::toldThisRun(), [&](const save::Tidings& each) {
+        return each.news == save::News::CareerNotKept && each.where == backup.string();
+    }));
+    // The career begun now is not kept, even once the backup can be read in this run.
+    Soccer::saveData.weekNum = 1;
+    Soccer::saveData.Save();
+    fs::remove(backup);
+    plant(backup, career);
+    Soccer::saveData.Save();
+    Soccer::backUpSoundArchives();
+    EXPECT_FALSE(storage::exists(saveFile.path()));
+    EXPECT_TRUE(std::ranges::any_of(save::toldThisRun(),
+                                    [](const save::Tidings& each) { return each.news == save::News::SaveFailed; }));
+
+    for (int launch = 0; launch < 2; ++launch) {
+        // A new run holds nothing of what the last one could not save.
+        saveFile.discard();
+        save::forgetFileCare();
+        save::forgetNews();
+        save::openArchives();
+        save::backUpAcceptedCareer();
+        Soccer::backUpSoundArchives();
+    }
+    EXPECT_TRUE(onDisk(backup) == career);
+    EXPECT_EQ(Save_Data::Load().weekNum, 6);
+}
+
 }
