@@ -87,16 +87,28 @@ Records onDisk(const fs::path& scratch)
 }
 
 /// A file as the file system holds it, read past the game's storage, which also sees what a failed save still carries:
-/// what a power cut or a kill would leave. None where no file is.
+/// what a power cut or a kill would leave, once the start has put in place what a journal in place lists. None where no
+/// file is.
 std::optional<std::string> bytesOnTheDisk(const fs::path& file)
 {
-    std::error_code absent;
-    if (!fs::is_regular_file(file, absent))
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+    const auto bytesOf = [](const fs::path& path) -> std::optional<std::string> {
+        std::error_code absent;
+        if (!fs::is_regular_file(path, absent))
+            return std::nullopt;
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return std::move(bytes).str();
+    };
+    const fs::path journal = save::journal();
+    if (const std::optional<std::string> listed = bytesOf(journal)) {
+        std::istringstream lines(*listed);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && (journal.parent_path() / line).lexically_normal() == file.lexically_normal())
+                if (std::optional<std::string> aside = bytesOf(file.string() + ".tmp"))
+                    return aside;
+    }
+    return bytesOf(file);
 }
 
 /// The records that `bytes` of an archive's file hold, named as `recordsNow` names them. Parsed from a copy beside the
@@ -180,7 +192,8 @@ public:
     /// Each backup that was seen to run ahead of its file on the disk, once for each file.
     const std::vector<std::string>& faults() const { return faults_; }
 
-    /// One set of records for each content that the disk held of each file, numbered.
+    /// One set of records for each content that the disk held of each file, numbered; and the files whose backup
+    /// holds a version that the game made of them in this launch.
     void write(const fs::path& file) const
     {
         Records all;
@@ -188,6 +201,9 @@ public:
         for (const auto& [path, watched] : files_) {
             const auto archive = std::ranges::find(archives, path, &save::Archive::path);
             const std::string name = path.lexically_relative(scratch_).string();
+            if (const std::optional<std::string> backedUp = bytesOnTheDisk(watched.backup);
+                backedUp && std::ranges::find(watched.made, std::hash<std::string>()(*backedUp)) != watched.made.end())
+                all.emplace(fmt::format("made|{}", name), "");
             for (const std::optional<std::string>& bytes : watched.held) {
                 Records one;
                 if (archive != archives.end())
@@ -202,16 +218,26 @@ public:
         writeRecords(file, all);
     }
 
-    static std::vector<Records> read(const fs::path& file)
-    {
+    struct Held {
         std::vector<Records> states;
+        /// Named as the files that they back up.
+        std::set<std::string> madeBackups;
+    };
+    static Held read(const fs::path& file)
+    {
+        Held held;
+        auto& states = held.states;
         for (auto& [key, content] : readRecords(file)) {
             const std::size_t bar = key.find('|');
+            if (key.starts_with("made|")) {
+                held.madeBackups.insert(key.substr(bar + 1));
+                continue;
+            }
             const std::size_t number = std::stoul(key.substr(0, bar));
             states.resize(std::max(states.size(), number + 1));
             states[number].emplace(key.substr(bar + 1), std::move(content));
         }
-        return states;
+        return held;
     }
 
 private:
@@ -219,12 +245,14 @@ private:
         /// The versions of the file that the game has made, as it sees them, in the order it made them.
         std::vector<std::size_t> made;
         std::set<std::optional<std::string>> held;
+        fs::path backup;
         bool isFaulted = false;
     };
 
     void look(const fs::path& file, const fs::path& backup)
     {
         Watched& watched = files_[file];
+        watched.backup = backup;
         const auto fingerprint = [](const std::string& bytes) { return std::hash<std::string>()(bytes); };
         try {
             if (storage::exists(file))
@@ -338,9 +366,10 @@ Records withTimeOf(Records resumed, const Records& reference)
 }
 
 /// A backup must be kept, and hold one save of its file whole: what the game backs up as it plays without a fault, or
-/// what the disk held of that file at one point of the launch (`held`, read past the game's storage), never what a
-/// refused save left carried in memory. An archive is judged whole, with all its entries.
-std::vector<std::string> backupFaults(const Records& kept, const Records& reference, const std::vector<Records>& held,
+/// what the disk held of that file at one point of the launch (read past the game's storage), or a version that the
+/// game made of it then, which a refused save carried and which went to the disk with a later one: `HeldOnTheDisk` has
+/// seen that it never ran ahead of the file beside it. An archive is judged whole, with all its entries.
+std::vector<std::string> backupFaults(const Records& kept, const Records& reference, const HeldOnTheDisk::Held& held,
                                       const KillStep& step)
 {
     constexpr std::string_view prefix = "backup of ";
@@ -359,13 +388,15 @@ std::vector<std::string> backupFaults(const Records& kept, const Records& refere
             lines.push_back(fmt::format("{}: the backup is gone", file));
             continue;
         }
+        if (held.madeBackups.contains(file))
+            continue;
         // Named as the live records, the backup must be what the disk held at one point.
         Records live;
         for (const auto& [name, content] : mine)
             live.emplace(name.substr(prefix.size()), content);
         std::vector<std::string> nearest;
         bool wasHeld = false;
-        for (const Records& state : held) {
+        for (const Records& state : held.states) {
             if (state.empty() || backedUpFile(std::string(prefix) + state.begin()->first) != file)
                 continue;
             std::vector<std::string> apart = differences(withTimeOf(live, state), state, step);
@@ -374,8 +405,9 @@ std::vector<std::string> backupFaults(const Records& kept, const Records& refere
                 nearest = std::move(apart);
         }
         if (!wasHeld) {
-            lines.push_back(
-                fmt::format("{}: the backup holds what the disk never held of it; nearest, it differs in", file));
+            lines.push_back(fmt::format(
+                "{}: the backup holds what the disk never held of it, nor the game made; nearest, it differs in",
+                file));
             lines.insert(lines.end(), nearest.begin(), nearest.end());
         }
     }
