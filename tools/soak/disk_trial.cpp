@@ -158,7 +158,8 @@ Records backupsOnTheDisk(const fs::path& scratch)
         fs::path name = file.path().lexically_relative(scratch);
         if (file.is_regular_file() && name.extension() == ".old" &&
             file.path() != Game_GlobalVar::saveSettingsFile.backupPath())
-            records[std::string(prefix) + name.replace_extension(".xml").string()] = *bytesOnTheDisk(file.path());
+            records[std::string(prefix) + name.replace_extension(".xml").string()] =
+                bytesOnTheDisk(file.path()).value_or("none");
     }
     return records;
 }
