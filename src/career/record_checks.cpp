@@ -40,33 +40,76 @@ struct Replaced {
 };
 Replaced replaced;
 
-/// While a file is judged: whether it is, and the league it saves, if any.
+/// While a file is judged: whether it is, the league it saves, if any, and the league of the career whose place that
+/// league takes, if it has taken it.
 bool isJudgingFile = false;
 const record_check::LeagueNames* fileLeague = nullptr;
+const League* standsFor = nullptr;
+
+/// The clubs that a league of the career holds, as the start would find them before a saved league replaces it: for the
+/// league in play, those it held before a saved league replaced them too.
+template <class Visit>
+bool forEachClubOf(const League& league, Visit visit)
+{
+    for (const TeamPtr& team : league.teams)
+        if (!visit(std::string_view(team->team)))
+            return false;
+    if (replaced.league && replaced.league == &league && replaced.league == Soccer::currentLeague.get())
+        for (const std::string& team : replaced.clubs)
+            if (!visit(std::string_view(team)))
+                return false;
+    return true;
+}
+
+/// The league of the career that holds most of the clubs of a saved one, the league in play first among equals; null
+/// when none holds any.
+const League* leagueStoodFor(const record_check::LeagueNames& saved)
+{
+    const std::unordered_set<std::string_view> clubs(saved.begin(), saved.end());
+    const auto shared = [&](const League& league) {
+        std::unordered_set<std::string_view> found;
+        forEachClubOf(league, [&](std::string_view team) {
+            if (clubs.contains(team))
+                found.insert(team);
+            return true;
+        });
+        return found.size();
+    };
+    const League* best = Soccer::currentLeague.get();
+    std::size_t most = best ? shared(*best) : 0;
+    for (const auto& league : Soccer::allLeagues) {
+        if (const std::size_t count = league.get() == best ? 0 : shared(*league); count > most) {
+            best = league.get();
+            most = count;
+        }
+    }
+    return most > 0 ? best : nullptr;
+}
 
 /// Each team of the career once or more: the clubs of every league, the groups' nations and every other nation, until
 /// `visit` returns false. While a file is judged, so are the teams of the league it saves, and the clubs that the
-/// league in play held before a saved league, perhaps a lying one, replaced them.
+/// league in play held before a saved league, perhaps a lying one, replaced them; but once the file's league has taken
+/// the place of one of the career's, the clubs of that one count no more.
 template <class Visit>
 void forEachCareerTeam(Visit visit)
 {
-    for (const auto& league : Soccer::allLeagues)
-        for (const TeamPtr& team : league->teams)
-            if (!visit(std::string_view(team->team)))
-                return;
+    for (const auto& league : Soccer::allLeagues) {
+        if (league.get() == standsFor)
+            continue;
+        if (!(isJudgingFile ? forEachClubOf(*league, visit)
+                            : std::ranges::all_of(league->teams, [&](const TeamPtr& team) {
+                                  return visit(std::string_view(team->team));
+                              })))
+            return;
+    }
     if (fileLeague)
         for (const std::string& team : *fileLeague)
-            if (!visit(std::string_view(team)))
-                return;
-    if (isJudgingFile && replaced.league && replaced.league == Soccer::currentLeague.get())
-        for (const std::string& team : replaced.clubs)
             if (!visit(std::string_view(team)))
                 return;
     for (const TeamPtr& team : Soccer::tournament.teams)
         if (!visit(std::string_view(team->team)))
             return;
 }
-
 }
 
 namespace record_check {
@@ -142,16 +185,19 @@ void forgetReplacedLeague()
     replaced = {};
 }
 
-TeamsOfFile::TeamsOfFile(const LeagueNames* league)
+TeamsOfFile::TeamsOfFile(const LeagueNames* league, Read read)
 {
     isJudgingFile = true;
     fileLeague = league;
+    // Until the career's teams are known, nothing is held to them, and none need be looked for.
+    standsFor = league && read == Read::AfterLeague && areTeamsKnown() ? leagueStoodFor(*league) : nullptr;
 }
 
 TeamsOfFile::~TeamsOfFile()
 {
     isJudgingFile = false;
     fileLeague = nullptr;
+    standsFor = nullptr;
 }
 
 void fixtures(const Fixtures& calendar)

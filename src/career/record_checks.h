@@ -49,12 +49,19 @@ void noteLeagueReplaced(const League& league);
 /// Told that the leagues are rebuilt, or a career begun: the clubs a league held before no longer count.
 void forgetReplacedLeague();
 
-/// While one lives, names are held to the career's teams as a saved file gives them, whatever league is in play: the
-/// teams of the league saved in that file count, and so do the clubs that the league in play held before a saved
-/// league replaced them. Null for a file without a league, or for the league's own entry.
+/// When the start reads a record of a saved file: before the league saved in it has taken the place of the league it
+/// stands for, as the tournament and the club moves are, or once it has, as the calendar, the squad and the market are.
+enum class Read { BeforeLeague, AfterLeague };
+
+/// While one lives, names are held to the career's teams as the start would find them loading a saved file, whatever
+/// league is in play. Before its league is read, those are the game's teams: every league's clubs, with those that the
+/// league in play held before a saved league replaced them, and the file's league. After, the file's league takes the
+/// place of the league it stands for, the one of the career's that holds most of its clubs: a club that it dropped is
+/// no team of the career, unless another league holds it. Null for a file without a league, or for the league's own
+/// entry: then every league's clubs count, with those that the league in play held before.
 class TeamsOfFile {
 public:
-    explicit TeamsOfFile(const LeagueNames* league);
+    explicit TeamsOfFile(const LeagueNames* league, Read read = Read::AfterLeague);
     ~TeamsOfFile();
     TeamsOfFile(const TeamsOfFile&) = delete;
     TeamsOfFile& operator=(const TeamsOfFile&) = delete;

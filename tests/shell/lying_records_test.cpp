@@ -11,6 +11,9 @@
 #include "driver/hands.h"
 #include "driver/monkey.h"
 #include "driver/staging.h"
+#include "engine/storage/files.h"
+#include "engine/storage/zip.h"
+#include "engine/system/config.h"
 #include "match/match.h"
 #include "shell/game_state.h"
 #include "shell/save/archive.h"
@@ -402,4 +405,75 @@ TEST(LyingLeague, AWeekWrittenFromMemoryIsNotReadAgainAtItsBackup)
         SCOPED_TRACE(record->saveFile());
         EXPECT_EQ(log.count(fmt::format("Check: saveFile_name = {}", record->saveFile())), 0);
     }
+}
+
+TEST(LyingLeague, TheRecordsBesideALeagueAreJudgedAgainWhenItsTeamsChangeAndNotForItsTable)
+{
+    openEnglishLeagueCareer();
+
+    // The verdicts beside the league rest on its teams' names: a table that moved vouches for them, a team renamed
+    // does not.
+    const std::string calendar = saveFile.read("FIXTURES.xml");
+    const std::string sound = saveFile.read("LEAGUE.xml");
+    const std::string tableMoved =
+        changedEntry<League::Teams>("LEAGUE.xml", [](League::Teams& teams) { teams.front()->points += 3; });
+    const std::string renamed = changedEntry<League::Teams>("LEAGUE.xml", [](League::Teams& teams) {
+        const auto other =
+            std::ranges::find_if(teams, [](const TeamPtr& team) { return team->team != Soccer::saveData.playerTeam; });
+        ASSERT_NE(other, teams.end());
+        (*other)->team += "_ELSEWHERE";
+    });
+    ASSERT_NE(tableMoved, sound);
+    ASSERT_NE(renamed, sound);
+    const auto judgeBeside = [&](const std::string& league) {
+        try {
+            saveFile.checkEntry("FIXTURES.xml", calendar, [&](std::string_view) { return &league; });
+        } catch (const std::exception&) {
+        }
+    };
+    judgeBeside(sound);
+
+    const LogCapture log;
+    judgeBeside(tableMoved);
+    EXPECT_EQ(log.count("Check: saveFile_name = FIXTURES.xml"), 0);
+    judgeBeside(renamed);
+    EXPECT_EQ(log.count("Check: saveFile_name = FIXTURES.xml"), 1);
+}
+
+TEST(LyingLeague, AnExportWhoseLeagueDropsAClubItsCalendarNamesIsNotImported)
+{
+    openEnglishLeagueCareer();
+    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
+    const std::filesystem::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    const std::filesystem::path exported = downloads / "SAVE_GAME.sav";
+    std::filesystem::rename(std::filesystem::directory_iterator(downloads)->path(), exported);
+    ASSERT_TRUE(Game_GlobalFunc::ValidateZip(exported));
+
+    // The club's next opponent is gone from the league, while the calendar still names it: the start would put that
+    // league in play and then find the calendar's match against no club of the career.
+    const std::string& opponent = std::ranges::find_if(Soccer::fixtures.fixtureList, [](const Fixture& fixture) {
+                                      return fixture.involves(Soccer::saveData.playerTeam) && !fixture.isBye();
+                                  })->opponentOf(Soccer::saveData.playerTeam);
+    const std::string bytes = storage::read(exported);
+    storage::ZipEntry league{"LEAGUE.xml", changedEntry<League::Teams>("LEAGUE.xml", [&](League::Teams& teams) {
+                                 std::erase_if(teams, [&](const TeamPtr& team) { return team->team == opponent; });
+                             })};
+    ASSERT_NE(league.content, saveFile.read("LEAGUE.xml"));
+    storage::write(exported, storage::zipWith(bytes, {&league, 1}, config::text("saves.career_password")));
+    const std::string played = storage::read(saveFile.path());
+
+    const LogCapture log;
+    save::forgetNews();
+    Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
+    EXPECT_EQ(log.count("save game imported from download folder"), 0);
+    EXPECT_EQ(log.count("save game not imported"), 1);
+    EXPECT_TRUE(std::ranges::any_of(save::toldThisRun(),
+                                    [](const save::Tidings& one) { return one.news == save::News::ImportFailed; }));
+    EXPECT_TRUE(storage::read(saveFile.path()) == played);
+
+    // The start, given that archive all the same, refuses it as the import did.
+    storage::copy(exported, saveFile.path());
+    const LogCapture started;
+    ASSERT_TRUE(reopenCareer());
+    EXPECT_EQ(started.count("replacing with backup: "), 1);
 }

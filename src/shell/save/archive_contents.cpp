@@ -168,10 +168,13 @@ void checkCareerEntry(std::string_view name, std::string_view content, const std
     // play while the file is judged.
     if (save::positions.isEntry(name))
         return record_check::elevenOf(save::parseRecord<std::vector<Position>>(content), squadIn(beside));
-    // The teams that a record names are held to the career's teams as they stand in memory, the league in play among
-    // them, together with the teams of the league saved in the same file and the clubs that the league in play held
-    // before a saved league replaced them.
-    const record_check::TeamsOfFile teams(isJudgedBesideLeague(name) ? leagueIn(beside) : nullptr);
+    // The teams that a record names are held to the career's teams as the start would find them reading it from this
+    // file: the league saved in it takes the place of the league it stands for before the calendar, the squad and the
+    // market are read, and after the tournament and the club moves.
+    const bool isReadBeforeLeague = save::tournament.isEntry(name) || save::changes.isEntry(name);
+    const record_check::TeamsOfFile teams(isJudgedBesideLeague(name) ? leagueIn(beside) : nullptr,
+                                          isReadBeforeLeague ? record_check::Read::BeforeLeague
+                                                             : record_check::Read::AfterLeague);
     if (const auto owner =
             std::ranges::find_if(careerOwners, [&](const Owner& each) { return each.record.isEntry(name); });
         owner != std::end(careerOwners)) {
