@@ -522,9 +522,11 @@ public:
                         if (call != fault.call || !isBelow(path, folder))
                             return 0;
                         ++counted;
-                        return counted >= fault.first && counted < fault.freed ? fault.error : 0;
+                        if (counted < fault.first || counted >= fault.freed)
+                            return 0;
+                        ++callsRefused;
+                        return fault.error;
                     });
-                    isDiskRefusing = true;
                     try {
                         playPhases(step_, step_.phases.size());
                     } catch (const std::exception& stuck) {
@@ -532,7 +534,6 @@ public:
                         seen.push_back(
                             fmt::format("the step could not be played on the refusing disk: {}", stuck.what()));
                     }
-                    isDiskRefusing = false;
                     storage::refuseCalls({});
                     if (std::any_of(save::toldThisRun().begin() + toldAtStart, save::toldThisRun().end(),
                                     [](const save::Tidings& told) { return told.news == save::News::ExportFailed; }))
