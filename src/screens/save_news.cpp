@@ -117,7 +117,14 @@ std::string saveNewsText(const save::Tidings& tidings)
     case News::SettingsUnreadableNoBackup: return format("S_SaveNews_SettingsUnreadable_NoBackup", placeOf(tidings));
     case News::BackupFailed: return format("S_SaveNews_BackupFailed", placeOf(tidings));
     case News::CareerNotKept: return format("S_SaveNews_CareerNotKept", placeOf(tidings));
-    case News::CareerBackupMoved: return format("S_SaveNews_CareerBackupMoved", placeOf(tidings));
+    case News::CareerBackupMoved: {
+        // Kept beside a save that waits to be imported, it must take that one's name to be imported in its turn.
+        const std::filesystem::path importedFrom = Game_GlobalVar::saveFile.path().filename();
+        if (std::filesystem::path(tidings.where).filename() == importedFrom)
+            return format("S_SaveNews_CareerBackupMoved", placeOf(tidings));
+        return fmt::format(fmt::runtime(Strings::getString("S_SaveNews_CareerBackupMoved_Renamed")), placeOf(tidings),
+                           importedFrom.string());
+    }
     case News::ExportFailed: return format("S_SaveNews_ExportFailed", placeOf(tidings));
     case News::ImportFailed: return format("S_SaveNews_ImportFailed", placeOf(tidings));
     }

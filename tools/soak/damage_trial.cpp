@@ -999,15 +999,22 @@ enum class OutOfReach {
     ArchiveALink,      ///< A link that leads to itself.
     ArchiveUnreadable, ///< What the system will not give, until it gives it again.
     BackupUnreadable,  ///< The same, beside an archive that is no archive.
+    /// The same, with another save waiting to be imported where the game keeps a backup apart.
+    BackupUnreadableBesideAnImport,
 };
 
-constexpr std::string_view outOfReachNames[] = {"the career's archive a folder",
-                                                "the career's archive a link to itself",
-                                                "the career's archive unreadable for a while",
-                                                "the career's backup unreadable for a while, beside a spoilt archive"};
+constexpr std::string_view outOfReachNames[] = {
+    "the career's archive a folder", "the career's archive a link to itself",
+    "the career's archive unreadable for a while",
+    "the career's backup unreadable for a while, beside a spoilt archive",
+    "the career's backup unreadable, beside a spoilt archive and a save waiting to be imported"};
 
 /// Where the game may have put a backup that it could not read, apart from a new career.
 const fs::path keptApart = fs::path("Download") / careerArchive;
+/// The same, where another save already waited to be imported.
+const fs::path keptApartBesideAnImport = fs::path("Download") / "SAVE_GAME_2.sav";
+/// That other save.
+constexpr std::string_view waitingImport = "a save the player means to import";
 
 /// Whether the game could not read the file at that place, made so by `putOutOfReach`: a link, wherever the game has
 /// moved it since.
@@ -1040,6 +1047,10 @@ void putOutOfReach(const fs::path& folder, OutOfReach layout)
         storage::write(archive, "not an archive");
         putUnreadableLinkAt(folder / careerBackup);
         break;
+    case OutOfReach::BackupUnreadableBesideAnImport:
+        putOutOfReach(folder, OutOfReach::BackupUnreadable);
+        storage::write(folder / keptApart, waitingImport);
+        break;
     }
 }
 
@@ -1052,7 +1063,8 @@ void bringBackInReach(const fs::path& folder, OutOfReach layout, const std::stri
             fs::remove_all(archive);
         return;
     }
-    for (const fs::path& file : {archive, folder / careerBackup, folder / keptApart}) {
+    for (const fs::path& file :
+         {archive, folder / careerBackup, folder / keptApart, folder / keptApartBesideAnImport}) {
         if (isOutOfReach(file)) {
             fs::remove(file);
             storage::write(file, content);
@@ -1097,10 +1109,52 @@ bool isPlayedOn(const std::string& backup)
     return !before.empty() && kept.size() * 2 > before.size() && career.playerTeam == Soccer::saveData.playerTeam;
 }
 
+/// Whether the old career's sound backup is whole, where it was or where the game said it keeps it, or is the career
+/// played on; and a save that waited to be imported, as it was.
+bool isOldCareerKept(const fs::path& folder, OutOfReach layout, const std::string& backup)
+{
+    if (layout == OutOfReach::BackupUnreadableBesideAnImport && storage::read(folder / keptApart) != waitingImport)
+        return false;
+    for (const fs::path& place : {careerBackup, keptApart, keptApartBesideAnImport}) {
+        std::error_code error;
+        if (fs::is_regular_file(folder / place, error) && storage::read(folder / place) == backup)
+            return true;
+    }
+    return isPlayedOn(backup);
+}
+
+/// Launches twice more after the file was freed, a week played between them, and requires the old career kept at
+/// each: a protection that lasts one run shows its loss only at the second.
+template <class Noting, class Failure>
+void relaunchOverTheOffer(const Snapshot& snapshot, const fs::path& scratch, const fs::path& folder, std::uint64_t seed,
+                          OutOfReach layout, const std::string& backup, const fs::path& ended, const Noting& noting,
+                          const Failure& failure)
+{
+    for (int launch = 1; launch <= 2; ++launch) {
+        inNewProcess(noting([&] {
+            driver::forgiveMissingTexts();
+            listen();
+            resume(scratch, snapshot.isLeagueCareer, seed);
+            if (!isOldCareerKept(folder, layout, backup))
+                throw failure(fmt::format("at launch {} after the file was freed, the old career's sound backup is "
+                                          "gone, and the career played is another",
+                                          launch));
+            if (launch == 1) {
+                playNextMatch("the career played after the file was freed");
+                if (heard.hasCareerEnded)
+                    storage::write(ended, "");
+            }
+            stage::quit();
+        }));
+        if (fs::remove(ended))
+            return;
+    }
+}
+
 /// Takes what the start offers where a file of the saves is out of reach: the career its backup holds, or a new one.
-/// Then frees the file, as the notice invites, plays a week and launches again. The old career's sound backup must be
-/// whole, where it was or where the game said it keeps it, or be the career that is played. Whether there was a backup
-/// to follow it through with.
+/// Then frees the file, as the notice invites, plays a week and launches again, twice. The old career's sound backup
+/// must be whole, where it was or where the game said it keeps it, or be the career that is played. Whether there was a
+/// backup to follow it through with.
 template <class Noting>
 bool followTheOffer(const Snapshot& snapshot, const fs::path& scratch, const fs::path& folder, std::uint64_t seed,
                     const Noting& noting)
@@ -1110,7 +1164,7 @@ bool followTheOffer(const Snapshot& snapshot, const fs::path& scratch, const fs:
         return false;
     const auto layout = static_cast<OutOfReach>(seed / 8 % std::size(outOfReachNames));
     const std::string content =
-        storage::read(folder / (layout == OutOfReach::BackupUnreadable ? careerBackup : careerArchive));
+        storage::read(folder / (layout >= OutOfReach::BackupUnreadable ? careerBackup : careerArchive));
     putOutOfReach(folder, layout);
     const fs::path ended = scratch.string() + ".ended";
     fs::remove(ended);
@@ -1144,18 +1198,7 @@ bool followTheOffer(const Snapshot& snapshot, const fs::path& scratch, const fs:
     if (fs::remove(ended))
         return true;
 
-    inNewProcess(noting([&] {
-        driver::forgiveMissingTexts();
-        resume(scratch, snapshot.isLeagueCareer, seed);
-        for (const fs::path& place : {careerBackup, keptApart}) {
-            std::error_code error;
-            if (fs::is_regular_file(folder / place, error) && storage::read(folder / place) == before.careerBackup)
-                return stage::quit();
-        }
-        if (!isPlayedOn(before.careerBackup))
-            throw failure("the old career's sound backup is gone, and the career played is another");
-        stage::quit();
-    }));
+    relaunchOverTheOffer(snapshot, scratch, folder, seed, layout, before.careerBackup, ended, noting, failure);
     return true;
 }
 

@@ -148,20 +148,29 @@ void openTable()
     driver::wait(1);
 }
 
-/// Scrolls the table up, as a player drags it, until the club's own row is shown whole.
-void showOwnRow()
+/// Drags a list, as a player does, until the row is shown whole and at rest: on towards the list's end first, then
+/// back towards its start.
+void showWhole(const std::string& row, const std::string& list)
 {
-    const std::string row = fmt::format("Row_{:02}", ownRow());
     const auto isWhole = [&row] {
-        const std::optional<ui::ShownObject> shown = driver::findReachable(row);
-        return shown && shown->visibleRect.height >= shown->rect.height - 1;
+        const std::optional<ui::ShownObject> shown = driver::tryAwait(row, 1);
+        return shown && shown->visibleRect.height >= shown->rect.height - 1 &&
+               shown->visibleRect.width >= shown->rect.width - 1;
     };
     const Vec2 middle = Vec2(screen::size()) / 2.0f;
-    for (int drag = 0; drag < 12 && !isWhole(); ++drag) {
-        driver::drag(middle, middle + Vec2(0, 160));
-        driver::wait(1);
+    for (const float along : {160.0f, -160.0f}) {
+        for (int drag = 0; drag < 12 && !isWhole(); ++drag) {
+            driver::drag(middle, middle + Vec2(0, along));
+            driver::wait(1);
+        }
     }
-    expect(isWhole(), "the table never showed " + row + " whole");
+    expect(isWhole(), "the " + list + " never showed " + row + " whole");
+}
+
+/// Scrolls the table until the club's own row is shown whole.
+void showOwnRow()
+{
+    showWhole(fmt::format("Row_{:02}", ownRow()), "table");
 }
 
 /// Types the name into its field and commits it; returns the id of the member or the club that was renamed.
@@ -192,6 +201,42 @@ MemberPtr memberOf(const Plan& plan, const std::string& id)
     const auto found = std::ranges::find(members, std::stoi(id), [](const MemberPtr& member) { return member->ID; });
     expect(found != members.end(), "member " + id + " is gone");
     return *found;
+}
+
+struct ListRow {
+    std::string screen, row;
+};
+
+/// Scrolls the list that the card went back to until the member's row is shown whole, as a player looks for the name
+/// typed.
+ListRow showRowOf(const Plan& plan, const MemberPtr& member)
+{
+    // The list holds row k at k - 1.
+    const auto rowOf = [&member](const auto& rows) -> std::optional<int> {
+        const auto found = std::ranges::find(rows, member, [](const auto& shown) { return shown.player; });
+        return found == rows.end() ? std::nullopt : std::optional(static_cast<int>(found - rows.begin()) + 1);
+    };
+    const bool isMarket = plan.field == Field::MarketFirstName;
+    const std::optional<int> number = isMarket ? rowOf(GUI_Manager::gui_Screen_Transfers_PlayerSelectRow)
+                                               : rowOf(GUI_Manager::gui_Screen_Squad_PlayerSelectRow);
+    const std::string list = isMarket ? "market" : "squad";
+    expect(number.has_value(), fmt::format("the {} lists no row for {}", list, member->ID));
+    const std::string screenName = isMarket ? "Screen_Transfers" : "Screen_Squad";
+    const std::string row = fmt::format("Row_{:02}", *number);
+    showWhole(screenName + "/" + row, list);
+    return {screenName, row};
+}
+
+/// Whether a shown text of the screen's row holds the name, in its case or in capitals.
+bool rowShows(const ListRow& shown, const std::string& wanted)
+{
+    const std::string upper = unicode::toUpper(wanted);
+    return std::ranges::any_of(ui::shownObjects(), [&](const ui::ShownObject& text) {
+        const std::string path = text.object->path();
+        return path.find("/" + shown.screen + "/") != std::string::npos &&
+               path.find("/" + shown.row + "/") != std::string::npos &&
+               (text.text.find(wanted) != std::string::npos || text.text.find(upper) != std::string::npos);
+    });
 }
 
 /// What is shown and what is kept in memory must be the name as it was typed.
@@ -336,7 +381,10 @@ void typingTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
             // The squad's row and the list's header show the name and the club too.
             driver::tap("Button_PlayerBack");
             driver::wait(1);
+            const ListRow row = showRowOf(plan, memberOf(plan, id));
             judgeInk("in the list", wanted);
+            expect(wanted.empty() || rowShows(row, wanted),
+                   fmt::format("in the list, {} does not show \"{}\"", row.row, wanted));
         }
         stage::quit();
     });

@@ -65,13 +65,16 @@ bool save::turnToCareerBackup(std::string_view operation, std::string_view troub
         return begunAnew();
 
     const int week = weekOfCareerIn(backupFile);
-    if (!putBackupInPlace(saveFile.path(), backupFile, trouble, operation)) {
+    const bool isInPlace = putBackupInPlace(saveFile.path(), backupFile, trouble, operation);
+    // Where the file cannot be replaced, the start that follows plays the backup from where it is, and keeps it whole.
+    if (!isInPlace) {
         markCareerStuck(saveFile.path());
-        return false;
+        oweBackupInPlace();
     }
     // Only now: otherwise the caller gives the reason, as it abandons the career.
     if (!reason.empty())
         Debug_Log::Out(reason, 4, nullptr, Debug_Log::RED);
-    tell(News::CareerFromBackup, week);
+    if (isInPlace)
+        tell(News::CareerFromBackup, week);
     return true;
 }

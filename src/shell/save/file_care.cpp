@@ -21,6 +21,7 @@ std::vector<std::filesystem::path> stuck;
 bool isBackupHeld = false;
 bool areSettingsUntouchable = false;
 bool isBackupUntouchable = false;
+bool isBackupOwed = false;
 bool isOnTrial = false;
 /// Fingerprints of the archives that the start refused.
 std::vector<std::size_t> refused;
@@ -45,6 +46,8 @@ bool isSame(const std::filesystem::path& one, const std::filesystem::path& other
 void notePutInPlace(const std::filesystem::path& file)
 {
     const bool isCareers = isSame(file, Game_GlobalVar::saveFile.path());
+    if (isCareers)
+        isBackupOwed = false;
     if (std::erase_if(stuck, [&](const std::filesystem::path& each) { return isCareers || isSame(each, file); }) > 0)
         Debug_Log::Out(4, Debug_Log::GREEN, "Save.markCareerStuck: the save game can be replaced again: {}",
                        file.string());
@@ -120,6 +123,17 @@ void noteCareerReplaced()
 {
     stuck.clear();
     isBackupHeld = false;
+    isBackupOwed = false;
+}
+
+void oweBackupInPlace()
+{
+    isBackupOwed = true;
+}
+
+bool isBackupOwedInPlace()
+{
+    return isBackupOwed;
 }
 
 void noteCareerRefused(const std::filesystem::path& archive)
@@ -168,6 +182,7 @@ void forgetFileCare()
     stuck.clear();
     isBackupHeld = false;
     isBackupUntouchable = false;
+    isBackupOwed = false;
     areSettingsUntouchable = false;
     isOnTrial = false;
     refused.clear();

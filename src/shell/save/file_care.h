@@ -35,6 +35,11 @@ void markCareerStuck(const std::filesystem::path& where);
 bool isCareerStuck();
 /// Another career has been put in the career's file after all, as by an import: the start may continue it.
 void noteCareerReplaced();
+/// The backup was to take the place of the career's file, and the system did not let it: until new content takes that
+/// place, each start plays the backup where it is, as for a file in the way. Otherwise a career offered anew would be
+/// saved beside it, and a later run, that knows nothing of this one, would back that career up over the old one's.
+void oweBackupInPlace();
+bool isBackupOwedInPlace();
 
 /// The settings' archive cannot be read or is no file at all: in this run nothing is written over their backup, which
 /// may be all that is left of the player's choices.

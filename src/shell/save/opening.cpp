@@ -86,13 +86,35 @@ bool playBackupInPlace(const fs::path& backupFile)
     return true;
 }
 
+/// Nothing at all stands there, not even a link that leads nowhere.
+bool isFree(const fs::path& place)
+{
+    std::error_code error;
+    return fs::symlink_status(place, error).type() == fs::file_type::not_found;
+}
+
+/// Where a career's backup is kept apart: where an import takes it from, or, where another save already waits to be
+/// imported, beside that one under a name of its own. Empty when every such place is taken.
+fs::path placeApart()
+{
+    const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    const fs::path name = saveFile.path().filename();
+    if (isFree(downloads / name))
+        return downloads / name;
+    for (int each = 2; each < 100; ++each) {
+        fs::path numbered = downloads / fmt::format("{}_{}{}", name.stem().string(), each, name.extension().string());
+        if (isFree(numbered))
+            return numbered;
+    }
+    return {};
+}
+
 /// A backup that cannot be read, beside nothing that the start could play: a new career is offered, and its backups
 /// must never go over what may be another career. The backup is moved where the player can import it once it can be
 /// read, and they hear where it is kept; where it cannot be moved, it is left alone in this run.
 void keepBackupApart(const fs::path& backupFile)
 {
-    const fs::path kept = Game_GlobalFunc::GetAndroidDownloadFolder() / saveFile.path().filename();
-    if (save::accessTo(kept) == Access::Absent) {
+    if (const fs::path kept = placeApart(); !kept.empty()) {
         std::error_code error;
         fs::create_directories(kept.parent_path(), error);
         if (storage::rename(backupFile, kept, error)) {
@@ -125,7 +147,7 @@ void openCareer()
     // Once the file is known to be one that cannot be replaced, a new look finds nothing that could be done about it,
     // but for a backup that can be played where it is.
     if (save::isCareerStuck()) {
-        if (isInTheWay(access))
+        if (isInTheWay(access) || save::isBackupOwedInPlace())
             playBackupInPlace(backupFile);
         return;
     }
@@ -160,9 +182,10 @@ void openCareer()
         const int week = save::weekOfCareerIn(backupFile);
         if (save::putBackupInPlace(file, backupFile,
                                    access == Access::Absent ? "no save game!" : "corrupt save game!!!", "OnBegin"))
-            save::tell(save::News::CareerFromBackup, week);
-        else
-            save::markCareerStuck(file);
+            return save::tell(save::News::CareerFromBackup, week);
+        save::markCareerStuck(file);
+        save::oweBackupInPlace();
+        playBackupInPlace(backupFile);
     } else if (isPartlyLoadable(found)) {
         keepWhatLoads("corrupt save game!!!");
     } else if (access == Access::Readable || backupAccess == Access::Readable) {

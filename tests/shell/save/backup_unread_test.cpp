@@ -59,4 +59,41 @@ TEST(ABackupThatCannotBeRead, IsKeptApartFromTheNewCareerSavedInTheDamagedArchiv
     EXPECT_EQ(Save_Data::Load().weekNum, 1);
 }
 
+TEST(ABackupThatCannotBeRead, IsKeptApartUnderANameOfItsOwnBesideASaveWaitingToBeImported)
+{
+    LogCapture log;
+    beginBareCareer();
+    Soccer::saveData.weekNum = 6;
+    Soccer::saveData.Save();
+    Soccer::BackupSave();
+    const fs::path backup = saveFile.backupPath();
+    const std::string career = storage::read(backup);
+    makeUnreadable(backup);
+    storage::write(saveFile.path(), "not an archive");
+    const fs::path waiting = Game_GlobalFunc::GetAndroidDownloadFolder() / "SAVE_GAME.sav";
+    plant(waiting, "the player's");
+
+    // Left where it was, it would be replaced by the new career's first backup at a later launch, once readable.
+    save::openArchives();
+    const fs::path kept = Game_GlobalFunc::GetAndroidDownloadFolder() / "SAVE_GAME_2.sav";
+    ASSERT_TRUE(std::ranges::any_of(save::toldThisRun(), [&](const save::Tidings& each) {
+        return each.news == save::News::CareerBackupMoved && each.where == kept.string();
+    }));
+    Soccer::saveData.weekNum = 1;
+    Soccer::saveData.Save();
+    Soccer::backUpSoundArchives();
+    fs::remove(kept);
+    plant(kept, career);
+    for (int launch = 0; launch < 2; ++launch) {
+        save::forgetFileCare();
+        save::forgetNews();
+        save::openArchives();
+        save::backUpAcceptedCareer();
+        Soccer::backUpSoundArchives();
+    }
+    EXPECT_EQ(onDisk(kept), career);
+    EXPECT_EQ(onDisk(waiting), "the player's");
+    EXPECT_EQ(Save_Data::Load().weekNum, 1);
+}
+
 }

@@ -22,6 +22,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 using Football::Game_State;
 using Game_GlobalVar::saveFile;
 using save::News;
@@ -136,23 +138,24 @@ TEST_F(Bootstrap, ARefusedArchiveThatCannotBeReplacedIsRefusedOnce)
     } unlock{archive};
     const std::string backup = storage::read(saveFile.backupPath());
 
-    for (const bool hasBackup : {true, false}) {
+    fs::rename(saveFile.backupPath(), saveFile.backupPath().string() + ".aside");
+    for (const bool hasBackup : {false, true}) {
         SCOPED_TRACE(hasBackup ? "with a backup" : "without a backup");
         save::forgetFileCare();
         save::forgetNews();
-        if (!hasBackup)
-            fs::remove(saveFile.backupPath());
+        if (hasBackup)
+            fs::rename(saveFile.backupPath().string() + ".aside", saveFile.backupPath());
         const LogCapture refusals;
 
-        EXPECT_FALSE(reopen());
+        // A sound backup is played where it is.
+        EXPECT_EQ(reopen(), hasBackup);
         EXPECT_EQ(refusals.count("squad load error! - RESTARTING"), 1);
         EXPECT_TRUE(wasTold(News::CareerFileStuck, saveFile.path()));
-        if (hasBackup) {
-            // After a match too, the refused archive never takes the backup's place.
-            Soccer::backUpSoundArchives();
-            EXPECT_EQ(storage::read(saveFile.backupPath()), backup);
-        }
+        // After a match too, the refused archive never takes the backup's place.
+        Soccer::backUpSoundArchives();
+        EXPECT_EQ(storage::exists(saveFile.backupPath()), hasBackup);
     }
+    EXPECT_EQ(storage::read(saveFile.backupPath()), backup);
 }
 
 TEST_F(Bootstrap, ARefusedCareerTurnsToABackupWhoseLesserRecordIsRemade)
@@ -170,6 +173,61 @@ TEST_F(Bootstrap, ARefusedCareerTurnsToABackupWhoseLesserRecordIsRemade)
     const std::vector<save::Tidings>& told = save::toldThisRun();
     EXPECT_THAT(told, testing::Contains(testing::AllOf(testing::Field(&save::Tidings::news, News::CareerFromBackup),
                                                        testing::Field(&save::Tidings::week, 2))));
+}
+
+TEST_F(Bootstrap, ABackupThatCannotTakeItsArchivesPlaceIsPlayedWhereItIsUntilTheArchiveIsFree)
+{
+    // Offered a new career instead, the player would have it saved there once the file is freed, and the next launch
+    // would back it up over the old career's last copy.
+    const fs::path archive = saveFile.path();
+    const struct {
+        const char* archiveHolds;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"a career that the start refuses", [] { saveFile.write("SQUAD.xml", noSquad); }},
+        {"damage", [&] { saveFile.flush(), storage::write(archive, "not an archive"); }},
+    };
+    struct Lift {
+        ~Lift() { storage::refuseCalls({}); }
+    } lift;
+    for (const auto& [archiveHolds, arrange] : cases) {
+        SCOPED_TRACE(archiveHolds);
+        const int week = Soccer::saveData.weekNum;
+        ASSERT_TRUE(backupHoldsWeek(week));
+        arrange();
+        storage::refuseCalls([&](storage::Call, const fs::path& file) {
+            return file.string().starts_with(archive.string()) ? EPERM : 0;
+        });
+
+        // Launch after launch while the archive cannot be replaced, the old career is played from its backup, which
+        // stays whole; the first hears why.
+        for (int launch = 0; launch < 2; ++launch) {
+            save::forgetFileCare();
+            save::forgetNews();
+            ASSERT_TRUE(reopen());
+            EXPECT_EQ(Soccer::saveData.weekNum, week);
+            if (launch == 0) {
+                EXPECT_TRUE(wasTold(News::CareerFileStuck, archive));
+                EXPECT_THAT(save::toldThisRun(),
+                            testing::Contains(testing::Field(&save::Tidings::news, News::CareerFromBackup)));
+            }
+            Soccer::backUpSoundArchives();
+            EXPECT_TRUE(backupHoldsWeek(week));
+        }
+
+        // Freed, the archive takes the career as it is played on, and later launches continue and back it up.
+        storage::refuseCalls({});
+        driver::staging::kickOff();
+        Soccer::matchCurrent->score_teamPlayer = 1;
+        Soccer::post(Game_State::MATCH_OVER_INIT);
+        driver::goHome();
+        for (int launch = 0; launch < 2; ++launch) {
+            save::forgetFileCare();
+            ASSERT_TRUE(reopen());
+            EXPECT_EQ(Soccer::saveData.weekNum, week + 1);
+            EXPECT_TRUE(backupHoldsWeek(week + 1));
+        }
+    }
 }
 
 }
