@@ -705,7 +705,9 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             raiseStage(replayed);
         }
         if (plan.kind == Case::FakeHost && awaitBoard(hosting)) {
-            fakeHost(gamePort, discoveryPort, 6, plan.isPortBlocked);
+            // Behind a blocked port it greets for longer than the guest's join may last, lest the guest's request
+            // reach the real host that begins on that port once the fake has gone.
+            fakeHost(gamePort, discoveryPort, plan.isPortBlocked ? 30 : 6, plan.isPortBlocked);
             raiseStage(fakeGone);
         }
         if (plan.kind == Case::Cut && awaitBoard(cutting)) {

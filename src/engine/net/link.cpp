@@ -152,8 +152,11 @@ void paceResends()
     for (ENetPeer* peer = endpoint.peers; peer != endpoint.peers + endpoint.peerCount; ++peer) {
         if (peer->state == ENET_PEER_STATE_DISCONNECTED || enet_list_empty(&peer->sentReliableCommands))
             continue;
+        // Until it has connected, the transport's round trip is a guess of half a second, not a measure.
         const enet_uint32 pace =
-            std::max(steadyResendMilliseconds, peer->roundTripTime + 4 * peer->roundTripTimeVariance);
+            peer->state != ENET_PEER_STATE_CONNECTED
+                ? steadyResendMilliseconds
+                : std::max(steadyResendMilliseconds, peer->roundTripTime + 4 * peer->roundTripTimeVariance);
         for (ENetListIterator sent = enet_list_begin(&peer->sentReliableCommands);
              sent != enet_list_end(&peer->sentReliableCommands); sent = enet_list_next(sent)) {
             auto& command = *reinterpret_cast<ENetOutgoingCommand*>(sent);
