@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -157,28 +158,30 @@ TeamsOfFile::~TeamsOfFile()
 void fixtures(const Fixtures& calendar)
 {
     // A side plays once a week, in a league round, a group or a leg of a tie; a free week is a match with the bye,
-    // which a round of ties may give to several sides at once.
-    std::vector<std::pair<std::string_view, int>> playing;
-    playing.reserve(2 * calendar.fixtureList.size());
+    // which a round of ties may give to several sides at once. Each side is numbered as it first comes, and the weeks
+    // it plays in are marked: a calendar is saved after every match, so it is judged in one pass, without sorting.
+    constexpr auto weeks = static_cast<std::size_t>(Save_Data::weekLimit) + 1;
+    std::unordered_map<std::string_view, std::size_t> sides;
+    std::vector<bool> isPlaying;
+    TeamNames named;
     for (const Fixture& fixture : calendar.fixtureList) {
         save::require(fixture.weekNum >= 1 && fixture.weekNum <= Save_Data::weekLimit, "a match is in week {}",
                       fixture.weekNum);
         save::require(!fixture.teamHome.empty() && !fixture.teamAway.empty() && fixture.teamHome != fixture.teamAway,
                       "a match of week {} lacks a side", fixture.weekNum);
         for (const std::string& side : {std::cref(fixture.teamHome), std::cref(fixture.teamAway)}) {
-            if (side != byeTeam)
-                playing.emplace_back(side, fixture.weekNum);
+            if (side == byeTeam)
+                continue;
+            const auto [number, isNew] = sides.try_emplace(side, sides.size());
+            if (isNew) {
+                // A scorer's id is not held to the squad: he may have left it since, and is then looked for in vain.
+                named.add(side, "a match");
+                isPlaying.resize(isPlaying.size() + weeks);
+            }
+            const std::size_t mark = number->second * weeks + static_cast<std::size_t>(fixture.weekNum);
+            save::require(!isPlaying[mark], "{} plays twice in week {}", side, fixture.weekNum);
+            isPlaying[mark] = true;
         }
-    }
-    // Sorted by side, so that a side twice in a week stands next to itself, and each side is named once, in order.
-    std::ranges::sort(playing);
-    if (const auto twice = std::ranges::adjacent_find(playing); twice != playing.end())
-        throw save::Refused(fmt::format("{} plays twice in week {}", twice->first, twice->second));
-    // A scorer's id is not held to the squad: he may have left it since, and is then looked for in vain.
-    TeamNames named;
-    for (std::size_t k = 0; k < playing.size(); ++k) {
-        if (k == 0 || playing[k].first != playing[k - 1].first)
-            named.add(playing[k].first, "a match");
     }
     named.requireKnown();
 }

@@ -97,4 +97,38 @@ TEST(XmlText, EveryRecordWrittenIsXmlWhateverItsTextsHold)
     EXPECT_EQ(read.others[1], "plain");
 }
 
+TEST(XmlText, AForbiddenByteIsFoundWhereverItStands)
+{
+    // Texts are judged eight bytes at a time: each kind of byte at each place of a text of two such runs and a tail.
+    constexpr std::size_t length = 19;
+    const struct {
+        char code;
+        std::string_view readBack; ///< In its place.
+    } bytes[] = {{'\x01', ""},
+                 {'\x08', ""},
+                 {'\x0b', ""},
+                 {'\x1f', ""},
+                 {'\x7f', "\x7f"},
+                 {'\t', "\t"},
+                 {'\x80', "\xef\xbf\xbd"},
+                 {'\xff', "\xef\xbf\xbd"},
+                 {' ', " "}};
+    Named written;
+    std::vector<std::string> expected;
+    for (const auto& [code, readBack] : bytes) {
+        for (std::size_t at = 0; at < length; ++at) {
+            // A blank at either end is no part of a field's text.
+            if ((code == '\t' || code == ' ') && (at == 0 || at + 1 == length))
+                continue;
+            std::string text(length, 'a');
+            text[at] = code;
+            written.others.push_back(text);
+            expected.push_back(text.replace(at, 1, readBack));
+        }
+    }
+    const std::string document = xml::toText(written);
+    EXPECT_EQ(complaintsOf(document), "");
+    EXPECT_EQ(xml::fromText<Named>(document).others, expected);
+}
+
 }

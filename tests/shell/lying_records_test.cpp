@@ -403,3 +403,36 @@ TEST(LyingLeague, AWeekWrittenFromMemoryIsNotReadAgainAtItsBackup)
         EXPECT_EQ(log.count(fmt::format("Check: saveFile_name = {}", record->saveFile())), 0);
     }
 }
+
+TEST(LyingLeague, TheRecordsBesideALeagueAreJudgedAgainWhenItsTeamsChangeAndNotForItsTable)
+{
+    openEnglishLeagueCareer();
+
+    // The verdicts beside the league rest on its teams' names: a table that moved vouches for them, a team renamed
+    // does not.
+    const std::string calendar = saveFile.read("FIXTURES.xml");
+    const std::string sound = saveFile.read("LEAGUE.xml");
+    const std::string tableMoved =
+        changedEntry<League::Teams>("LEAGUE.xml", [](League::Teams& teams) { teams.front()->points += 3; });
+    const std::string renamed = changedEntry<League::Teams>("LEAGUE.xml", [](League::Teams& teams) {
+        const auto other =
+            std::ranges::find_if(teams, [](const TeamPtr& team) { return team->team != Soccer::saveData.playerTeam; });
+        ASSERT_NE(other, teams.end());
+        (*other)->team += "_ELSEWHERE";
+    });
+    ASSERT_NE(tableMoved, sound);
+    ASSERT_NE(renamed, sound);
+    const auto judgeBeside = [&](const std::string& league) {
+        try {
+            saveFile.checkEntry("FIXTURES.xml", calendar, [&](std::string_view) { return &league; });
+        } catch (const std::exception&) {
+        }
+    };
+    judgeBeside(sound);
+
+    const LogCapture log;
+    judgeBeside(tableMoved);
+    EXPECT_EQ(log.count("Check: saveFile_name = FIXTURES.xml"), 0);
+    judgeBeside(renamed);
+    EXPECT_EQ(log.count("Check: saveFile_name = FIXTURES.xml"), 1);
+}

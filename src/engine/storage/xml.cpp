@@ -6,8 +6,12 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace xml {
 namespace {
@@ -34,17 +38,37 @@ bool isXmlCharacter(UChar32 character)
            (character >= 0xE000 && character <= 0xFFFD) || (character >= 0x10000 && character <= 0x10FFFF);
 }
 
-/// The text as an XML 1.0 document may hold it: a character that the standard forbids is left out, even as a
-/// reference, and bytes that are not UTF-8 become replacement characters. Every parser then reads the file.
+/// Whether the text is printable ASCII, which an XML 1.0 document holds as it is. Any other is written as such a
+/// document may hold it: a character that the standard forbids is left out, even as a reference, and bytes that are
+/// not UTF-8 become replacement characters. Every parser then reads the file.
+bool isPlainText(std::string_view text)
+{
+    // Every text field of every record saved is tested, so eight bytes are taken at once. A byte is printable ASCII
+    // where, with its top bit cleared, it is at least a space and below the delete, and its top bit was clear. The
+    // few others, in a word that has any, are looked at one by one: only a tab and a line's end pass.
+    constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+    const auto isPlainControl = [](unsigned char code) { return code == '\t' || code == '\n' || code == '\r'; };
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        const std::uint64_t printable = ((word | highs) - ones * 0x20) & ~((word & ~highs) + ones) & ~word & highs;
+        for (std::uint64_t others = printable ^ highs; others != 0; others &= others - 1) {
+            const auto code =
+                static_cast<unsigned char>(text[at + static_cast<std::size_t>(std::countr_zero(others)) / 8]);
+            if (!isPlainControl(code))
+                return false;
+        }
+    }
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), [&](char byte) {
+        const auto code = static_cast<unsigned char>(byte);
+        return (code >= 0x20 && code < 0x7F) || isPlainControl(code);
+    });
+}
+
+/// The text of a field that `isPlainText` refused.
 std::string asXmlText(const std::string& text)
 {
-    const bool isPlain = std::ranges::all_of(text, [](char byte) {
-        const auto code = static_cast<unsigned char>(byte);
-        return (code >= 0x20 && code < 0x7F) || code == '\t' || code == '\n' || code == '\r';
-    });
-    if (isPlain)
-        return text;
-
     const icu::UnicodeString source = icu::UnicodeString::fromUTF8(text);
     icu::UnicodeString kept;
     for (int i = 0; i < source.length(); i = source.moveIndex32(i, 1)) {
@@ -66,13 +90,27 @@ struct StringWriter : pugi::xml_writer {
 
 std::string_view detail::takeName(std::string_view& names)
 {
-    const std::string_view name = names.substr(0, names.find(','));
+    // Taken once for every field of every record written or read, so its blanks are skipped by hand.
+    const auto isBlank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    };
+    std::string_view name = names.substr(0, names.find(','));
     names.remove_prefix(std::min(name.size() + 1, names.size()));
-    return trim(name);
+    while (!name.empty() && isBlank(name.front()))
+        name.remove_prefix(1);
+    while (!name.empty() && isBlank(name.back()))
+        name.remove_suffix(1);
+    return name;
 }
 
 Element Element::append(std::string_view name) const
 {
+    // Every field of every record saved comes through here: a name that fits is ended on the stack, not the heap.
+    std::array<char, 64> shortName;
+    if (name.size() < shortName.size()) {
+        *std::ranges::copy(name, shortName.begin()).out = '\0';
+        return Element(pugi::xml_node(node_).append_child(shortName.data()).internal_object());
+    }
     return Element(pugi::xml_node(node_).append_child(std::string(name).c_str()).internal_object());
 }
 
@@ -99,17 +137,29 @@ void Element::set(bool value) const
 
 void Element::set(int value) const
 {
-    set(std::to_string(value));
+    // Digits are plain text, written as they are.
+    std::array<char, 16> digits;
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    pugi::xml_node(node_).text().set(digits.data(), static_cast<std::size_t>(end - digits.data()));
 }
 
 void Element::set(float value) const
 {
-    set(fmt::format("{}", value));
+    std::array<char, 32> shortest;
+    if (const auto written = fmt::format_to_n(shortest.data(), shortest.size(), "{}", value);
+        written.size <= shortest.size())
+        pugi::xml_node(node_).text().set(shortest.data(), written.size);
+    else
+        pugi::xml_node(node_).text().set(fmt::format("{}", value).c_str());
 }
 
 void Element::set(const std::string& value) const
 {
-    if (!value.empty())
+    if (value.empty())
+        return;
+    if (isPlainText(value))
+        pugi::xml_node(node_).text().set(value.data(), value.size());
+    else
         pugi::xml_node(node_).text().set(asXmlText(value).c_str());
 }
 

@@ -87,7 +87,10 @@ void dropTwins(zip_t* archive, const std::string& name)
 void put(zip_t* archive, const ZipEntry& entry, const std::string& password)
 {
     dropTwins(archive, entry.name);
-    Source content = sourceOf(entry.content);
+    // Lent, not copied: the entry outlives the archive's close, which is when its content is read.
+    Source content(zip_source_buffer_create(entry.content.data(), entry.content.size(), 0, nullptr), zip_source_free);
+    if (!content)
+        throw std::bad_alloc();
     const zip_int64_t index =
         zip_file_add(archive, entry.name.c_str(), content.get(), ZIP_FL_OVERWRITE | ZIP_FL_NOCASE);
     if (index < 0)

@@ -98,7 +98,7 @@ void Archive::noteLoadable(const std::string& name, std::string_view content)
     if (description_.noteMade)
         description_.noteMade(name, content);
     const std::size_t fingerprint = std::hash<std::string_view>{}(content);
-    made_[name] = besideFingerprint(name, content);
+    made_[name] = besideFingerprint(name, content, fingerprint);
     const std::string_view other = description_.judgedBeside ? description_.judgedBeside(name) : "";
     if (other.empty())
         return remember(name, fingerprint);
@@ -110,10 +110,13 @@ void Archive::noteLoadable(const std::string& name, std::string_view content)
         loadable_.erase(name);
 }
 
-std::size_t Archive::besideFingerprint(std::string_view name, std::string_view content) const
+std::size_t Archive::besideFingerprint(std::string_view name, std::string_view content,
+                                       std::optional<std::size_t> whole) const
 {
-    return description_.verdictsRestOn ? description_.verdictsRestOn(name, content)
-                                       : std::hash<std::string_view>{}(content);
+    if (description_.verdictsRestOn)
+        if (const std::optional<std::size_t> part = description_.verdictsRestOn(name, content))
+            return *part;
+    return whole ? *whole : std::hash<std::string_view>{}(content);
 }
 
 std::size_t Archive::pairedFingerprint(std::size_t own, std::size_t beside)

@@ -3,6 +3,7 @@
 #include "engine/storage/zip.h"
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 namespace save {
@@ -38,8 +39,8 @@ public:
         /// its members from, a record that names teams beside the league. Null for none.
         std::string_view (*judgedBeside)(std::string_view name) = nullptr;
         /// A fingerprint of what, in the content of an entry that others are judged beside, their verdicts rest on:
-        /// the league's team names, whatever its table. Null for the whole content.
-        std::size_t (*verdictsRestOn)(std::string_view name, std::string_view content) = nullptr;
+        /// the league's team names, whatever its table. Null, or nothing for an entry, for the whole content.
+        std::optional<std::size_t> (*verdictsRestOn)(std::string_view name, std::string_view content) = nullptr;
     };
 
     explicit Archive(Description description) : description_(description) {}
@@ -94,8 +95,9 @@ public:
 private:
     const storage::ZipEntry* findHeld(const std::string& name) const;
     void remember(const std::string& name, std::size_t fingerprint) const;
-    /// Of what, in that entry's content, the verdicts beside it rest on.
-    std::size_t besideFingerprint(std::string_view name, std::string_view content) const;
+    /// Of what, in that entry's content, the verdicts beside it rest on. `whole` is the content's own, where known.
+    std::size_t besideFingerprint(std::string_view name, std::string_view content,
+                                  std::optional<std::size_t> whole = {}) const;
     /// Of an entry's content and of the entry it is judged beside.
     static std::size_t pairedFingerprint(std::size_t own, std::size_t beside);
     /// The archive that the held entries go into: the file, or nothing while it is missing or being replaced.

@@ -210,10 +210,11 @@ save::Archive Game_GlobalVar::saveFile({
         },
     // The records beside the league name its teams alone: its table, which changes every week, is no part of their
     // verdicts.
-    .verdictsRestOn =
-        [](std::string_view name, std::string_view content) {
-            return save::league.isEntry(name) ? fingerprintOfTeams(content) : std::hash<std::string_view>{}(content);
-        },
+    .verdictsRestOn = [](std::string_view name, std::string_view content) -> std::optional<std::size_t> {
+        if (save::league.isEntry(name))
+            return fingerprintOfTeams(content);
+        return std::nullopt;
+    },
 });
 
 save::Archive Game_GlobalVar::saveSettingsFile({

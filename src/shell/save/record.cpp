@@ -120,7 +120,11 @@ std::string Record::saveFile() const
 
 bool Record::isEntry(std::string_view name) const
 {
-    return equalsIgnoringAsciiCase(name, saveFile());
+    // Asked of every entry that every record written is judged beside: the name is not made to be compared.
+    constexpr std::string_view extension = ".xml";
+    return name.size() == stem.size() + extension.size() &&
+           equalsIgnoringAsciiCase(name.substr(0, stem.size()), stem) &&
+           equalsIgnoringAsciiCase(name.substr(stem.size()), extension);
 }
 
 std::string Record::saveFile_backup() const
@@ -154,11 +158,12 @@ void Record::restoreBackupIfUsed()
     });
 }
 
-void Record::writeText(const std::string& text, std::string_view reason,
-                       const std::function<void(std::string_view)>& load, const std::function<void()>& checkValue)
+void Record::writeText(std::string text, std::string_view reason, const std::function<void(std::string_view)>& load,
+                       const std::function<void()>& checkValue)
 {
     Debug_Log::Out(3, "{}.Save: path = {}{}{}", owner, path().string(), reason.empty() ? "" : ", reason = ", reason);
     if (Archive* archive = archiveOf(*this)) {
+        const std::string entry = saveFile();
         if (home == Home::CareerArchive)
             loggingFailure(*this, [this] { noteReplacedEntry(*this); });
         // Judged here, so that a fault in writing a record is found before the archive is judged sound and backed up.
@@ -168,14 +173,14 @@ void Record::writeText(const std::string& text, std::string_view reason,
         try {
             if (checkValue) {
                 checkValue();
-                archive->noteLoadable(saveFile(), text);
+                archive->noteLoadable(entry, text);
             } else {
-                archive->checkEntry(saveFile(), text);
+                archive->checkEntry(entry, text);
             }
         } catch (const std::exception& error) {
             Debug_Log::Out(5, RED, "{}.Save: error the record written does not load! = {}", owner, error.what());
         }
-        archive->write(saveFile(), text);
+        archive->write(entry, std::move(text));
         return;
     }
 

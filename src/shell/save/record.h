@@ -126,7 +126,7 @@ struct Record {
     /// `load` throws unless a text is this record: a plain file that is not does not replace the backup. An archive's
     /// entry is held to its check as it is written: by `checkValue`, which throws unless the value that `text` was made
     /// of passes, or else by parsing `text` through the archive's check.
-    void writeText(const std::string& text, std::string_view reason, const std::function<void(std::string_view)>& load,
+    void writeText(std::string text, std::string_view reason, const std::function<void(std::string_view)>& load,
                    const std::function<void()>& checkValue = {});
     /// Hands `parse` the saved text, and then the backup's if that throws.
     void readText(const std::function<void(std::string_view)>& parse);
