@@ -5,6 +5,7 @@
 #include "career/calendar/fixtures.h"
 #include "career/leagues/league.h"
 #include "career/leagues/promotion.h"
+#include "career/record_checks.h"
 #include "career/transfers.h"
 #include "driver/hands.h"
 #include "driver/monkey.h"
@@ -291,4 +292,39 @@ TEST(DamagedClubMoves, AreToldAgainFromTheSavedLeague)
     EXPECT_EQ(topNow->teams.size(), topSize);
     EXPECT_EQ(Soccer::currentLeague->teams.size(), ownSize);
     EXPECT_EQ(xml::fromText<std::vector<Save_Changes>>(saveFile.read("SAVE_CHANGES.xml")).size(), 2u);
+}
+
+TEST_F(DamagedRecords, ACalendarThatBreaksItsRulesIsRefusedWhereverTheBreakStands)
+{
+    // Each break is put at the first match and again at the last, so that the one pass over the calendar meets it
+    // before and after every other match.
+    const Fixtures sound = Soccer::fixtures;
+    ASSERT_GE(sound.fixtureList.size(), 2u);
+    EXPECT_NO_THROW(record_check::fixtures(sound));
+    const auto inWeekOfAnother = [](std::vector<Fixture>& list, std::size_t at) {
+        // The match moved to the week of another of its side's.
+        const std::string& side = list[at].teamHome == byeTeam ? list[at].teamAway : list[at].teamHome;
+        const auto other = std::ranges::find_if(list, [&](const Fixture& each) {
+            return &each != &list[at] && each.involves(side) && each.weekNum != list[at].weekNum;
+        });
+        ASSERT_NE(other, list.end());
+        list[at].weekNum = other->weekNum;
+    };
+    const std::vector<std::pair<std::string, std::function<void(std::vector<Fixture>&, std::size_t)>>> breaks = {
+        {"a side twice in a week", inWeekOfAnother},
+        {"a side against itself",
+         [](std::vector<Fixture>& list, std::size_t at) { list[at].teamAway = list[at].teamHome; }},
+        {"a side missing", [](std::vector<Fixture>& list, std::size_t at) { list[at].teamHome.clear(); }},
+        {"week 0", [](std::vector<Fixture>& list, std::size_t at) { list[at].weekNum = 0; }},
+        {"a week past the last",
+         [](std::vector<Fixture>& list, std::size_t at) { list[at].weekNum = Save_Data::weekLimit + 1; }},
+        {"a team of no league", [](std::vector<Fixture>& list, std::size_t at) { list[at].teamAway = "NOBODY_FC"; }},
+    };
+    for (const auto& [name, breakAt] : breaks)
+        for (const std::size_t at : {std::size_t{0}, sound.fixtureList.size() - 1}) {
+            SCOPED_TRACE(fmt::format("{} at match {}", name, at));
+            Fixtures broken = sound;
+            breakAt(broken.fixtureList, at);
+            EXPECT_THROW(record_check::fixtures(broken), save::Refused);
+        }
 }

@@ -48,6 +48,8 @@ bool isPlainText(std::string_view text)
     // few others, in a word that has any, are looked at one by one: only a tab and a line's end pass.
     constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
     const auto isPlainControl = [](unsigned char code) { return code == '\t' || code == '\n' || code == '\r'; };
+    // The lowest byte of a word read from the text is its first only on a little-endian machine.
+    static_assert(std::endian::native == std::endian::little);
     std::size_t at = 0;
     for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
         std::uint64_t word = 0;
