@@ -185,6 +185,14 @@ void mirrorScoreboard(const MP_Match* shared)
 
 void watchPartner()
 {
+    // A host goes on greeting until its friendly is under way: the guest let in may be a stranger that never finishes
+    // joining, and a real guest must find the host meanwhile.
+    if (Soccer::isServer && discovery.isRunning()) {
+        if (isBeforeKickOff(Soccer::State) && !net::isLost())
+            discovery.poll();
+        else if (!isBeforeKickOff(Soccer::State))
+            discovery.stop();
+    }
     if (!net::isLost() || !isBeforeFullTime())
         return;
     // A stranger that went before the host began a friendly for it, or that did not finish joining in time, is no
@@ -229,7 +237,6 @@ void MP_Host()
         Soccer::isServer = true;
         MP_Spawner::SpawnMatch();
         MP_MessageListen();
-        discovery.stop();
     }
     if (Soccer::match_MP)
         Soccer::post(Game_State::MP_MATCH_SPAWN);

@@ -7,8 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <chrono>
+#include <netinet/in.h>
+#include <random>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -75,7 +81,7 @@ TEST_F(Handshake, AClientThatKeepsSilentIsSentAwayAndFreesThePlace)
     challenged(silent, heard, stranger);
     EXPECT_FALSE(net::isConnected()) << "a peer that has only connected is nobody's guest";
     ASSERT_TRUE(runUntil(
-        silent, heard, [&] { return isSentAway(heard, stranger); }, 8));
+        silent, heard, [&] { return isSentAway(heard, stranger); }, 12));
     EXPECT_FALSE(net::isConnected());
 
     RawPeer guest;
@@ -98,7 +104,7 @@ TEST_F(Handshake, RequestsToConnectThatAreNeverFollowedUpFreeTheirPlaces)
     RawPeer guest;
     ENetPeer* const real = guest.connect(port);
     ASSERT_TRUE(runUntil(
-        guest, heard, [&] { return challengeIn(heard, real).has_value(); }, 8))
+        guest, heard, [&] { return challengeIn(heard, real).has_value(); }, 12))
         << "a real guest finds a place within seconds";
     guest.send(real, driver::challengeMessage(driver::answerId, challengeIn(heard, real).value_or(0)));
     EXPECT_TRUE(runUntil(guest, heard, [] { return net::isConnected(); }));
@@ -140,11 +146,160 @@ TEST_F(Handshake, OnlyTheAnswerToTheChallengeOfItsOwnJoinLetsAPeerIn)
 
     peers.send(honest, driver::challengeMessage(driver::answerId, owed));
     ASSERT_TRUE(runUntil(peers, heard, [] { return net::isConnected(); }));
+    net::settle();
     heard.clear();
     ENetPeer* const late = peers.connect(port);
     EXPECT_TRUE(runUntil(peers, heard, [&] { return isSentAway(heard, late); })) << "the place is taken";
     EXPECT_FALSE(isSentAway(heard, honest));
     EXPECT_TRUE(net::isConnected());
+}
+
+/// Stands between a guest and its host on loopback, and loses half of what passes either way from the first
+/// datagram, as a fixed draw decides.
+class LossyRelay {
+public:
+    explicit LossyRelay(int hostsPort) : down_(openSocket()), up_(openSocket()), host_(loopback(hostsPort)) {}
+    ~LossyRelay()
+    {
+        close(down_);
+        close(up_);
+    }
+
+    int port() const
+    {
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        getsockname(down_, reinterpret_cast<sockaddr*>(&address), &length);
+        return ntohs(address.sin_port);
+    }
+
+    /// Passes on, or loses, what has come since the last call.
+    void pump()
+    {
+        std::array<std::uint8_t, 4096> buffer;
+        socklen_t length = sizeof guest_;
+        for (ssize_t got; (got = recvfrom(down_, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&guest_),
+                                          &length)) > 0;)
+            pass(up_, host_, buffer.data(), got);
+        for (ssize_t got; (got = recv(up_, buffer.data(), buffer.size(), 0)) > 0;)
+            pass(down_, guest_, buffer.data(), got);
+    }
+
+    int dropped = 0, passed = 0;
+
+private:
+    static sockaddr_in loopback(int port)
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return address;
+    }
+    static int openSocket()
+    {
+        const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+        const sockaddr_in address = loopback(0);
+        EXPECT_EQ(bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        return socket;
+    }
+    void pass(int socket, const sockaddr_in& to, const std::uint8_t* bytes, ssize_t size)
+    {
+        if (draw_() % 2 == 0) {
+            ++dropped;
+            return;
+        }
+        ++passed;
+        sendto(socket, bytes, static_cast<std::size_t>(size), 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    }
+
+    int down_, up_;
+    sockaddr_in host_, guest_{};
+    std::mt19937 draw_{26};
+};
+
+/// Ids of this test's own messages: the host asks, the guest echoes, and at last the host says the join is over.
+constexpr int askId = 40, echoId = 41, overId = 42;
+/// Round trips of the game's own handshake, one after another, as the host's state paces the guest.
+constexpr int roundTrips = 6;
+
+/// The guest's side, in a process of its own: it echoes what it is asked, settles when told, and stays a little.
+[[noreturn]] void guestThrough(int relaysPort)
+{
+    bool isOver = false;
+    net::setHandler(askId, [](net::Reader& body) {
+        const int round = body.int32();
+        body.finish();
+        net::send(echoId, net::Writer().int32(round));
+    });
+    net::setHandler(overId, [&](net::Reader& body) {
+        body.finish();
+        net::settle();
+        isOver = true;
+    });
+    if (!net::startClient("127.0.0.1", relaysPort))
+        std::_Exit(3);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::optional<std::chrono::steady_clock::time_point> overAt;
+    while (std::chrono::steady_clock::now() < end) {
+        net::deliver();
+        net::flush();
+        if (net::isLost())
+            std::_Exit(1);
+        if (isOver && !overAt)
+            overAt = std::chrono::steady_clock::now();
+        if (overAt && std::chrono::steady_clock::now() > *overAt + std::chrono::seconds(2))
+            std::_Exit(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    std::_Exit(2);
+}
+
+TEST(ALossyLink, LetsARealGuestJoinThoughHalfOfWhatPassesIsLostFromTheFirstDatagram)
+{
+    driver::usePrivatePorts();
+    const int port = config::number("network.game_port");
+    LossyRelay relay(port);
+    const pid_t guest = fork();
+    ASSERT_GE(guest, 0);
+    if (guest == 0)
+        guestThrough(relay.port());
+
+    ASSERT_TRUE(net::startServer(port));
+    int asked = 0, echoed = 0;
+    net::setHandler(echoId, [&](net::Reader& body) {
+        echoed = std::max(echoed, body.int32() + 1);
+        body.finish();
+    });
+    std::optional<std::chrono::steady_clock::time_point> overAt;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < end && !net::isLost()) {
+        relay.pump();
+        net::deliver();
+        if (net::isConnected() && asked == echoed && asked < roundTrips)
+            net::send(askId, net::Writer().int32(asked++));
+        if (echoed == roundTrips && !overAt) {
+            net::settle();
+            net::send(overId, net::Writer());
+            overAt = std::chrono::steady_clock::now();
+        }
+        net::flush();
+        if (overAt && std::chrono::steady_clock::now() > *overAt + std::chrono::seconds(3))
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    int status = -1;
+    while (waitpid(guest, &status, WNOHANG) == 0) {
+        relay.pump(); // The guest's last seconds pass too.
+        net::deliver();
+        net::flush();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_GT(relay.dropped, 10);
+    EXPECT_EQ(echoed, roundTrips) << "the join did not go through";
+    EXPECT_TRUE(net::isConnected());
+    EXPECT_FALSE(net::isLost());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the guest gave up (1), or never heard the join was over (2)";
+    net::stop();
 }
 
 }

@@ -2,8 +2,10 @@
 #include "engine/input/input.h"
 #include "engine/storage/files.h"
 #include "engine/storage/xml.h"
+#include "engine/ui/box.h"
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "menus/rows/table_row.h"
 #include "screens/all_screens.h"
 #include "screens/visibility.h"
@@ -74,6 +76,30 @@ TEST_F(TableEdit, ANameThatCannotBeSavedIsToldAndTheNextSaveKeepsIt)
 
     rename("Row_05", "Bar");
     EXPECT_EQ(namesOnDisk(), (std::vector<std::string>{"Foo", "Bar"}));
+}
+
+}
+
+namespace {
+
+// The longest name that the field takes, in the widest letters, is shown whole in the table either way up.
+TEST_F(TableEdit, TheLongestNameIsShownWhole)
+{
+    const std::string widest(Save_EditClubName::longestName, 'W');
+    drive({"tap Button_Top_Side", "tap Button_Table", "wait 1", "tap Row_03", "wait 0.5"});
+    input::feed::text(widest);
+    drive({"wait 0.1", "tap Row_03/Image_FinishEdit", "wait 0.5"});
+    const auto renamed = std::ranges::find(GUI_Manager::leagueTable, widest, &Team::name);
+    ASSERT_NE(renamed, GUI_Manager::leagueTable.end());
+    const ui::Text& cell =
+        *GUI_Manager::gui_Screen_TableRow.at(renamed - GUI_Manager::leagueTable.begin() + 1)->columns[1];
+    for (const std::string size : {"720x1280", "1280x720"}) {
+        SCOPED_TRACE(size);
+        drive({"resize " + size, "wait 1"});
+        ASSERT_EQ(cell.text, widest);
+        const TextLayout& layout = cell.layoutIn(ui::areaOf(cell.object()).size);
+        EXPECT_FALSE(layout.isCut) << "at " << layout.size;
+    }
 }
 
 }

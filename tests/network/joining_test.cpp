@@ -7,6 +7,7 @@
 #include "engine/net/discovery.h"
 #include "engine/net/link.h"
 #include "engine/system/config.h"
+#include "network/messages.h"
 #include "network/mp_match.h"
 #include "shell/game_state.h"
 #include "support/listening_host.h"
@@ -120,10 +121,36 @@ TEST_F(Hosting, AGuestThatAnswersAndThenKeepsSilentGivesItsPlaceUpToTheNext)
     answer(silent);
     ASSERT_TRUE(runUntil([&] { return heard.hasMatch(silent); }, 3));
     // It sends nothing of the game, though its transport keeps the link alive.
-    ASSERT_TRUE(runUntil([&] { return heard.isSentAway(silent); }, 15)) << "it holds the host for ever";
+    ASSERT_TRUE(runUntil([&] { return heard.isSentAway(silent); }, 25)) << "it holds the host for ever";
     EXPECT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_HOST; }, 1));
     EXPECT_FALSE(driver::showsText(partnerGone)) << "a stranger is no partner lost";
     expectTheNextGuestLetIn();
+}
+
+TEST_F(Hosting, AStrangerThatAnswersAndKeepsSilentAgainAndAgainDoesNotKeepARealGuestOut)
+{
+    ENetPeer* const silent = challenged();
+    answer(silent);
+    ASSERT_TRUE(runUntil([&] { return heard.hasMatch(silent); }, 3));
+
+    // The real guest comes while the stranger holds the place, and is heard.
+    ENetPeer* const guest = challenged();
+    answer(guest);
+    ASSERT_TRUE(runUntil([&] { return heard.isSentAway(silent); }, 10)) << "the quiet stranger keeps the place";
+    ASSERT_TRUE(runUntil([&] { return heard.hasMatch(guest); }, 3)) << "the guest that waited is not let in";
+    ASSERT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_MATCH_SPAWN; }, 1));
+    EXPECT_FALSE(heard.isSentAway(guest));
+    EXPECT_FALSE(driver::showsText(partnerGone)) << "a stranger is no partner lost";
+
+    // The stranger comes back and answers again while the guest makes its friendly; the guest keeps its place.
+    heard.events.clear(); // The stranger's place may be handed out again.
+    ENetPeer* const again = challenged();
+    answer(again);
+    peers.send(guest, net::framed(MP_Message_ClientTeamData::id, bodyOf(MP_Message_ClientTeamData{"Guests", 20})));
+    ASSERT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_MATCH_GET_DATA; }, 5));
+    EXPECT_EQ(Soccer::match_MP->Name_Client, "Guests");
+    EXPECT_FALSE(heard.isSentAway(guest));
+    EXPECT_FALSE(heard.hasMatch(again));
 }
 
 TEST_F(Hosting, AGuestThatGoesInTheFrameThatLetsItInLeavesTheHostHosting)
@@ -216,7 +243,7 @@ TEST_P(AJoin, ThatTheHostDoesNotSeeThroughTellsTheGuestAndTakesItHome)
             actAsHost();
             return Soccer::State == Game_State::PRACTICE;
         },
-        15))
+        30))
         << "the guest waits for ever";
     EXPECT_TRUE(driver::waitUntil([] { return driver::showsText(GetParam().told); }, 1));
 }

@@ -7,6 +7,7 @@
 #include "engine/storage/files.h"
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
+#include "shell/save/archive.h"
 #include "shell/save/news.h"
 #include "shell/startup/bootstrap.h"
 
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -83,6 +85,207 @@ Records onDisk(const fs::path& scratch)
     records.erase("standing");
     return records;
 }
+
+/// A file as the file system holds it, read past the game's storage, which also sees what a failed save still carries:
+/// what a power cut or a kill would leave, once the start has put in place what a journal in place lists. None where no
+/// file is.
+std::optional<std::string> bytesOnTheDisk(const fs::path& file)
+{
+    const auto bytesOf = [](const fs::path& path) -> std::optional<std::string> {
+        std::error_code absent;
+        if (!fs::is_regular_file(path, absent))
+            return std::nullopt;
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return std::move(bytes).str();
+    };
+    const fs::path journal = save::journal();
+    if (const std::optional<std::string> listed = bytesOf(journal)) {
+        std::istringstream lines(*listed);
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty() && (journal.parent_path() / line).lexically_normal() == file.lexically_normal())
+                if (std::optional<std::string> aside = bytesOf(file.string() + ".tmp"))
+                    return aside;
+    }
+    return bytesOf(file);
+}
+
+/// The records that `bytes` of an archive's file hold, named as `recordsNow` names them. Parsed from a copy beside the
+/// data folder, where the game holds nothing.
+void addArchiveBytes(Records& records, const save::Archive& archive, const std::optional<std::string>& bytes,
+                     const std::string& name, const fs::path& scratch)
+{
+    if (!bytes) {
+        records[name] = "none";
+        return;
+    }
+    const fs::path copy = besides(scratch, "raw");
+    std::ofstream(copy, std::ios::binary) << *bytes;
+    try {
+        const storage::ZipReader reader = archive.open(copy);
+        for (const std::string& entry : reader.names())
+            records[name + "/" + entry] = reader.extract(entry);
+    } catch (const storage::Error& error) {
+        records[name] = fmt::format("damaged: {}", error.what());
+    }
+    fs::remove(copy);
+}
+
+const std::array<const save::Archive*, 2> archives{&Game_GlobalVar::saveFile, &Game_GlobalVar::saveSettingsFile};
+
+/// The keep folder's own files, as the file system lists them.
+std::vector<fs::path> keepFiles()
+{
+    std::vector<fs::path> files;
+    std::error_code absent;
+    for (const fs::directory_entry& file : fs::directory_iterator(save::keepFolder(), absent))
+        if (file.is_regular_file() && file.path().extension() == ".xml")
+            files.push_back(file.path());
+    return files;
+}
+
+/// The backups as the file system holds them, named as `backupsNow` names them.
+Records backupsOnTheDisk(const fs::path& scratch)
+{
+    constexpr std::string_view prefix = "backup of ";
+    Records records;
+    for (const save::Archive* archive : archives)
+        addArchiveBytes(records, *archive, bytesOnTheDisk(archive->backupPath()),
+                        std::string(prefix) + archive->path().lexically_relative(scratch).string(), scratch);
+    std::error_code absent;
+    for (const fs::directory_entry& file : fs::directory_iterator(save::keepFolder(), absent)) {
+        fs::path name = file.path().lexically_relative(scratch);
+        if (file.is_regular_file() && name.extension() == ".old" &&
+            file.path() != Game_GlobalVar::saveSettingsFile.backupPath())
+            records[std::string(prefix) + name.replace_extension(".xml").string()] =
+                bytesOnTheDisk(file.path()).value_or("none");
+    }
+    return records;
+}
+
+/// What the file system held of each backed-up file and its backup during a launch, looked at before every change that
+/// the game makes to the disk, and at the end. The game's copy of a file may run ahead of the disk while a refused save
+/// is carried, but its backup may never: a backup that the disk holds must be a version of its file that the game had
+/// saved no later than the one the disk holds beside it, or a relaunch after a damage would find the backup holding a
+/// step that its other files lack.
+class HeldOnTheDisk {
+public:
+    explicit HeldOnTheDisk(fs::path scratch) : scratch_(std::move(scratch))
+    {
+        storage::watchChanges([this](storage::Change, const fs::path&) { look(); });
+    }
+    HeldOnTheDisk(const HeldOnTheDisk&) = delete;
+    HeldOnTheDisk& operator=(const HeldOnTheDisk&) = delete;
+    ~HeldOnTheDisk() { storage::watchChanges({}); }
+
+    void look()
+    {
+        // Before the launch has found its folder, nothing of it is known.
+        if (Game_GlobalVar::saveFile.path().empty())
+            return;
+        for (const save::Archive* archive : archives)
+            look(archive->path(), archive->backupPath());
+        for (const fs::path& file : keepFiles())
+            look(file, fs::path(file).replace_extension(".old"));
+    }
+
+    /// Each backup that was seen to run ahead of its file on the disk, once for each file.
+    const std::vector<std::string>& faults() const { return faults_; }
+
+    /// One set of records for each content that the disk held of each file, numbered; and the files whose backup
+    /// holds a version that the game made of them in this launch.
+    void write(const fs::path& file) const
+    {
+        Records all;
+        int number = 0;
+        for (const auto& [path, watched] : files_) {
+            const auto archive = std::ranges::find(archives, path, &save::Archive::path);
+            const std::string name = path.lexically_relative(scratch_).string();
+            if (const std::optional<std::string> backedUp = bytesOnTheDisk(watched.backup);
+                backedUp && std::ranges::find(watched.made, std::hash<std::string>()(*backedUp)) != watched.made.end())
+                all.emplace(fmt::format("made|{}", name), "");
+            for (const std::optional<std::string>& bytes : watched.held) {
+                Records one;
+                if (archive != archives.end())
+                    addArchiveBytes(one, **archive, bytes, name, scratch_);
+                else
+                    one[name] = bytes.value_or("none");
+                for (auto& [record, content] : one)
+                    all.emplace(fmt::format("{}|{}", number, record), std::move(content));
+                ++number;
+            }
+        }
+        writeRecords(file, all);
+    }
+
+    struct Held {
+        std::vector<Records> states;
+        /// Named as the files that they back up.
+        std::set<std::string> madeBackups;
+    };
+    static Held read(const fs::path& file)
+    {
+        Held held;
+        auto& states = held.states;
+        for (auto& [key, content] : readRecords(file)) {
+            const std::size_t bar = key.find('|');
+            if (key.starts_with("made|")) {
+                held.madeBackups.insert(key.substr(bar + 1));
+                continue;
+            }
+            const std::size_t number = std::stoul(key.substr(0, bar));
+            states.resize(std::max(states.size(), number + 1));
+            states[number].emplace(key.substr(bar + 1), std::move(content));
+        }
+        return held;
+    }
+
+private:
+    struct Watched {
+        /// The versions of the file that the game has made, as it sees them, in the order it made them.
+        std::vector<std::size_t> made;
+        std::set<std::optional<std::string>> held;
+        fs::path backup;
+        bool isFaulted = false;
+    };
+
+    void look(const fs::path& file, const fs::path& backup)
+    {
+        Watched& watched = files_[file];
+        watched.backup = backup;
+        const auto fingerprint = [](const std::string& bytes) { return std::hash<std::string>()(bytes); };
+        try {
+            if (storage::exists(file))
+                if (const std::size_t made = fingerprint(storage::read(file));
+                    watched.made.empty() || watched.made.back() != made)
+                    watched.made.push_back(made);
+        } catch (const storage::Error&) {
+            // A file that cannot be read now is judged by what the disk holds of it.
+        }
+        const std::optional<std::string> onDisk = bytesOnTheDisk(file), backedUp = bytesOnTheDisk(backup);
+        watched.held.insert(onDisk);
+        if (!onDisk || !backedUp || watched.isFaulted)
+            return;
+        // A backup older than the launch was never made by it, and a file that the game never saw was put there by none
+        // of its saves: neither is ordered.
+        const auto copied = std::ranges::find(watched.made, fingerprint(*backedUp));
+        const auto beside = std::ranges::find(watched.made.rbegin(), watched.made.rend(), fingerprint(*onDisk));
+        if (copied == watched.made.end() || beside == watched.made.rend())
+            return;
+        const auto copiedAt = copied - watched.made.begin(), besideAt = watched.made.rend() - beside - 1;
+        if (copiedAt > besideAt) {
+            watched.isFaulted = true;
+            faults_.push_back(fmt::format("the disk held a backup of {} that ran ahead of the file beside it: the "
+                                          "game's version {} of it beside version {}",
+                                          file.lexically_relative(scratch_).string(), copiedAt, besideAt));
+        }
+    }
+
+    fs::path scratch_;
+    std::map<fs::path, Watched> files_;
+    std::vector<std::string> faults_;
+};
 
 /// After the step, the player plays on until the game saves once more: the next week from the hub, or a formation
 /// when the squad that the step left cannot play it, or else a pause of the game, which saves its counters.
@@ -164,9 +367,10 @@ Records withTimeOf(Records resumed, const Records& reference)
 }
 
 /// A backup must be kept, and hold one save of its file whole: what the game backs up as it plays without a fault, or
-/// what the disk held of that file at one point of the step (`saves`), or just before the save that followed the fault,
-/// which must have made a backup again. An archive is judged whole, with all its entries.
-std::vector<std::string> backupFaults(const Records& kept, const Records& reference, const std::vector<Records>& saves,
+/// what the disk held of that file at one point of the launch (read past the game's storage), or a version that the
+/// game made of it then, which a refused save carried and which went to the disk with a later one: `HeldOnTheDisk` has
+/// seen that it never ran ahead of the file beside it. An archive is judged whole, with all its entries.
+std::vector<std::string> backupFaults(const Records& kept, const Records& reference, const HeldOnTheDisk::Held& held,
                                       const KillStep& step)
 {
     constexpr std::string_view prefix = "backup of ";
@@ -185,26 +389,35 @@ std::vector<std::string> backupFaults(const Records& kept, const Records& refere
             lines.push_back(fmt::format("{}: the backup is gone", file));
             continue;
         }
+        if (held.madeBackups.contains(file))
+            continue;
         // Named as the live records, the backup must be what the disk held at one point.
         Records live;
         for (const auto& [name, content] : mine)
             live.emplace(name.substr(prefix.size()), content);
-        const bool isASave = std::ranges::any_of(saves, [&](const Records& save) {
-            Records held;
-            for (const auto& [name, content] : save)
-                if (backedUpFile(std::string(prefix) + name) == file)
-                    held.emplace(name, content);
-            return differences(withTimeOf(live, held), held, step).empty();
-        });
-        if (!isASave)
-            lines.insert(lines.end(), unlike.begin(), unlike.end());
+        std::vector<std::string> nearest;
+        bool wasHeld = false;
+        for (const Records& state : held.states) {
+            if (state.empty() || backedUpFile(std::string(prefix) + state.begin()->first) != file)
+                continue;
+            std::vector<std::string> apart = differences(withTimeOf(live, state), state, step);
+            wasHeld = wasHeld || apart.empty();
+            if (nearest.empty() || apart.size() < nearest.size())
+                nearest = std::move(apart);
+        }
+        if (!wasHeld) {
+            lines.push_back(fmt::format(
+                "{}: the backup holds what the disk never held of it, nor the game made; nearest, it differs in",
+                file));
+            lines.insert(lines.end(), nearest.begin(), nearest.end());
+        }
     }
     return lines;
 }
 
 struct Reference {
-    /// Relaunched after a save that followed the step's first phases; the backups then; the disk before that save.
-    Records resumed, backups, saved;
+    /// Relaunched after a save that followed the step's first phases; the backups then.
+    Records resumed, backups;
 };
 
 class Trial {
@@ -219,7 +432,7 @@ public:
     {
         std::error_code ignored;
         for (const std::string_view what :
-             {"kept", "kept.records", "seen", "unexported", "whole", "counts", "backups", "before", "saved", "records"})
+             {"kept", "kept.records", "seen", "unexported", "whole", "counts", "backups", "held", "raw", "records"})
             fs::remove_all(besides(scratch_, what), ignored);
     }
 
@@ -240,18 +453,16 @@ public:
                     });
                     playPhases(step_, phases);
                     storage::refuseCalls({});
-                    writeRecords(besides(folder, "saved"), onDisk(folder));
                     if (isWhole) {
                         writeRecords(besides(folder, "whole"), onDisk(folder));
                         std::ofstream(besides(folder, "counts")) << fmt::format("{}", fmt::join(counted, " "));
                     }
                     playOn();
-                    writeRecords(besides(folder, "backups"), backupsNow(folder));
+                    writeRecords(besides(folder, "backups"), backupsOnTheDisk(folder));
                 },
                 scratch_, seed_);
             const Records kept = readRecords(besides(scratch_, "backups"));
-            const Records saved = readRecords(besides(scratch_, "saved"));
-            references_.push_back({resumeAndRecord(step_, scratch_, seed_), kept, saved});
+            references_.push_back({resumeAndRecord(step_, scratch_, seed_), kept});
         }
         // A step that ends the career leaves nothing to play on: where the disk refused to end it, the career stands
         // as it was before the step, as when the player leaves the game there, with the backups of the step whole.
@@ -264,7 +475,7 @@ public:
                     Soccer::OnApplicationPause(false);
                 },
                 scratch_, seed_);
-            unplayed_ = Reference{resumeAndRecord(step_, scratch_, seed_), references_.back().backups, {}};
+            unplayed_ = Reference{resumeAndRecord(step_, scratch_, seed_), references_.back().backups};
         }
         if (step_.forgo) {
             // A refused change that was told may leave the step out: the career plays on as it was.
@@ -274,14 +485,12 @@ public:
                     resume(folder, step_.isLeagueCareer, launchSeed);
                     playPhases(step_, step_.phases.size() - 1);
                     step_.forgo(step_.phases.back());
-                    writeRecords(besides(folder, "saved"), onDisk(folder));
                     playOn();
-                    writeRecords(besides(folder, "backups"), backupsNow(folder));
+                    writeRecords(besides(folder, "backups"), backupsOnTheDisk(folder));
                 },
                 scratch_, seed_);
             const Records kept = readRecords(besides(scratch_, "backups"));
-            const Records saved = readRecords(besides(scratch_, "saved"));
-            references_.insert(references_.end() - 1, {resumeAndRecord(step_, scratch_, seed_), kept, saved});
+            references_.insert(references_.end() - 1, {resumeAndRecord(step_, scratch_, seed_), kept});
         }
         whole_ = readRecords(besides(scratch_, "whole"));
         std::ifstream in(besides(scratch_, "counts"));
@@ -305,6 +514,7 @@ public:
                 [&](const fs::path& folder, std::uint64_t launchSeed) {
                     std::vector<std::string> seen;
                     bool isStuck = false;
+                    HeldOnTheDisk held(folder);
                     resume(folder, step_.isLeagueCareer, launchSeed);
                     const int toldAtStart = toldNow();
                     int counted = 0;
@@ -312,9 +522,11 @@ public:
                         if (call != fault.call || !isBelow(path, folder))
                             return 0;
                         ++counted;
-                        return counted >= fault.first && counted < fault.freed ? fault.error : 0;
+                        if (counted < fault.first || counted >= fault.freed)
+                            return 0;
+                        ++callsRefused;
+                        return fault.error;
                     });
-                    isDiskRefusing = true;
                     try {
                         playPhases(step_, step_.phases.size());
                     } catch (const std::exception& stuck) {
@@ -322,7 +534,6 @@ public:
                         seen.push_back(
                             fmt::format("the step could not be played on the refusing disk: {}", stuck.what()));
                     }
-                    isDiskRefusing = false;
                     storage::refuseCalls({});
                     if (std::any_of(save::toldThisRun().begin() + toldAtStart, save::toldThisRun().end(),
                                     [](const save::Tidings& told) { return told.news == save::News::ExportFailed; }))
@@ -332,7 +543,6 @@ public:
                         seen.push_back(fmt::format("the step was not saved whole and the player was not told; the disk "
                                                    "differs in\n    {}",
                                                    fmt::join(lost, "\n    ")));
-                    writeRecords(besides(folder, "before"), onDisk(folder));
                     // A failure that was not told is one fault; the player still plays on, and the relaunch is judged
                     // against the references, which all played on.
                     if (!isStuck) {
@@ -343,7 +553,10 @@ public:
                                                        stuck.what()));
                         }
                     }
-                    writeRecords(besides(folder, "backups"), backupsNow(folder));
+                    held.look();
+                    held.write(besides(folder, "held"));
+                    seen.insert(seen.end(), held.faults().begin(), held.faults().end());
+                    writeRecords(besides(folder, "backups"), backupsOnTheDisk(folder));
                     fs::copy(folder, kept, fs::copy_options::recursive);
                     if (seen.empty() && driver::findReachable("Button_Top_Settings").has_value()) {
                         const int before = toldNow();
@@ -407,7 +620,7 @@ public:
                                            resumed.at("standing"), references_.front().resumed.at("standing"),
                                            references_.back().resumed.at("standing"), fmt::join(closest, "\n    ")));
         else if (const std::vector<std::string> lines =
-                     backupFaults(keptBackups, nearest->backups, savesOfTheStep(), step_);
+                     backupFaults(keptBackups, nearest->backups, HeldOnTheDisk::read(besides(scratch_, "held")), step_);
                  !lines.empty())
             failures.push_back(fmt::format("the backups are not those that the game makes as it plays; they differ "
                                            "in\n    {}",
@@ -418,15 +631,6 @@ public:
     }
 
 private:
-    /// What the disk held of the saves at each point of the step, and before the save that followed the fault.
-    std::vector<Records> savesOfTheStep() const
-    {
-        std::vector<Records> saves{readRecords(besides(scratch_, "before"))};
-        for (const Reference& reference : references_)
-            saves.push_back(reference.saved);
-        return saves;
-    }
-
     const KillStep& step_;
     fs::path scratch_;
     std::uint64_t seed_;

@@ -27,7 +27,7 @@
 
 namespace soak {
 
-bool isDiskRefusing = false;
+int callsRefused = 0;
 
 namespace {
 
@@ -171,10 +171,11 @@ void importTheOffer()
     };
     const auto refusedBefore = timesRefused();
     const int seasonBefore = Soccer::saveData.seasonNum, weekBefore = Soccer::saveData.weekNum;
+    const int callsRefusedBefore = callsRefused;
     tapImport();
     // An import that the disk refused, and that the player was told of, leaves the career as it was; refused by the
     // game itself, the career offered would be lost.
-    const bool isRefused = isDiskRefusing && timesRefused() > refusedBefore;
+    const bool isRefused = callsRefused > callsRefusedBefore && timesRefused() > refusedBefore;
     const int season = isRefused ? seasonBefore : offered.seasonNum, week = isRefused ? weekBefore : offered.weekNum;
     if (Soccer::saveData.seasonNum != season || Soccer::saveData.weekNum != week)
         throw driver::Failure(fmt::format("the import left the career in season {} week {}, not the {} {} {}",

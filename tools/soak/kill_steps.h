@@ -28,8 +28,9 @@ struct KillStep {
     std::function<void(const std::function<void()>& lastPhase)> forgo;
 };
 
-/// Whether the disk trial is making the disk refuse calls now: only then may a step's change be refused, and told.
-extern bool isDiskRefusing;
+/// How many calls the disk trial has made the disk refuse: only a change during which one was refused may be refused,
+/// and told.
+extern int callsRefused;
 
 /// The steps, in the order that the seeds take them.
 std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots);

@@ -497,6 +497,35 @@ void flood(int gamePort, int discoveryPort, std::uint64_t seed, bool isNoise, do
     close(raw);
 }
 
+/// A stranger that answers the challenge and then keeps silent, and that connects again at once each time it is sent
+/// away, for as long as the real guest is trying to join and play: it must not keep that guest out.
+void loopingStranger(int gamePort)
+{
+    driver::RawPeer peers(0, 4);
+    ENetPeer* stranger = nullptr;
+    auto nextTry = RealClock::now();
+    while (board->stage < firstOver && !board->done) {
+        if (!stranger && RealClock::now() >= nextTry) {
+            stranger = peers.connect(gamePort);
+            ++board->strangers;
+        }
+        for (const driver::RawPeer::Event& event : peers.service()) {
+            if (event.peer != stranger)
+                continue;
+            if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                stranger = nullptr;
+                // At once while the real guest tries to join; then not so often that a host in its friendly spends
+                // its frames refusing it.
+                nextTry = RealClock::now() + std::chrono::milliseconds(board->joinedAfter > 0 ? 200 : 0);
+            } else if (const auto owed =
+                           event.type == ENET_EVENT_TYPE_RECEIVE ? driver::challengeOf(event.message) : std::nullopt) {
+                peers.send(event.peer, driver::challengeMessage(driver::answerId, *owed));
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 /// Plays a host of the game's own version to a real guest, but one that sends names no player could type, and
 /// vanishes after some seconds. Or it only greets, as a host behind a blocked port would.
 void fakeHost(int gamePort, int discoveryPort, double seconds, bool isPortBlocked)
@@ -555,6 +584,10 @@ struct Plan {
             return name + ": port blocked";
         if (kind == Case::Again)
             return fmt::format("{}: host {:.0f} s late", name, hostsDelay);
+        if (kind == Case::Silent)
+            return name + ": stranger loops";
+        if (kind == Case::Noise)
+            return name + ": guest at 50% loss";
         return name;
     }
 };
@@ -640,8 +673,11 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
     driver::usePrivatePorts();
     const int gamePort = gamePortOfTrial = config::number("network.game_port");
     const int discoveryPort = config::number("network.discovery_port");
-    Relay relay(gamePort, seed, plan.impairment);
-    const bool isRelayed = plan.kind == Case::Cut || plan.kind == Case::Replay;
+    // A real guest joins a flooded host from behind a link that loses half of what passes, from its first datagram.
+    const bool isLossyJoin = plan.kind == Case::Noise;
+    Relay relay(gamePort, seed, isLossyJoin ? Impairment::Loss : plan.impairment);
+    const bool isRelayed = plan.kind == Case::Cut || plan.kind == Case::Replay || isLossyJoin;
+    board->impaired = isLossyJoin;
 
     // What the trial itself does beside the games, in real time.
     const auto besides = [&] {
@@ -653,6 +689,8 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
         if ((plan.kind == Case::Silent || plan.kind == Case::Noise) && awaitBoard(flooding)) {
             flood(gamePort, discoveryPort, seed, plan.kind == Case::Noise, 4);
         }
+        if (plan.kind == Case::Silent && awaitBoard(guestMayCome))
+            loopingStranger(gamePort);
         if (plan.kind == Case::Replay && awaitBoard(hostingAgain)) {
             const int socket = openSocket();
             const auto began = RealClock::now();
@@ -667,7 +705,9 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             raiseStage(replayed);
         }
         if (plan.kind == Case::FakeHost && awaitBoard(hosting)) {
-            fakeHost(gamePort, discoveryPort, 6, plan.isPortBlocked);
+            // Behind a blocked port it greets for longer than the guest's join may last, lest the guest's request
+            // reach the real host that begins on that port once the fake has gone.
+            fakeHost(gamePort, discoveryPort, plan.isPortBlocked ? 30 : 6, plan.isPortBlocked);
             raiseStage(fakeGone);
         }
         if (plan.kind == Case::Cut && awaitBoard(cutting)) {
@@ -744,7 +784,15 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
         case Case::Silent:
         case Case::Noise:
             awaitStage(guestMayCome);
-            joinAfter();
+            driver::setPace(1); // As a player joins: the link's patience is what is tried.
+            join();
+            // Neither a stranger that comes again and again nor a link that loses half of what passes sends it home.
+            expect(board->retries == 0, "the real guest was sent home before it joined");
+            ++board->joinedAfter;
+            run({"play 5"});
+            board->impaired = false;
+            driver::setPace(usualPace);
+            leave();
             break;
         case Case::Replay:
             board->recording = true;

@@ -227,16 +227,33 @@ ListRow showRowOf(const Plan& plan, const MemberPtr& member)
     return {screenName, row};
 }
 
-/// Whether a shown text of the screen's row holds the name, in its case or in capitals.
-bool rowShows(const ListRow& shown, const std::string& wanted)
+/// Whether a shown text holds the name, in its case or in capitals. A text cut to an ellipsis shows all of it only to
+/// the trial, not to the player, so it holds no name here.
+bool holdsName(const ui::ShownObject& shown, const std::string& wanted)
 {
     const std::string upper = unicode::toUpper(wanted);
+    return !shown.isTextCut && !wanted.empty() &&
+           (shown.text.find(wanted) != std::string::npos || shown.text.find(upper) != std::string::npos);
+}
+
+/// Whether a shown text of the screen's row holds the name whole.
+bool rowShows(const ListRow& shown, const std::string& wanted)
+{
     return std::ranges::any_of(ui::shownObjects(), [&](const ui::ShownObject& text) {
         const std::string path = text.object->path();
         return path.find("/" + shown.screen + "/") != std::string::npos &&
-               path.find("/" + shown.row + "/") != std::string::npos &&
-               (text.text.find(wanted) != std::string::npos || text.text.find(upper) != std::string::npos);
+               path.find("/" + shown.row + "/") != std::string::npos && holdsName(text, wanted);
     });
+}
+
+/// The label is on the screen and its text is not cut to an ellipsis.
+void expectShownWhole(const ui::Text& label, const std::string& what)
+{
+    const std::vector<ui::ShownObject> all = ui::shownObjects();
+    const auto shown =
+        std::ranges::find(all, &label.object(), [](const ui::ShownObject& one) { return one.object.get(); });
+    expect(shown != all.end(), what + " is not shown");
+    expect(!shown->isTextCut, fmt::format("{} cuts \"{}\" to an ellipsis", what, shown->text));
 }
 
 /// What is shown and what is kept in memory must be the name as it was typed.
@@ -250,6 +267,7 @@ void judgeShown(const Plan& plan, const std::string& id, const std::string& want
         const Ref<ui::Text> cell = GUI_Manager::gui_Screen_TableRow.at(ownRow())->columns[1];
         expect(cell->text == name && !cell->style.hasMarkup,
                fmt::format("the table shows \"{}\" for \"{}\"", cell->text, name));
+        expectShownWhole(*cell, "the table's row");
         return;
     }
     const MemberPtr member = memberOf(plan, id);
@@ -263,24 +281,26 @@ void judgeShown(const Plan& plan, const std::string& id, const std::string& want
         const ui::Text& shown = *GUI_Manager::gui_Screen_Player_Name_Text;
         expect(shown.text == unicode::toUpper(name) && !shown.style.hasMarkup,
                fmt::format("the card shows \"{}\" for \"{}\"", shown.text, name));
+        expectShownWhole(shown, "the card");
     }
 }
 
 /// Nothing that a shown text draws may leave its box: not the marks stacked on a letter, nor the dots below one. The
 /// fit check judges every text by the ink it measures; the texts that show the name are judged by what the screen
-/// shows too, drawn with them and without, and a typed name must be among them.
+/// shows too, drawn with them and without, and a typed name must be among them, none of them cutting it.
 void judgeInk(const std::string& when, const std::string& wanted)
 {
     const std::string upper = unicode::toUpper(wanted);
-    std::vector<std::string> outside;
+    std::vector<std::string> outside, cut;
     std::optional<gfx::Picture> drawn;
     int judged = 0;
     for (const ui::ShownObject& shown : ui::shownObjects()) {
         if (shown.textOverflows)
             outside.push_back(fmt::format("\"{}\" in {}", shown.text, shown.object->path()));
-        const bool showsName = !wanted.empty() && (shown.text.find(wanted) != std::string::npos ||
-                                                   shown.text.find(upper) != std::string::npos);
-        if (!showsName)
+        if (shown.isTextCut && !wanted.empty() &&
+            (shown.text.find(wanted) != std::string::npos || shown.text.find(upper) != std::string::npos))
+            cut.push_back(fmt::format("\"{}\" in {}", shown.text, shown.object->path()));
+        if (!holdsName(shown, wanted))
             continue;
         if (!drawn)
             drawn = gfx::capture();
@@ -289,6 +309,7 @@ void judgeInk(const std::string& when, const std::string& wanted)
             outside.push_back(
                 fmt::format("\"{}\" in {}, by {} pixels drawn", shown.text, shown.object->path(), pixels));
     }
+    expect(cut.empty(), fmt::format("{}, these cut \"{}\" to an ellipsis: {}", when, wanted, fmt::join(cut, "; ")));
     expect(wanted.empty() || judged > 0, fmt::format("{}, no shown text holds \"{}\"", when, wanted));
     expect(outside.empty(), fmt::format("{}, these reach out of their boxes: {}", when, fmt::join(outside, "; ")));
 }

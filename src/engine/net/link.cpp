@@ -20,13 +20,25 @@ constexpr std::size_t largestBacklog = 1 << 20;
 constexpr int mostEventsAFrame = 4096;
 /// Strangers that may be shaking hands at once, beside the guest that will be let in.
 constexpr std::size_t mostPeers = 8;
-/// A guest of this game answers the host's challenge at once; one that keeps silent longer gives its place up. A guest
-/// waits as long for the challenge, from its request to connect.
-constexpr enet_uint32 handshakeMilliseconds = 3000;
-/// From the answer until the friendly is under way: the game's own handshake takes well under a second of it.
-constexpr enet_uint32 joiningMilliseconds = 10000;
-/// How long the other side may go unheard before it counts as gone.
-constexpr enet_uint32 shortestSilence = 3000, longestSilence = 6000;
+/// A guest of this game finishes connecting at once, and answers the host's challenge at once; on a link that loses
+/// half of what passes either may take a few tries. One that keeps silent longer gives its place up.
+constexpr enet_uint32 connectingMilliseconds = 5000, answerMilliseconds = 8000;
+/// The whole join, from the request to connect until the friendly is under way, on either side: the game's own
+/// handshake takes well under a second of it on a good link, some seconds on a bad one. The host, which times it from
+/// the moment it hears the request, decides; the guest waits some seconds more, to hear it.
+constexpr enet_uint32 joinMilliseconds = 20000, guestsMarginMilliseconds = 4000;
+/// A guest let in that has sent nothing of the game for this long, while another has answered its challenge, gives
+/// its place up to that one.
+constexpr enet_uint32 quietMilliseconds = 5000;
+/// How long the other side may go unheard before it counts as gone, once the friendly is under way, and before it.
+/// While joining, only the few datagrams of the handshake pass, and each one lost is a long wait on a bad link.
+constexpr enet_uint32 shortestSilence = 3000, longestSilence = 6000, joiningSilence = 8000;
+/// What has not been acknowledged is sent again at least this often, rather than ever more rarely: on a link that
+/// loses half of what passes, the doubling waits would leave a join a handful of tries in all.
+constexpr enet_uint32 steadyResendMilliseconds = 150;
+/// How long a host that restarts its hosting, having sent away a guest that did not finish joining, keeps the link
+/// of the one that waits for its place.
+constexpr enet_uint32 carryMilliseconds = 1000;
 
 /// The host's challenge, and the guest's answer that repeats it.
 enum LinkMessage { challengeId = 6, answerId = 7 };
@@ -34,6 +46,7 @@ enum LinkMessage { challengeId = 6, answerId = 7 };
 /// A peer that has connected with the right key but has not yet answered the challenge of this one join.
 struct Stranger {
     std::uint64_t challenge;
+    /// Since the host heard it connect.
     enet_uint32 since;
 };
 
@@ -47,10 +60,16 @@ struct Link {
     /// On a host: places taken by a request to connect whose sender has not finished the transport's own handshake,
     /// and since when.
     std::map<ENetPeer*, enet_uint32> halfOpen;
-    /// On a host, since the peer was let in; on a guest, since it asked to connect, then since it answered.
+    /// On a host: one that has answered its challenge while the place was held by a guest that had not finished
+    /// joining. It takes the place once that one is sent away, and is sent away itself once that one has joined.
+    ENetPeer* next = nullptr;
+    enet_uint32 nextSince = 0;
+    /// On a host, since it heard the peer connect; on a guest, since it asked to connect.
     enet_uint32 since = 0;
+    /// On a host: since it last heard anything of the game from the guest let in.
+    enet_uint32 heard = 0;
+    int port = 0;
     bool isServer = false;
-    bool hasHadPeer = false;
     /// The game's own handshake is over.
     bool isSettled = false;
     bool isLost = false;
@@ -58,12 +77,17 @@ struct Link {
     bool wasSentAway = false;
 } link;
 
+/// The link of a host that restarts its hosting while a guest waits for the place, until it is taken up again.
+std::optional<Link> carried;
+enet_uint32 carriedSince = 0;
+
 std::map<int, Handler> handlers;
 
 bool openEndpoint(int port, bool asServer)
 {
     const ENetAddress address = localAddress(port);
-    link = {.isServer = asServer};
+    carried.reset();
+    link = {.port = port, .isServer = asServer};
     link.endpoint.reset(enet_host_create(&address, asServer ? mostPeers : 1, 1, 0, 0));
     if (!link.endpoint)
         return false;
@@ -110,28 +134,60 @@ void refuse(ENetPeer* peer)
     enet_peer_disconnect_now(peer, 0);
 }
 
+/// Until the friendly is under way the transport gives up only once nothing at all has been heard for some seconds,
+/// however many tries that has taken; beyond that, the join's deadline decides.
+void awaitJoin(ENetPeer* peer)
+{
+    enet_peer_timeout(peer, 0, joiningSilence, joiningSilence);
+}
+
+// Each try that is lost makes the transport wait twice as long for the next; on a bad link the join would run out of
+// tries long before its deadline. So nothing waits longer than the pace, or than the round trip that the transport
+// has measured, to be sent again.
+void paceResends()
+{
+    if (!link.endpoint)
+        return;
+    ENetHost& endpoint = *link.endpoint;
+    for (ENetPeer* peer = endpoint.peers; peer != endpoint.peers + endpoint.peerCount; ++peer) {
+        if (peer->state == ENET_PEER_STATE_DISCONNECTED || enet_list_empty(&peer->sentReliableCommands))
+            continue;
+        // Until it has connected, the transport's round trip is a guess of half a second, not a measure.
+        const enet_uint32 pace =
+            peer->state != ENET_PEER_STATE_CONNECTED
+                ? steadyResendMilliseconds
+                : std::max(steadyResendMilliseconds, peer->roundTripTime + 4 * peer->roundTripTimeVariance);
+        for (ENetListIterator sent = enet_list_begin(&peer->sentReliableCommands);
+             sent != enet_list_end(&peer->sentReliableCommands); sent = enet_list_next(sent)) {
+            auto& command = *reinterpret_cast<ENetOutgoingCommand*>(sent);
+            command.roundTripTimeout = std::min(command.roundTripTimeout, pace);
+        }
+        // The earliest sent comes first.
+        const auto& first = *reinterpret_cast<ENetOutgoingCommand*>(enet_list_front(&peer->sentReliableCommands));
+        peer->nextTimeout = first.sentTime + first.roundTripTimeout;
+    }
+}
+
 // A fresh challenge for each join: what was sent in another one, replayed, answers nothing.
 void challenge(const ENetEvent& event)
 {
-    if (link.hasHadPeer || event.data != protocolKey)
+    // While the guest let in has not finished joining, others are still heard: it may be a stranger that never will.
+    if (link.isSettled || link.next || event.data != protocolKey)
         return refuse(event.peer);
     static std::random_device entropy;
     const std::uint64_t value = std::uint64_t{entropy()} << 32 | entropy();
     link.strangers[event.peer] = {value, enet_time_get()};
-    enet_peer_timeout(event.peer, 0, shortestSilence, longestSilence);
+    awaitJoin(event.peer);
     sendTo(event.peer, challengeId, challengeBody(value));
 }
 
-void admit(ENetPeer* peer)
+void admit(ENetPeer* peer, enet_uint32 since)
 {
-    for (const auto& [other, stranger] : std::exchange(link.strangers, {})) {
-        if (other != peer)
-            enet_peer_disconnect_now(other, 0);
-    }
+    link.strangers.erase(peer);
     link.peer = peer;
-    link.hasHadPeer = true;
     link.isLost = link.wasSentAway = false;
-    link.since = enet_time_get();
+    link.since = since;
+    link.heard = enet_time_get();
 }
 
 /// The other side has gone. On a host, the place of a guest that had not finished joining is free for the next.
@@ -139,8 +195,6 @@ void part()
 {
     link.peer = link.host = nullptr;
     link.isLost = true;
-    if (link.isServer && !link.isSettled)
-        link.hasHadPeer = false;
 }
 
 void hearStranger(ENetPeer* peer, std::span<const std::uint8_t> message)
@@ -148,8 +202,14 @@ void hearStranger(ENetPeer* peer, std::span<const std::uint8_t> message)
     const auto found = link.strangers.find(peer);
     if (found == link.strangers.end())
         return;
-    if (challengeIn(message, answerId) == found->second.challenge)
-        return admit(peer);
+    if (challengeIn(message, answerId) == found->second.challenge && !link.peer)
+        return admit(peer, found->second.since);
+    if (challengeIn(message, answerId) == found->second.challenge && !link.next) {
+        link.next = peer;
+        link.nextSince = found->second.since;
+        link.strangers.erase(found);
+        return;
+    }
     logging::write(logging::Type::Warning, "A peer that did not answer the challenge was sent away");
     refuse(peer);
 }
@@ -161,7 +221,6 @@ void answer(std::span<const std::uint8_t> message)
         return;
     sendTo(link.host, answerId, challengeBody(*value));
     link.peer = std::exchange(link.host, nullptr);
-    link.since = enet_time_get();
 }
 
 void handle(const ENetEvent& event)
@@ -172,13 +231,16 @@ void handle(const ENetEvent& event)
         challenge(event);
     else if (event.type == ENET_EVENT_TYPE_DISCONNECT && isPartner)
         part();
+    else if (event.type == ENET_EVENT_TYPE_DISCONNECT && event.peer == link.next && link.next)
+        link.next = nullptr;
     else if (event.type == ENET_EVENT_TYPE_DISCONNECT)
         link.strangers.erase(event.peer);
-    else if (event.type != ENET_EVENT_TYPE_RECEIVE)
+    else if (event.type != ENET_EVENT_TYPE_RECEIVE || (event.peer == link.next && link.next))
         return;
-    else if (event.peer == link.peer)
+    else if (event.peer == link.peer) {
+        link.heard = enet_time_get();
         receive({packet->data, packet->dataLength});
-    else if (link.isServer)
+    } else if (link.isServer)
         hearStranger(event.peer, {packet->data, packet->dataLength});
     else if (event.peer == link.host)
         answer({packet->data, packet->dataLength});
@@ -189,21 +251,23 @@ void dropSilentStrangers()
     const enet_uint32 now = enet_time_get();
     for (auto next = link.strangers.begin(); next != link.strangers.end();) {
         const auto stranger = next++;
-        if (now - stranger->second.since > handshakeMilliseconds) {
+        if (now - stranger->second.since > answerMilliseconds) {
             logging::write(logging::Type::Warning, "A peer that kept silent was sent away");
             refuse(stranger->first);
         }
     }
 }
 
-// Whichever side does not lead or follow the other through the whole handshake in a few seconds holds it for ever: a
-// host that never challenges, or never starts the friendly, a client that answers and then sends nothing.
+// Whichever side does not lead or follow the other through the whole join by its deadline holds it for ever: a host
+// that never challenges, or never starts the friendly, a client that answers and then sends nothing. Such a client
+// that another has come after gives its place up as soon as it has been quiet for a while.
 void dropUnsettled()
 {
     const enet_uint32 now = enet_time_get();
     ENetPeer* const other = link.host ? link.host : link.peer;
-    const enet_uint32 patience = link.host ? handshakeMilliseconds : joiningMilliseconds;
-    if (!other || link.isSettled || now - link.since <= patience)
+    const enet_uint32 patience = link.isServer ? joinMilliseconds : joinMilliseconds + guestsMarginMilliseconds;
+    const bool isQuietBeforeAnother = link.next && now - link.heard > quietMilliseconds;
+    if (!other || link.isSettled || (now - link.since <= patience && !isQuietBeforeAnother))
         return;
     logging::write(logging::Type::Warning, link.isServer ? "A guest that did not finish joining was sent away"
                                                          : "A host that did not let this guest join was left");
@@ -227,7 +291,7 @@ void dropHalfOpen()
             continue;
         }
         const auto since = link.halfOpen.try_emplace(peer, now).first;
-        if (now - since->second > handshakeMilliseconds) {
+        if (now - since->second > connectingMilliseconds) {
             logging::write(logging::Type::Warning, "A peer that did not finish connecting was sent away");
             link.halfOpen.erase(since);
             enet_peer_reset(peer);
@@ -239,6 +303,13 @@ void dropHalfOpen()
 
 bool startServer(int port)
 {
+    // Hosting again at once after a guest was sent away: the one that waited for its place takes it.
+    if (carried && carried->port == port && enet_time_get() - carriedSince <= carryMilliseconds) {
+        link = std::move(*std::exchange(carried, std::nullopt));
+        ENetPeer* const next = std::exchange(link.next, nullptr);
+        admit(next, link.nextSince);
+        return true;
+    }
     return openEndpoint(port, true);
 }
 
@@ -249,7 +320,7 @@ bool startClient(const std::string& address, int port)
         return false;
     link.host = enet_host_connect(link.endpoint.get(), &*server, 1, protocolKey);
     if (link.host)
-        enet_peer_timeout(link.host, 0, shortestSilence, longestSilence);
+        awaitJoin(link.host);
     link.since = enet_time_get();
     return link.host != nullptr;
 }
@@ -257,7 +328,18 @@ bool startClient(const std::string& address, int port)
 void stop()
 {
     flush();
-    for (ENetPeer* peer : {link.peer, link.host}) {
+    if (link.isServer && link.next && !link.peer && link.wasSentAway) {
+        // The host restarts its hosting: its user did not leave, so the one that waits is kept for it.
+        for (const auto& [peer, stranger] : std::exchange(link.strangers, {}))
+            enet_peer_disconnect_now(peer, 0);
+        link.isLost = link.wasSentAway = false;
+        carried = std::move(link);
+        carriedSince = enet_time_get();
+        link = {};
+        handlers.clear();
+        return;
+    }
+    for (ENetPeer* peer : {link.peer, link.host, link.next}) {
         if (peer)
             enet_peer_disconnect_now(peer, 0);
     }
@@ -294,7 +376,15 @@ bool wasSentAway()
 
 void settle()
 {
-    link.isSettled = link.peer != nullptr;
+    if (!link.peer || link.isSettled)
+        return;
+    link.isSettled = true;
+    enet_peer_timeout(link.peer, 0, shortestSilence, longestSilence);
+    // The place is taken for this friendly.
+    if (ENetPeer* const next = std::exchange(link.next, nullptr))
+        enet_peer_disconnect_now(next, 0);
+    for (const auto& [peer, stranger] : std::exchange(link.strangers, {}))
+        enet_peer_disconnect_now(peer, 0);
 }
 
 void send(int id, const Writer& body)
@@ -328,6 +418,7 @@ void receive(std::span<const std::uint8_t> message)
 
 void deliver()
 {
+    paceResends();
     dropSilentStrangers();
     dropHalfOpen();
     dropUnsettled();

@@ -8,14 +8,18 @@
 namespace net {
 
 /// Waits for a guest on that port; false when the port cannot be had. The first to return the challenge that the host
-/// chose for its join is the only one let in; a peer that keeps silent for a few seconds, or does not finish
-/// connecting in them, is sent away. So is a guest let in that has not settled some seconds later; once such a guest
-/// has gone, its place is free for the next.
+/// chose for its join is let in; a peer that keeps silent for some seconds, or does not finish connecting in them, is
+/// sent away. So is a guest let in that has not settled some seconds after it connected, or that has been quiet for a
+/// while when another has answered its own challenge: that one waits for the place, the first of them only. Once a
+/// guest that had not settled has gone, its place is free. Hosting again at once on the same port after a guest was
+/// sent away, the one that waited is let in.
 bool startServer(int port);
-/// Connects to a host at a numeric address; false when that cannot begin. A host that has not challenged it within a
-/// few seconds, or has not settled some seconds after the answer, is left and counts as lost.
+/// Connects to a host at a numeric address; false when that cannot begin. A host that has not settled some seconds
+/// after the request, a little longer than the host itself waits, is left and counts as lost. What is lost on the way
+/// is sent again at a steady pace, on either side.
 bool startClient(const std::string& address, int port);
-/// Says goodbye, closes the link and forgets the handlers.
+/// Says goodbye, closes the link and forgets the handlers. A host whose guest was sent away while another waited for
+/// the place keeps that one's link for a moment, for hosting again.
 void stop();
 
 bool isServer();

@@ -13,6 +13,7 @@ constexpr float capitalHeight = 0.71f; // Of all our typefaces, near enough; lin
 constexpr float tabStop = 2;
 constexpr float boldWidening = 0.025f;
 constexpr float smallestSize = 11;
+constexpr float smallestNameSize = smallestSize / 2;
 constexpr float shrinkStep = 0.96f;
 constexpr float breakLabelBelow = 0.7f; // The share of its size under which a label tries several lines.
 constexpr float breakWordBelow = 0.5f;  // The same for a label without blanks, such as a name in Japanese.
@@ -178,7 +179,8 @@ Setting largestWrapped(const std::vector<Shaped>& shaped, const TextStyle& style
 
 Setting fitted(const std::vector<Shaped>& shaped, const TextStyle& style, Vec2 room)
 {
-    const float smallest = std::min(smallestSize, style.size);
+    const float smallest =
+        std::min(style.isName && style.fit == TextFit::Shrink ? smallestNameSize : smallestSize, style.size);
     if (style.fit == TextFit::Wrap || style.fit == TextFit::Flow)
         return largestWrapped(shaped, style, room, smallest);
 

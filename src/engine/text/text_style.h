@@ -23,6 +23,9 @@ struct TextStyle {
     /// Whether `<b>`, `<i>` and `<color>` are obeyed. Only for wording that is all the game's own: a name, anything
     /// typed, or that came from a file or a peer, is shown as it is written.
     bool hasMarkup = false;
+    /// A name that the player typed, in a label: rather than lose its end to an ellipsis, it shrinks below the
+    /// smallest size of plain text.
+    bool isName = false;
     /// How far an outline drawn round the letters reaches out from them, in the room's units; 0 for none.
     float outline = 0;
 

@@ -35,8 +35,10 @@ Object& authorRow()
     int number = 0;
     for (const Column& column : columns) {
         const bool standsOut = &column == std::begin(columns) || &column == &*std::rbegin(columns);
-        cell(ground, fmt::format("Lumatype_Text_{:02}", ++number), column,
-             standsOut ? theme::heading.sized(30) : theme::body.sized(24));
+        ui::Text& text = cell(ground, fmt::format("Lumatype_Text_{:02}", ++number), column,
+                              standsOut ? theme::heading.sized(30) : theme::body.sized(24));
+        // The club's name, which the player may have typed.
+        text.style.isName = number == 2;
     }
 
     const Place editor = Place().inset(3).across(0.15f, 1);
