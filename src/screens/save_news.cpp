@@ -117,6 +117,7 @@ std::string saveNewsText(const save::Tidings& tidings)
     case News::SettingsUnreadableNoBackup: return format("S_SaveNews_SettingsUnreadable_NoBackup", placeOf(tidings));
     case News::BackupFailed: return format("S_SaveNews_BackupFailed", placeOf(tidings));
     case News::CareerNotKept: return format("S_SaveNews_CareerNotKept", placeOf(tidings));
+    case News::CareerBackupNotKept: return format("S_SaveNews_CareerBackupNotKept", placeOf(tidings));
     case News::CareerBackupMoved: {
         // Kept beside a save that waits to be imported, it must take that one's name to be imported in its turn.
         const std::filesystem::path importedFrom = Game_GlobalVar::saveFile.path().filename();

@@ -1188,8 +1188,13 @@ bool followTheOffer(const Snapshot& snapshot, const fs::path& scratch, const fs:
             });
         resume(scratch, snapshot.isLeagueCareer, seed);
         storage::refuseCalls({});
+        // A backup that could not be moved apart is left, and nothing begun in this run is kept: that is what the
+        // player must hear, and no other notice says it.
+        if (layout == OutOfReach::BackupUnreadableUnmovable && !wasTold({save::News::CareerBackupNotKept}))
+            throw failure("the start did not say that it left the backup it could not keep apart, and keeps no new "
+                          "career in this run");
         if (!wasTold({save::News::CareerFromBackup, save::News::CareerFileStuck, save::News::CareerNotKept,
-                      save::News::CareerBackupMoved, save::News::CareerUnreadable}))
+                      save::News::CareerBackupMoved, save::News::CareerUnreadable, save::News::CareerBackupNotKept}))
             throw failure("the start said nothing of the file it could not reach");
         if (isChoosingTeam()) {
             if (snapshot.isLeagueCareer) {

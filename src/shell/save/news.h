@@ -27,6 +27,9 @@ enum class News {
     CareerBackupMoved, ///< The career's backup cannot be read, and is kept at `where`, apart from a new career.
     ExportFailed,      ///< The career could not be exported to `where`; the career itself stands as saved.
     ImportFailed,      ///< The career at `where` could not be imported; the career played stays as it was.
+    /// The career's backup at `where` cannot be read, nor be kept apart: it is left, and a new career is not kept until
+    /// the game starts again.
+    CareerBackupNotKept,
 };
 
 struct Tidings {

@@ -130,7 +130,7 @@ void keepBackupApart(const fs::path& backupFile)
     }
     save::leaveCareerBackupAlone();
     saveFile.withholdSaves(true);
-    save::tell(save::News::CareerNotKept, 0, backupFile.string());
+    save::tell(save::News::CareerBackupNotKept, 0, backupFile.string());
 }
 
 bool isInTheWay(Access access)

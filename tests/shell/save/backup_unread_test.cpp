@@ -119,7 +119,7 @@ TEST(ABackupThatCannotBeRead, NorMovedApartIsNeverSavedOverByTheCareerBegunBesid
     EXPECT_FALSE(std::ranges::any_of(
         save::toldThisRun(), [](const save::Tidings& each) { return each.news == save::News::CareerUnreadable; }));
     EXPECT_TRUE(std::ranges::any_of(save::toldThisRun(), [&](const save::Tidings& each) {
-        return each.news == save::News::CareerNotKept && each.where == backup.string();
+        return each.news == save::News::CareerBackupNotKept && each.where == backup.string();
     }));
     // The career begun now is not kept, even once the backup can be read in this run.
     Soccer::saveData.weekNum = 1;
