@@ -6,8 +6,10 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "menus/rows/fixture_row.h"
 #include "menus/rows/table_row.h"
 #include "screens/all_screens.h"
+#include "screens/career/fixtures_screen.h"
 #include "screens/visibility.h"
 #include "shell/save/club_names.h"
 #include "shell/save/news.h"
@@ -98,6 +100,29 @@ TEST_F(TableEdit, TheLongestNameIsShownWhole)
         drive({"resize " + size, "wait 1"});
         ASSERT_EQ(cell.text, widest);
         const TextLayout& layout = cell.layoutIn(ui::areaOf(cell.object()).size);
+        EXPECT_FALSE(layout.isCut) << "at " << layout.size;
+    }
+}
+
+// The renamed club's fixture shows that longest name whole on its side of the row, either way up.
+TEST_F(TableEdit, TheLongestNameIsShownWholeInTheFixtures)
+{
+    const std::string widest(Save_EditClubName::longestName, 'W');
+    drive({"tap Button_Top_Side", "tap Button_Table", "wait 1", "tap Row_03", "wait 0.5"});
+    input::feed::text(widest);
+    drive({"wait 0.1", "tap Row_03/Image_FinishEdit", "wait 0.5", "tap Button_Table_Close", "wait 1",
+           "tap Button_Top_Side", "tap Button_Fixtures", "wait 1"});
+    const auto shows = [&](const Ref<Row_Fixture_Script>& row) {
+        return GUI_Manager::isShown(row) && (row->column_02->text == widest || row->column_06->text == widest);
+    };
+    const auto row = std::ranges::find_if(GUI_Manager::gui_Screen_FixturesRow, shows);
+    ASSERT_NE(row, GUI_Manager::gui_Screen_FixturesRow.end());
+    const ui::Text& name = *((*row)->column_02->text == widest ? (*row)->column_02 : (*row)->column_06);
+    for (const std::string size : {"720x1280", "1280x720"}) {
+        SCOPED_TRACE(size);
+        drive({"resize " + size, "wait 1"});
+        ASSERT_EQ(name.text, widest);
+        const TextLayout& layout = name.layoutIn(ui::areaOf(name.object()).size);
         EXPECT_FALSE(layout.isCut) << "at " << layout.size;
     }
 }

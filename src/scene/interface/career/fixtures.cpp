@@ -46,8 +46,9 @@ Object& authorRow()
     const Place home = Place().across(0, 0.5f).cutLeft(12).cutRight(scoreWidth / 2 + aggregateWidth);
     const Place away = Place().across(0.5f, 1).cutRight(12).cutLeft(scoreWidth / 2 + aggregateWidth);
     teamBadge(ground, "Image_01", home.left(badgeWidth).height(badgeWidth * 0.75f));
-    label(ground, "Lumatype_Text_02", home.cutLeft(badgeWidth + 12), name.left());
-    label(ground, "Lumatype_Text_06", away.cutRight(badgeWidth + 12), name.right());
+    // The clubs' names, which the player may have typed.
+    label(ground, "Lumatype_Text_02", home.cutLeft(badgeWidth + 12), name.left()).style.isName = true;
+    label(ground, "Lumatype_Text_06", away.cutRight(badgeWidth + 12), name.right()).style.isName = true;
     teamBadge(ground, "Image_07", away.right(badgeWidth).height(badgeWidth * 0.75f));
 
     const Place score = Place().centre(scoreWidth, isLarge ? 52 : 38);
