@@ -1,4 +1,6 @@
 #include "career/leagues/league.h"
+#include "career/transfers.h"
+#include "engine/core/objects/stage.h"
 #include "engine/input/input.h"
 #include "engine/storage/files.h"
 #include "engine/storage/xml.h"
@@ -8,12 +10,15 @@
 #include "engine/ui/graphics/text.h"
 #include "menus/rows/fixture_row.h"
 #include "menus/rows/table_row.h"
+#include "menus/rows/transfers_row.h"
 #include "screens/all_screens.h"
 #include "screens/career/fixtures_screen.h"
+#include "screens/squad/transfers_screen.h"
 #include "screens/visibility.h"
 #include "shell/save/club_names.h"
 #include "shell/save/news.h"
 #include "shell/save/record.h"
+#include "squad/member.h"
 #include "squad/team.h"
 #include "support/disk_files.h"
 #include "support/hub_fixture.h"
@@ -118,6 +123,38 @@ TEST_F(TableEdit, TheLongestNameIsShownWholeInTheFixtures)
     const auto row = std::ranges::find_if(GUI_Manager::gui_Screen_FixturesRow, shows);
     ASSERT_NE(row, GUI_Manager::gui_Screen_FixturesRow.end());
     const ui::Text& name = *((*row)->column_02->text == widest ? (*row)->column_02 : (*row)->column_06);
+    for (const std::string size : {"720x1280", "1280x720"}) {
+        SCOPED_TRACE(size);
+        drive({"resize " + size, "wait 1"});
+        ASSERT_EQ(name.text, widest);
+        const TextLayout& layout = name.layoutIn(ui::areaOf(name.object()).size);
+        EXPECT_FALSE(layout.isCut) << "at " << layout.size;
+    }
+}
+
+// A player on the market shows the longest name of his club whole, either way up.
+TEST_F(TableEdit, TheLongestNameIsShownWholeOnTheMarket)
+{
+    const std::string widest(Save_EditClubName::longestName, 'W');
+    drive({"tap Button_Top_Side", "tap Button_Table", "wait 1", "tap Button_Table_Close", "wait 1",
+           "tap Button_Bottom_Transfers", "wait 1"});
+    const auto& shown = GUI_Manager::gui_Screen_Transfers_PlayerSelectRow;
+    const auto inLeague = [](const GUI_Manager::PlayerSelectTransfersRow& row) {
+        const auto& table = GUI_Manager::leagueTable;
+        return row.player && std::ranges::find(table, Team::findTeam(row.player->team)) != table.end();
+    };
+    const auto offered = std::ranges::find_if(shown, inLeague);
+    ASSERT_NE(offered, shown.end());
+    const MemberPtr member = offered->player;
+    const auto club = std::ranges::find(GUI_Manager::leagueTable, Team::findTeam(member->team));
+    const std::string row = fmt::format("Row_{:02}", club - GUI_Manager::leagueTable.begin() + 1);
+    drive({"tap Button_Top_Side", "tap Button_Table", "wait 1", "tap " + row, "wait 0.5"});
+    input::feed::text(widest);
+    drive({"wait 0.1", "tap " + row + "/Image_FinishEdit", "wait 0.5", "tap Button_Table_Close", "wait 1",
+           "tap Button_Bottom_Transfers", "wait 1"});
+    const auto his = std::ranges::find(shown, member, &GUI_Manager::PlayerSelectTransfersRow::player);
+    ASSERT_NE(his, shown.end());
+    const ui::Text& name = *stage::findIn<ui::Text>(his->row->object(), "Lumatype_Text_01");
     for (const std::string size : {"720x1280", "1280x720"}) {
         SCOPED_TRACE(size);
         drive({"resize " + size, "wait 1"});
