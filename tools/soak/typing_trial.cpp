@@ -13,8 +13,11 @@
 #include "engine/text/unicode.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/inspect.h"
+#include "menus/rows/fixture_row.h"
 #include "menus/rows/table_row.h"
 #include "screens/all_screens.h"
+#include "screens/career/fixtures_screen.h"
+#include "screens/visibility.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
 #include "shell/save/club_names.h"
@@ -246,6 +249,22 @@ bool rowShows(const ListRow& shown, const std::string& wanted)
     });
 }
 
+/// Opens the week's fixtures and scrolls them until the club's match is shown whole.
+ListRow showOwnFixture(const std::string& name)
+{
+    driver::tap("Button_Top_Side");
+    driver::tap("Button_Fixtures");
+    driver::wait(1);
+    const auto& rows = GUI_Manager::gui_Screen_FixturesRow;
+    const auto own = std::ranges::find_if(rows, [&name](const Ref<Row_Fixture_Script>& row) {
+        return GUI_Manager::isShown(row) && (row->column_02->text == name || row->column_06->text == name);
+    });
+    expect(own != rows.end(), fmt::format("the fixtures show no match of \"{}\"", name));
+    const ListRow shown{"Screen_Fixture", (*own)->object().name};
+    showWhole(shown.screen + "/" + shown.row, "fixtures");
+    return shown;
+}
+
 /// The label is on the screen and its text is not cut to an ellipsis.
 void expectShownWhole(const ui::Text& label, const std::string& what)
 {
@@ -398,6 +417,15 @@ void typingTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
                    "the player card does not open");
             driver::wait(1);
             judgeInk("on the card", wanted);
+            // And so does the club's match in the fixtures.
+            driver::tap("Button_PlayerBack");
+            driver::wait(1);
+            const TeamPtr club = Team::findTeam(id);
+            expect(club != nullptr, "the club " + id + " is gone");
+            const ListRow fixture = showOwnFixture(club->name);
+            judgeInk("in the fixtures", wanted);
+            expect(wanted.empty() || rowShows(fixture, wanted),
+                   fmt::format("in the fixtures, {} does not show \"{}\"", fixture.row, wanted));
         } else {
             // The squad's row and the list's header show the name and the club too.
             driver::tap("Button_PlayerBack");
