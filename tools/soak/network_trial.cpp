@@ -497,17 +497,35 @@ void flood(int gamePort, int discoveryPort, std::uint64_t seed, bool isNoise, do
     close(raw);
 }
 
-/// A stranger that answers the challenge and then keeps silent, and that connects again at once each time it is sent
-/// away, for as long as the real guest is trying to join and play: it must not keep that guest out.
-void loopingStranger(int gamePort)
+/// What a looping stranger does once it has answered the challenge.
+enum class Holder { keepsSilent, goesSoon, sendsWhatTheGameDrops };
+constexpr std::string_view holderNames[] = {"keeps silent", "goes soon", "sends junk"};
+
+/// A stranger that answers the challenge and then keeps silent, goes half a second later, or sends a message that the
+/// game drops every second; and that connects again at once each time it is gone, for as long as the real guest is
+/// trying to join and play: it must not keep that guest out.
+void loopingStranger(int gamePort, Holder holder)
 {
     driver::RawPeer peers(0, 4);
     ENetPeer* stranger = nullptr;
     auto nextTry = RealClock::now();
+    std::optional<RealClock::time_point> answered;
+    auto nextJunk = RealClock::now();
     while (board->stage < firstOver && !board->done) {
         if (!stranger && RealClock::now() >= nextTry) {
             stranger = peers.connect(gamePort);
+            answered.reset();
             ++board->strangers;
+        }
+        if (stranger && answered && holder == Holder::goesSoon &&
+            RealClock::now() - *answered > std::chrono::milliseconds(500)) {
+            peers.disconnect(stranger);
+            stranger = nullptr;
+            nextTry = RealClock::now() + std::chrono::milliseconds(board->joinedAfter > 0 ? 200 : 0);
+        }
+        if (stranger && answered && holder == Holder::sendsWhatTheGameDrops && RealClock::now() >= nextJunk) {
+            peers.send(stranger, net::framed(31, net::Writer().int32(7))); // An id that nothing expects.
+            nextJunk = RealClock::now() + std::chrono::seconds(1);
         }
         for (const driver::RawPeer::Event& event : peers.service()) {
             if (event.peer != stranger)
@@ -520,6 +538,7 @@ void loopingStranger(int gamePort)
             } else if (const auto owed =
                            event.type == ENET_EVENT_TYPE_RECEIVE ? driver::challengeOf(event.message) : std::nullopt) {
                 peers.send(event.peer, driver::challengeMessage(driver::answerId, *owed));
+                answered = nextJunk = RealClock::now();
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -572,6 +591,7 @@ struct Plan {
     Game_State point = Game_State::NONE;
     Impairment impairment = Impairment::Outage;
     float hostsDelay = 0; ///< Game seconds after the guest's second Join that the host begins hosting.
+    Holder holder = Holder::keepsSilent;
 
     std::string describe() const
     {
@@ -585,7 +605,7 @@ struct Plan {
         if (kind == Case::Again)
             return fmt::format("{}: host {:.0f} s late", name, hostsDelay);
         if (kind == Case::Silent)
-            return name + ": stranger loops";
+            return fmt::format("{}: stranger loops, {}", name, holderNames[static_cast<int>(holder)]);
         if (kind == Case::Noise)
             return name + ": guest at 50% loss";
         return name;
@@ -601,6 +621,7 @@ Plan planOf(std::uint64_t seed)
     plan.point = friendlyPoints[variant / 2 % std::size(friendlyPoints)];
     plan.impairment = static_cast<Impairment>(variant % 3);
     plan.hostsDelay = std::array{0.0f, 75.0f, 150.0f}[variant % 3];
+    plan.holder = static_cast<Holder>(variant % 3);
     return plan;
 }
 
@@ -617,7 +638,11 @@ int rankOf(Game_State state)
 /// Ends this process, as if it were killed, once the host's friendly reaches that point.
 [[noreturn]] void vanishAt(Game_State point)
 {
-    expect(driver::waitUntil([&] { return rankOf(hostsState()) >= rankOf(point); }, 120),
+    // A guest that goes before it has sent its team is a stranger to the host, not a partner lost.
+    const auto hasSpoken = [] {
+        return Soccer::State != Game_State::MP_JOIN || (Soccer::match_MP && !Soccer::match_MP->Name_Client.empty());
+    };
+    expect(driver::waitUntil([&] { return rankOf(hostsState()) >= rankOf(point) && hasSpoken(); }, 120),
            fmt::format("the friendly never reached {}", enumName(point)));
     raiseStage(vanished);
     std::_Exit(EXIT_SUCCESS);
@@ -690,7 +715,7 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             flood(gamePort, discoveryPort, seed, plan.kind == Case::Noise, 4);
         }
         if (plan.kind == Case::Silent && awaitBoard(guestMayCome))
-            loopingStranger(gamePort);
+            loopingStranger(gamePort, plan.holder);
         if (plan.kind == Case::Replay && awaitBoard(hostingAgain)) {
             const int socket = openSocket();
             const auto began = RealClock::now();
