@@ -179,6 +179,8 @@ TEST_F(Hosting, AGuestThatGoesWhileItsFriendlyIsMadeIsAPartnerLost)
     answer(guest);
     ASSERT_TRUE(runUntil([&] { return heard.hasMatch(guest); }, 3));
     ASSERT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_MATCH_SPAWN; }, 1));
+    peers.send(guest, net::framed(MP_Message_ClientTeamData::id, bodyOf(MP_Message_ClientTeamData{"Guests", 20})));
+    ASSERT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_MATCH_GET_DATA; }, 3));
     peers.disconnect(guest);
     ASSERT_TRUE(runUntil([] { return Soccer::State == Game_State::PRACTICE; }, 3)) << "the host waits for it";
     EXPECT_TRUE(driver::showsText(partnerGone));
@@ -187,6 +189,50 @@ TEST_F(Hosting, AGuestThatGoesWhileItsFriendlyIsMadeIsAPartnerLost)
     driver::wait(0.2f);
     expectTheNextGuestLetIn();
 }
+
+/// What a stranger let in does, once a real guest waits for its place, to keep that place.
+enum class Holder { Goes, SendsWhatTheGameDrops };
+
+void PrintTo(Holder holder, std::ostream* out)
+{
+    *out << (holder == Holder::Goes ? "goes" : "sends what the game drops");
+}
+
+struct HostingWhileAStrangerHoldsThePlace : Hosting, testing::WithParamInterface<Holder> {};
+
+TEST_P(HostingWhileAStrangerHoldsThePlace, HandsItToTheGuestThatWaitsAndTheHostSaysNothing)
+{
+    ENetPeer* const stranger = challenged();
+    answer(stranger);
+    ASSERT_TRUE(runUntil([&] { return heard.hasMatch(stranger); }, 3));
+    ENetPeer* const guest = challenged();
+    answer(guest);
+    runUntil([] { return false; }, 0.5f);
+    if (GetParam() == Holder::Goes)
+        peers.disconnect(stranger);
+    // An id that nothing expects, every second: heard by the transport, dropped by the game.
+    const auto junk = [&] {
+        if (GetParam() == Holder::SendsWhatTheGameDrops && !heard.isSentAway(stranger))
+            peers.send(stranger, net::framed(31, net::Writer().int32(7)));
+        return heard.hasMatch(guest);
+    };
+    for (int second = 0; second < 12 && !junk(); ++second)
+        runUntil([&] { return heard.hasMatch(guest); }, 1);
+    ASSERT_TRUE(heard.hasMatch(guest)) << "the guest that waited is not let in";
+    EXPECT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_MATCH_SPAWN; }, 1));
+    EXPECT_FALSE(heard.isSentAway(guest));
+    EXPECT_FALSE(driver::showsText(partnerGone)) << "a stranger is no partner lost";
+    // The guest that took the place makes its friendly.
+    peers.send(guest, net::framed(MP_Message_ClientTeamData::id, bodyOf(MP_Message_ClientTeamData{"Guests", 20})));
+    ASSERT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_MATCH_GET_DATA; }, 5));
+    EXPECT_FALSE(heard.isSentAway(guest));
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, HostingWhileAStrangerHoldsThePlace,
+                         testing::Values(Holder::Goes, Holder::SendsWhatTheGameDrops),
+                         [](const testing::TestParamInfo<Holder>& info) {
+                             return info.param == Holder::Goes ? "Goes" : "SendsWhatTheGameDrops";
+                         });
 
 /// What a host that the guest hears does with the guest's request to connect.
 enum class Host { Blocked, Refuses, NeverChallenges, NeverBegins };

@@ -67,7 +67,9 @@ struct Board {
     std::atomic<int> sidesHome{0}, retries{0};
     std::atomic<int> datagrams{0}, dropped{0}, strangers{0}, told{0}, joinedAfter{0}, unclean{0};
     std::atomic<long> bytes{0};
-    std::atomic<double> quietMs{0}, floodedMs{0}, heldSeconds{0};
+    std::atomic<double> quietMs{0}, floodedMs{0}, heldSeconds{0}, waitedSeconds{0};
+    /// How many times a looping stranger has answered its challenge.
+    std::atomic<int> strangerAnswers{0};
 };
 Board* board = nullptr;
 
@@ -157,14 +159,23 @@ void host()
 }
 
 /// As a player would: one who is sent home while joining, told that the other has gone, tries again.
-void join()
+/// Joins until the host's friendly is in progress. Returns the real seconds from the first Join until the host began
+/// the friendly for this guest.
+double join()
 {
+    const auto began = RealClock::now();
+    std::optional<RealClock::time_point> letIn;
     for (int attempt = 1;; ++attempt) {
         run({"tap Button_Top_Side", "tap Button_MP_JoinInit", "until MP_JOIN"});
         const bool isSentHome = driver::waitUntil(
-            [] { return Soccer::State == Game_State::PRACTICE || hostsState() == Game_State::IN_PROGRESS; }, 120);
+            [&] {
+                if (Soccer::match_MP && !letIn)
+                    letIn = RealClock::now();
+                return Soccer::State == Game_State::PRACTICE || hostsState() == Game_State::IN_PROGRESS;
+            },
+            120);
         if (isSentHome && Soccer::State != Game_State::PRACTICE)
-            return;
+            return std::chrono::duration<double>(letIn.value_or(RealClock::now()) - began).count();
         expect(isSentHome && attempt < 3, fmt::format("the guest never joined: host is {}", enumName(hostsState())));
         ++board->retries;
         run({"wait 2"});
@@ -497,17 +508,35 @@ void flood(int gamePort, int discoveryPort, std::uint64_t seed, bool isNoise, do
     close(raw);
 }
 
-/// A stranger that answers the challenge and then keeps silent, and that connects again at once each time it is sent
-/// away, for as long as the real guest is trying to join and play: it must not keep that guest out.
-void loopingStranger(int gamePort)
+/// What a looping stranger does once it has answered the challenge.
+enum class Holder { keepsSilent, goesSoon, sendsWhatTheGameDrops };
+constexpr std::string_view holderNames[] = {"keeps silent", "goes soon", "sends junk"};
+
+/// A stranger that answers the challenge and then keeps silent, goes half a second later, or sends a message that the
+/// game drops every second; and that connects again at once each time it is gone, for as long as the real guest is
+/// trying to join and play: it must not keep that guest out.
+void loopingStranger(int gamePort, Holder holder)
 {
     driver::RawPeer peers(0, 4);
     ENetPeer* stranger = nullptr;
     auto nextTry = RealClock::now();
+    std::optional<RealClock::time_point> answered;
+    auto nextJunk = RealClock::now();
     while (board->stage < firstOver && !board->done) {
         if (!stranger && RealClock::now() >= nextTry) {
             stranger = peers.connect(gamePort);
+            answered.reset();
             ++board->strangers;
+        }
+        if (stranger && answered && holder == Holder::goesSoon &&
+            RealClock::now() - *answered > std::chrono::milliseconds(500)) {
+            peers.disconnect(stranger);
+            stranger = nullptr;
+            nextTry = RealClock::now() + std::chrono::milliseconds(board->joinedAfter > 0 ? 200 : 0);
+        }
+        if (stranger && answered && holder == Holder::sendsWhatTheGameDrops && RealClock::now() >= nextJunk) {
+            peers.send(stranger, net::framed(31, net::Writer().int32(7))); // An id that nothing expects.
+            nextJunk = RealClock::now() + std::chrono::seconds(1);
         }
         for (const driver::RawPeer::Event& event : peers.service()) {
             if (event.peer != stranger)
@@ -520,6 +549,8 @@ void loopingStranger(int gamePort)
             } else if (const auto owed =
                            event.type == ENET_EVENT_TYPE_RECEIVE ? driver::challengeOf(event.message) : std::nullopt) {
                 peers.send(event.peer, driver::challengeMessage(driver::answerId, *owed));
+                answered = nextJunk = RealClock::now();
+                ++board->strangerAnswers;
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -572,6 +603,7 @@ struct Plan {
     Game_State point = Game_State::NONE;
     Impairment impairment = Impairment::Outage;
     float hostsDelay = 0; ///< Game seconds after the guest's second Join that the host begins hosting.
+    Holder holder = Holder::keepsSilent;
 
     std::string describe() const
     {
@@ -585,7 +617,7 @@ struct Plan {
         if (kind == Case::Again)
             return fmt::format("{}: host {:.0f} s late", name, hostsDelay);
         if (kind == Case::Silent)
-            return name + ": stranger loops";
+            return fmt::format("{}: stranger loops, {}", name, holderNames[static_cast<int>(holder)]);
         if (kind == Case::Noise)
             return name + ": guest at 50% loss";
         return name;
@@ -601,6 +633,7 @@ Plan planOf(std::uint64_t seed)
     plan.point = friendlyPoints[variant / 2 % std::size(friendlyPoints)];
     plan.impairment = static_cast<Impairment>(variant % 3);
     plan.hostsDelay = std::array{0.0f, 75.0f, 150.0f}[variant % 3];
+    plan.holder = static_cast<Holder>(variant % 3);
     return plan;
 }
 
@@ -617,7 +650,11 @@ int rankOf(Game_State state)
 /// Ends this process, as if it were killed, once the host's friendly reaches that point.
 [[noreturn]] void vanishAt(Game_State point)
 {
-    expect(driver::waitUntil([&] { return rankOf(hostsState()) >= rankOf(point); }, 120),
+    // A guest that goes before it has sent its team is a stranger to the host, not a partner lost.
+    const auto hasSpoken = [] {
+        return Soccer::State != Game_State::MP_JOIN || (Soccer::match_MP && !Soccer::match_MP->Name_Client.empty());
+    };
+    expect(driver::waitUntil([&] { return rankOf(hostsState()) >= rankOf(point) && hasSpoken(); }, 120),
            fmt::format("the friendly never reached {}", enumName(point)));
     raiseStage(vanished);
     std::_Exit(EXIT_SUCCESS);
@@ -690,7 +727,7 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             flood(gamePort, discoveryPort, seed, plan.kind == Case::Noise, 4);
         }
         if (plan.kind == Case::Silent && awaitBoard(guestMayCome))
-            loopingStranger(gamePort);
+            loopingStranger(gamePort, plan.holder);
         if (plan.kind == Case::Replay && awaitBoard(hostingAgain)) {
             const int socket = openSocket();
             const auto began = RealClock::now();
@@ -782,18 +819,26 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
     const auto guestsPart = [&] {
         switch (plan.kind) {
         case Case::Silent:
-        case Case::Noise:
+        case Case::Noise: {
             awaitStage(guestMayCome);
             driver::setPace(1); // As a player joins: the link's patience is what is tried.
-            join();
+            // The guest comes just as a stranger takes the place, which it gives up once it has been quiet for some
+            // seconds, or goes from, whatever it sends that the game drops.
+            const int answers = board->strangerAnswers;
+            expect(plan.kind != Case::Silent || driver::waitUntil([&] { return board->strangerAnswers > answers; }, 30),
+                   "the looping stranger never took the place");
+            board->waitedSeconds = join();
             // Neither a stranger that comes again and again nor a link that loses half of what passes sends it home.
             expect(board->retries == 0, "the real guest was sent home before it joined");
+            expect(plan.kind != Case::Silent || board->waitedSeconds < 12,
+                   fmt::format("a stranger held the real guest's join for {:.1f} s", board->waitedSeconds.load()));
             ++board->joinedAfter;
             run({"play 5"});
             board->impaired = false;
             driver::setPace(usualPace);
             leave();
             break;
+        }
         case Case::Replay:
             board->recording = true;
             join();
@@ -900,14 +945,16 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
     if (const int mark = open((scratch.parent_path() / "network-table").c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
         mark >= 0) {
         close(mark);
-        fmt::print("network seed  {:<28} {:>7} {:>7} {:>8} {:>9} {:>6} {:>5} {:>6} {:>9} {:>9} {:>7} {:>7}\n", "case",
-                   "relayed", "dropped", "relay kB", "strangers", "held s", "told", "joined", "quiet ms", "flood ms",
-                   "unclean", "retries");
+        fmt::print("network seed  {:<28} {:>7} {:>7} {:>8} {:>9} {:>6} {:>5} {:>6} {:>9} {:>9} {:>7} {:>7} {:>8}\n",
+                   "case", "relayed", "dropped", "relay kB", "strangers", "held s", "told", "joined", "quiet ms",
+                   "flood ms", "unclean", "retries", "waited s");
     }
-    fmt::print("network {:>4}  {:<28} {:>7} {:>7} {:>8} {:>9} {:>6.1f} {:>5} {:>6} {:>9.2f} {:>9.2f} {:>7} {:>7}\n",
-               seed, plan.describe(), board->datagrams.load(), board->dropped.load(), board->bytes.load() / 1024,
-               board->strangers.load(), board->heldSeconds.load(), board->told.load(), board->joinedAfter.load(),
-               board->quietMs.load(), board->floodedMs.load(), board->unclean.load(), board->retries.load());
+    fmt::print(
+        "network {:>4}  {:<28} {:>7} {:>7} {:>8} {:>9} {:>6.1f} {:>5} {:>6} {:>9.2f} {:>9.2f} {:>7} {:>7} {:>8.1f}\n",
+        seed, plan.describe(), board->datagrams.load(), board->dropped.load(), board->bytes.load() / 1024,
+        board->strangers.load(), board->heldSeconds.load(), board->told.load(), board->joinedAfter.load(),
+        board->quietMs.load(), board->floodedMs.load(), board->unclean.load(), board->retries.load(),
+        board->waitedSeconds.load());
     std::fflush(stdout);
     expect(isWell, "a side of the friendlies failed");
 }

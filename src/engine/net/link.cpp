@@ -66,8 +66,10 @@ struct Link {
     enet_uint32 nextSince = 0;
     /// On a host, since it heard the peer connect; on a guest, since it asked to connect.
     enet_uint32 since = 0;
-    /// On a host: since it last heard anything of the game from the guest let in.
+    /// On a host: since it last heard anything of the game from the guest let in, a message that the game took.
     enet_uint32 heard = 0;
+    /// On a host: the guest let in has sent something of the game. One that goes before it has was never a partner.
+    bool hasSpoken = false;
     int port = 0;
     bool isServer = false;
     /// The game's own handshake is over.
@@ -185,16 +187,40 @@ void admit(ENetPeer* peer, enet_uint32 since)
 {
     link.strangers.erase(peer);
     link.peer = peer;
-    link.isLost = link.wasSentAway = false;
+    link.isLost = link.wasSentAway = link.hasSpoken = false;
     link.since = since;
     link.heard = enet_time_get();
 }
 
-/// The other side has gone. On a host, the place of a guest that had not finished joining is free for the next.
+/// The other side has gone. On a host, the place of a guest that had not finished joining is free for the next; one
+/// that went before it sent anything of the game was a stranger, as one sent away is.
 void part()
 {
+    if (link.isServer && link.peer && !link.isSettled && !link.hasSpoken)
+        link.wasSentAway = true;
     link.peer = link.host = nullptr;
     link.isLost = true;
+}
+
+/// Hands one framed message to its handler; whether the game took it.
+bool take(std::span<const std::uint8_t> message)
+{
+    int id = -1;
+    try {
+        Reader frame(message);
+        const std::size_t length = frame.uint16();
+        id = frame.uint16();
+        Reader body(frame.take(length));
+        frame.finish();
+
+        const auto found = handlers.find(id);
+        require(found != handlers.end(), "nothing expects it");
+        found->second(body);
+        return true;
+    } catch (const BadMessage& bad) {
+        logging::write(logging::Type::Warning, fmt::format("Network message {} dropped: {}", id, bad.what()));
+        return false;
+    }
 }
 
 void hearStranger(ENetPeer* peer, std::span<const std::uint8_t> message)
@@ -238,8 +264,11 @@ void handle(const ENetEvent& event)
     else if (event.type != ENET_EVENT_TYPE_RECEIVE || (event.peer == link.next && link.next))
         return;
     else if (event.peer == link.peer) {
-        link.heard = enet_time_get();
-        receive({packet->data, packet->dataLength});
+        // What the game drops, a stranger may send to seem heard.
+        if (take({packet->data, packet->dataLength})) {
+            link.heard = enet_time_get();
+            link.hasSpoken = true;
+        }
     } else if (link.isServer)
         hearStranger(event.peer, {packet->data, packet->dataLength});
     else if (event.peer == link.host)
@@ -400,20 +429,7 @@ void setHandler(int id, Handler handler)
 
 void receive(std::span<const std::uint8_t> message)
 {
-    int id = -1;
-    try {
-        Reader frame(message);
-        const std::size_t length = frame.uint16();
-        id = frame.uint16();
-        Reader body(frame.take(length));
-        frame.finish();
-
-        const auto found = handlers.find(id);
-        require(found != handlers.end(), "nothing expects it");
-        found->second(body);
-    } catch (const BadMessage& bad) {
-        logging::write(logging::Type::Warning, fmt::format("Network message {} dropped: {}", id, bad.what()));
-    }
+    take(message);
 }
 
 void deliver()

@@ -29,7 +29,8 @@ bool isConnected();
 /// The other side has gone since the link began: it left, went unheard for some seconds, or could not be reached. On a
 /// host, the guest let in last.
 bool isLost();
-/// On a host: the guest lost was sent away because it had not finished joining in time, and was never a partner.
+/// On a host: the guest lost was never a partner. It was sent away because it had not finished joining in time, or it
+/// went before it had sent anything that the game took. Only what the game takes counts as the guest being heard.
 bool wasSentAway();
 /// The game's own handshake is over, and the other side stays for as long as it is heard. Does nothing while there is
 /// no connection.
