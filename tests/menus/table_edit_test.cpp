@@ -32,6 +32,14 @@ protected:
     void SetUp() override { openLeagueHub(); }
 };
 
+/// The club in that row of the table renamed, from the table.
+void renameInTheTable(const std::string& row, const std::string& name)
+{
+    drive({"tap " + row, "wait 0.5"});
+    input::feed::text(name);
+    drive({"wait 0.1", "tap " + row + "/Image_FinishEdit", "wait 0.5"});
+}
+
 // A turn of the device keeps a club's name being typed; closing the table leaves it, and the table opens afresh
 // with the club's name as it was.
 TEST_F(TableEdit, OutlastsATurnButNotTheTablesClosing)
@@ -56,11 +64,6 @@ TEST_F(TableEdit, OutlastsATurnButNotTheTablesClosing)
 // A new name that the disk will not take is the player's news, and the names' next save keeps it with the rest.
 TEST_F(TableEdit, ANameThatCannotBeSavedIsToldAndTheNextSaveKeepsIt)
 {
-    const auto rename = [](std::string row, std::string_view name) {
-        drive({"tap " + row, "wait 0.5"});
-        input::feed::text(name);
-        drive({"wait 0.1", "tap " + row + "/Image_FinishEdit", "wait 0.5"});
-    };
     // As a relaunch would find them: the storage layer would show a step that it still carries.
     const auto namesOnDisk = [] {
         std::vector<std::string> names;
@@ -76,12 +79,12 @@ TEST_F(TableEdit, ANameThatCannotBeSavedIsToldAndTheNextSaveKeepsIt)
     storage::refuseCalls([](storage::Call call, const std::filesystem::path& file) {
         return call == storage::Call::Write && file.filename().string().starts_with("SAVE_EDIT_CLUBNAME") ? ENOSPC : 0;
     });
-    rename("Row_03", "Foo");
+    renameInTheTable("Row_03", "Foo");
     storage::refuseCalls({});
     ASSERT_EQ(std::ranges::count(save::toldThisRun(), save::News::SaveFailed, &save::Tidings::news), 1);
     EXPECT_EQ(namesOnDisk(), std::vector<std::string>{});
 
-    rename("Row_05", "Bar");
+    renameInTheTable("Row_05", "Bar");
     EXPECT_EQ(namesOnDisk(), (std::vector<std::string>{"Foo", "Bar"}));
 }
 
@@ -89,47 +92,45 @@ TEST_F(TableEdit, ANameThatCannotBeSavedIsToldAndTheNextSaveKeepsIt)
 
 namespace {
 
+/// Upright and sideways, the label shows all of `name`, nothing cut.
+void expectShownWholeEitherWayUp(const ui::Text& label, const std::string& name)
+{
+    for (const std::string size : {"720x1280", "1280x720"}) {
+        SCOPED_TRACE(size);
+        drive({"resize " + size, "wait 1"});
+        ASSERT_EQ(label.text, name);
+        const TextLayout& layout = label.layoutIn(ui::areaOf(label.object()).size);
+        EXPECT_FALSE(layout.isCut) << "at " << layout.size;
+    }
+}
+
 // The longest name that the field takes, in the widest letters, is shown whole in the table either way up.
 TEST_F(TableEdit, TheLongestNameIsShownWhole)
 {
     const std::string widest(Save_EditClubName::longestName, 'W');
-    drive({"tap Button_Top_Side", "tap Button_Table", "wait 1", "tap Row_03", "wait 0.5"});
-    input::feed::text(widest);
-    drive({"wait 0.1", "tap Row_03/Image_FinishEdit", "wait 0.5"});
+    drive({"tap Button_Top_Side", "tap Button_Table", "wait 1"});
+    renameInTheTable("Row_03", widest);
     const auto renamed = std::ranges::find(GUI_Manager::leagueTable, widest, &Team::name);
     ASSERT_NE(renamed, GUI_Manager::leagueTable.end());
     const ui::Text& cell =
         *GUI_Manager::gui_Screen_TableRow.at(renamed - GUI_Manager::leagueTable.begin() + 1)->columns[1];
-    for (const std::string size : {"720x1280", "1280x720"}) {
-        SCOPED_TRACE(size);
-        drive({"resize " + size, "wait 1"});
-        ASSERT_EQ(cell.text, widest);
-        const TextLayout& layout = cell.layoutIn(ui::areaOf(cell.object()).size);
-        EXPECT_FALSE(layout.isCut) << "at " << layout.size;
-    }
+    expectShownWholeEitherWayUp(cell, widest);
 }
 
 // The renamed club's fixture shows that longest name whole on its side of the row, either way up.
 TEST_F(TableEdit, TheLongestNameIsShownWholeInTheFixtures)
 {
     const std::string widest(Save_EditClubName::longestName, 'W');
-    drive({"tap Button_Top_Side", "tap Button_Table", "wait 1", "tap Row_03", "wait 0.5"});
-    input::feed::text(widest);
-    drive({"wait 0.1", "tap Row_03/Image_FinishEdit", "wait 0.5", "tap Button_Table_Close", "wait 1",
-           "tap Button_Top_Side", "tap Button_Fixtures", "wait 1"});
+    drive({"tap Button_Top_Side", "tap Button_Table", "wait 1"});
+    renameInTheTable("Row_03", widest);
+    drive({"tap Button_Table_Close", "wait 1", "tap Button_Top_Side", "tap Button_Fixtures", "wait 1"});
     const auto shows = [&](const Ref<Row_Fixture_Script>& row) {
         return GUI_Manager::isShown(row) && (row->column_02->text == widest || row->column_06->text == widest);
     };
     const auto row = std::ranges::find_if(GUI_Manager::gui_Screen_FixturesRow, shows);
     ASSERT_NE(row, GUI_Manager::gui_Screen_FixturesRow.end());
     const ui::Text& name = *((*row)->column_02->text == widest ? (*row)->column_02 : (*row)->column_06);
-    for (const std::string size : {"720x1280", "1280x720"}) {
-        SCOPED_TRACE(size);
-        drive({"resize " + size, "wait 1"});
-        ASSERT_EQ(name.text, widest);
-        const TextLayout& layout = name.layoutIn(ui::areaOf(name.object()).size);
-        EXPECT_FALSE(layout.isCut) << "at " << layout.size;
-    }
+    expectShownWholeEitherWayUp(name, widest);
 }
 
 // A player on the market shows the longest name of his club whole, either way up.
@@ -148,20 +149,13 @@ TEST_F(TableEdit, TheLongestNameIsShownWholeOnTheMarket)
     const MemberPtr member = offered->player;
     const auto club = std::ranges::find(GUI_Manager::leagueTable, Team::findTeam(member->team));
     const std::string row = fmt::format("Row_{:02}", club - GUI_Manager::leagueTable.begin() + 1);
-    drive({"tap Button_Top_Side", "tap Button_Table", "wait 1", "tap " + row, "wait 0.5"});
-    input::feed::text(widest);
-    drive({"wait 0.1", "tap " + row + "/Image_FinishEdit", "wait 0.5", "tap Button_Table_Close", "wait 1",
-           "tap Button_Bottom_Transfers", "wait 1"});
+    drive({"tap Button_Top_Side", "tap Button_Table", "wait 1"});
+    renameInTheTable(row, widest);
+    drive({"tap Button_Table_Close", "wait 1", "tap Button_Bottom_Transfers", "wait 1"});
     const auto his = std::ranges::find(shown, member, &GUI_Manager::PlayerSelectTransfersRow::player);
     ASSERT_NE(his, shown.end());
     const ui::Text& name = *stage::findIn<ui::Text>(his->row->object(), "Lumatype_Text_01");
-    for (const std::string size : {"720x1280", "1280x720"}) {
-        SCOPED_TRACE(size);
-        drive({"resize " + size, "wait 1"});
-        ASSERT_EQ(name.text, widest);
-        const TextLayout& layout = name.layoutIn(ui::areaOf(name.object()).size);
-        EXPECT_FALSE(layout.isCut) << "at " << layout.size;
-    }
+    expectShownWholeEitherWayUp(name, widest);
 }
 
 }

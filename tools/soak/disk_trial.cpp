@@ -122,13 +122,7 @@ void addArchiveBytes(Records& records, const save::Archive& archive, const std::
     }
     const fs::path copy = besides(scratch, "raw");
     std::ofstream(copy, std::ios::binary) << *bytes;
-    try {
-        const storage::ZipReader reader = archive.open(copy);
-        for (const std::string& entry : reader.names())
-            records[name + "/" + entry] = reader.extract(entry);
-    } catch (const storage::Error& error) {
-        records[name] = fmt::format("damaged: {}", error.what());
-    }
+    addArchive(records, archive, copy, name);
     fs::remove(copy);
 }
 

@@ -5,6 +5,10 @@
 #include <map>
 #include <string_view>
 
+namespace save {
+class Archive;
+}
+
 namespace soak {
 
 /// What the game keeps on the disk: each entry of the two archives and each file of the keep folder, by name, and the
@@ -47,6 +51,9 @@ KillStep weekOf(const Snapshot& snapshot, const std::vector<Snapshot>& snapshots
 
 /// Beside the data folder, where no save of the game's can be.
 std::filesystem::path besides(const std::filesystem::path& scratch, std::string_view what);
+/// The records of an archive's file, each under `name`; "none" for no file, "damaged: …" for one that cannot be read.
+void addArchive(Records& records, const save::Archive& archive, const std::filesystem::path& file,
+                const std::string& name);
 /// What the disk holds now, and how far the career in memory has come.
 Records recordsNow(const std::filesystem::path& scratch);
 /// The backups of the archives, entry by entry, and of the keep folder's files, each named "backup of " and the name

@@ -53,8 +53,6 @@ fs::path besides(const fs::path& scratch, std::string_view what)
     return scratch.string() + "." + std::string(what);
 }
 
-namespace {
-
 void addArchive(Records& records, const save::Archive& archive, const fs::path& file, const std::string& name)
 {
     if (!storage::exists(file)) {
@@ -69,6 +67,8 @@ void addArchive(Records& records, const save::Archive& archive, const fs::path& 
         records[name] = fmt::format("damaged: {}", error.what());
     }
 }
+
+namespace {
 
 }
 

@@ -215,23 +215,16 @@ void Archive::flush()
 {
     if (held_.empty())
         return;
-    if (isWithholding_) {
-        Debug_Log::Out(4, Debug_Log::ORANGE,
-                       "Game_GlobalFunc.CompressFileWithPassword: another career may stand beside the file, nothing is "
-                       "saved in this run: {}",
-                       path().string());
+    const auto refuse = [this](std::string_view why) {
+        Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: {}: {}", why, path().string());
         tell(News::SaveFailed, 0, path().string());
-        return spoilBatch();
-    }
+        spoilBatch();
+    };
+    if (isWithholding_)
+        return refuse("another career may stand beside the file, nothing is saved in this run");
     if (isSparing_) {
-        if (isUnreadable(path())) {
-            Debug_Log::Out(4, Debug_Log::ORANGE,
-                           "Game_GlobalFunc.CompressFileWithPassword: the file cannot be read and "
-                           "is left as it is: {}",
-                           path().string());
-            tell(News::SaveFailed, 0, path().string());
-            return spoilBatch();
-        }
+        if (isUnreadable(path()))
+            return refuse("the file cannot be read and is left as it is");
         // Nothing of what stood there may come into the archive.
         isSparing_ = false;
         if (!isRebuilding_)

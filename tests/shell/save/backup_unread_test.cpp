@@ -21,18 +21,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
-TEST(ABackupThatCannotBeRead, IsKeptApartFromTheNewCareerSavedInTheDamagedArchivesPlace)
+/// A career backed up in week 6 whose backup the system will not give, beside a career's file that is no archive. The
+/// backup's bytes, which hold that career.
+std::string aBackupThatCannotBeRead()
 {
-    LogCapture log;
     beginBareCareer();
     Soccer::saveData.weekNum = 6;
     Soccer::saveData.Save();
     Soccer::BackupSave();
-    // The backup holds the career, but the system does not give it.
-    const fs::path backup = saveFile.backupPath();
-    const std::string career = storage::read(backup);
-    makeUnreadable(backup);
+    const std::string career = storage::read(saveFile.backupPath());
+    makeUnreadable(saveFile.backupPath());
     storage::write(saveFile.path(), "not an archive");
+    return career;
+}
+
+/// Starts the game again, as a new run does, and backs up what it accepts.
+void launchAgain()
+{
+    save::forgetFileCare();
+    save::forgetNews();
+    save::openArchives();
+    save::backUpAcceptedCareer();
+    Soccer::backUpSoundArchives();
+}
+
+TEST(ABackupThatCannotBeRead, IsKeptApartFromTheNewCareerSavedInTheDamagedArchivesPlace)
+{
+    LogCapture log;
+    // The backup holds the career, but the system does not give it.
+    const std::string career = aBackupThatCannotBeRead();
 
     save::openArchives();
     const fs::path kept = Game_GlobalFunc::GetAndroidDownloadFolder() / "SAVE_GAME.sav";
@@ -62,14 +79,7 @@ TEST(ABackupThatCannotBeRead, IsKeptApartFromTheNewCareerSavedInTheDamagedArchiv
 TEST(ABackupThatCannotBeRead, IsKeptApartUnderANameOfItsOwnBesideASaveWaitingToBeImported)
 {
     LogCapture log;
-    beginBareCareer();
-    Soccer::saveData.weekNum = 6;
-    Soccer::saveData.Save();
-    Soccer::BackupSave();
-    const fs::path backup = saveFile.backupPath();
-    const std::string career = storage::read(backup);
-    makeUnreadable(backup);
-    storage::write(saveFile.path(), "not an archive");
+    const std::string career = aBackupThatCannotBeRead();
     const fs::path waiting = Game_GlobalFunc::GetAndroidDownloadFolder() / "SAVE_GAME.sav";
     plant(waiting, "the player's");
 
@@ -84,13 +94,8 @@ TEST(ABackupThatCannotBeRead, IsKeptApartUnderANameOfItsOwnBesideASaveWaitingToB
     Soccer::backUpSoundArchives();
     fs::remove(kept);
     plant(kept, career);
-    for (int launch = 0; launch < 2; ++launch) {
-        save::forgetFileCare();
-        save::forgetNews();
-        save::openArchives();
-        save::backUpAcceptedCareer();
-        Soccer::backUpSoundArchives();
-    }
+    for (int launch = 0; launch < 2; ++launch)
+        launchAgain();
     EXPECT_EQ(onDisk(kept), career);
     EXPECT_EQ(onDisk(waiting), "the player's");
     EXPECT_EQ(Save_Data::Load().weekNum, 1);
@@ -99,14 +104,8 @@ TEST(ABackupThatCannotBeRead, IsKeptApartUnderANameOfItsOwnBesideASaveWaitingToB
 TEST(ABackupThatCannotBeRead, NorMovedApartIsNeverSavedOverByTheCareerBegunBesideIt)
 {
     LogCapture log;
-    beginBareCareer();
-    Soccer::saveData.weekNum = 6;
-    Soccer::saveData.Save();
-    Soccer::BackupSave();
     const fs::path backup = saveFile.backupPath();
-    const std::string career = storage::read(backup);
-    makeUnreadable(backup);
-    storage::write(saveFile.path(), "not an archive");
+    const std::string career = aBackupThatCannotBeRead();
     const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
     plant(downloads / "SAVE_GAME.sav", "the player's");
 
@@ -135,11 +134,7 @@ TEST(ABackupThatCannotBeRead, NorMovedApartIsNeverSavedOverByTheCareerBegunBesid
     for (int launch = 0; launch < 2; ++launch) {
         // A new run holds nothing of what the last one could not save.
         saveFile.discard();
-        save::forgetFileCare();
-        save::forgetNews();
-        save::openArchives();
-        save::backUpAcceptedCareer();
-        Soccer::backUpSoundArchives();
+        launchAgain();
     }
     EXPECT_TRUE(onDisk(backup) == career);
     EXPECT_EQ(Save_Data::Load().weekNum, 6);
