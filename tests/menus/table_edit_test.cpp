@@ -1,5 +1,6 @@
 #include "career/leagues/league.h"
 #include "career/transfers.h"
+#include "driver/eyes.h"
 #include "engine/core/objects/stage.h"
 #include "engine/input/input.h"
 #include "engine/storage/files.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/inspect.h"
 #include "match/match.h"
 #include "menus/rows/fixture_row.h"
 #include "menus/rows/table_row.h"
@@ -107,6 +109,8 @@ struct NamePlace {
     bool isOwnClub;
     /// Goes there and gives the label that shows the club's name.
     std::function<const ui::Text&(const std::string& name)> reach;
+    /// What stands beside the name, which it must keep clear of.
+    std::string neighbour = "";
 };
 
 std::ostream& operator<<(std::ostream& out, const NamePlace& place)
@@ -226,14 +230,26 @@ TEST_P(LongestName, IsShownWhole)
         ASSERT_EQ(label.text, widest);
         const TextLayout& layout = label.layoutIn(ui::areaOf(label.object()).size);
         EXPECT_FALSE(layout.isCut) << "at " << layout.size;
+        if (place.neighbour.empty())
+            continue;
+        const std::vector<ui::ShownObject> shown = ui::shownObjects();
+        const auto name = std::ranges::find(shown, &label.object(), [](const auto& one) { return one.object.get(); });
+        ASSERT_NE(name, shown.end());
+        for (const ui::ShownObject& beside : driver::findShown(place.neighbour)) {
+            const Rect a = name->rect, b = beside.rect;
+            EXPECT_TRUE(a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin())
+                << "the name's box overlaps " << beside.object->path();
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, LongestName,
-    testing::Values(NamePlace{"Table", true, inTheTable}, NamePlace{"Fixtures", true, inTheFixtures},
-                    NamePlace{"Market", false, onTheMarket}, NamePlace{"Scoreboard", true, onTheScoreboard},
-                    NamePlace{"RatingsTitle", true, inTheRatingsTitle}, NamePlace{"ClubChoice", true, inTheClubChoice}),
-    [](const testing::TestParamInfo<NamePlace>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Places, LongestName,
+                         testing::Values(NamePlace{"Table", true, inTheTable},
+                                         NamePlace{"Fixtures", true, inTheFixtures},
+                                         NamePlace{"Market", false, onTheMarket},
+                                         NamePlace{"Scoreboard", true, onTheScoreboard},
+                                         NamePlace{"RatingsTitle", true, inTheRatingsTitle, "Image_SubsRemaining"},
+                                         NamePlace{"ClubChoice", true, inTheClubChoice}),
+                         [](const testing::TestParamInfo<NamePlace>& info) { return info.param.name; });
 
 }
