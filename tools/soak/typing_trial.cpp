@@ -337,6 +337,20 @@ void judgeInk(const std::string& when, const std::string& wanted)
     expect(outside.empty(), fmt::format("{}, these reach out of their boxes: {}", when, fmt::join(outside, "; ")));
 }
 
+/// The label's box, where its ink must lie, leaves room for what is shown beside it.
+void expectClearOf(const ui::Text& label, const std::string& neighbour, const std::string& what)
+{
+    const std::vector<ui::ShownObject> all = ui::shownObjects();
+    const auto shown =
+        std::ranges::find(all, &label.object(), [](const ui::ShownObject& one) { return one.object.get(); });
+    expect(shown != all.end(), what + " is not shown");
+    for (const ui::ShownObject& beside : driver::findShown(neighbour)) {
+        const Rect a = shown->rect, b = beside.rect;
+        expect(a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin(),
+               fmt::format("{} lies over {}", what, beside.object->path()));
+    }
+}
+
 /// The club's match, by taps: the scoreboard shows its name, and so does the title of the ratings after it, which the
 /// trial brings on by ending the match at once. Then a new career, which keeps the names given to the clubs, shows it
 /// on its button among the league's clubs.
@@ -355,6 +369,7 @@ void judgeInMatch(const std::string& name, const std::string& wanted)
            "the ratings do not show after the match");
     driver::wait(1);
     judgeInk("in the ratings' title", wanted);
+    expectClearOf(*GUI_Manager::gui_Screen_Squad_Ratings_Title, "Image_SubsRemaining", "the ratings' title");
 
     driver::goHome();
     driver::tap("Button_Top_Settings");
