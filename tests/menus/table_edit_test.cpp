@@ -147,7 +147,8 @@ const ui::Text& inTheTable(const std::string& name)
 {
     drive({"tap Button_Top_Side", "tap Button_Table", "wait 1"});
     const auto renamed = std::ranges::find(GUI_Manager::leagueTable, name, &Team::name);
-    EXPECT_NE(renamed, GUI_Manager::leagueTable.end());
+    if (renamed == GUI_Manager::leagueTable.end())
+        throw std::runtime_error("the table has no club of that name");
     return *GUI_Manager::gui_Screen_TableRow.at(renamed - GUI_Manager::leagueTable.begin() + 1)->columns[1];
 }
 
@@ -235,7 +236,9 @@ TEST_P(LongestName, IsShownWhole)
         const std::vector<ui::ShownObject> shown = ui::shownObjects();
         const auto name = std::ranges::find(shown, &label.object(), [](const auto& one) { return one.object.get(); });
         ASSERT_NE(name, shown.end());
-        for (const ui::ShownObject& beside : driver::findShown(place.neighbour)) {
+        const std::vector<ui::ShownObject> neighbours = driver::findShown(place.neighbour);
+        ASSERT_FALSE(neighbours.empty()) << place.neighbour << " is not shown";
+        for (const ui::ShownObject& beside : neighbours) {
             const Rect a = name->rect, b = beside.rect;
             EXPECT_TRUE(a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin())
                 << "the name's box overlaps " << beside.object->path();
