@@ -131,6 +131,15 @@ void ImportSaveGameFromAndroidDownloadFolder()
         return;
     }
 
+    // The old career's backup is left as it is in this run, and the next start would back the import up over it: it
+    // waits where it is, to be imported once the game has started again.
+    if (save::isCareerBackupLeftAlone()) {
+        Debug_Log::Out(4, Debug_Log::RED, "{}: save game not imported, nothing is kept in this run = {}", importing,
+                       source.string());
+        save::tell(save::News::ImportFailed, 0, source.string());
+        save::tellAgain(save::News::CareerBackupNotKept, 0, saveFile.backupPath().string());
+        return;
+    }
     try {
         replaceCareerBy(source);
     } catch (const std::runtime_error& error) {
