@@ -344,7 +344,9 @@ void expectClearOf(const ui::Text& label, const std::string& neighbour, const st
     const auto shown =
         std::ranges::find(all, &label.object(), [](const ui::ShownObject& one) { return one.object.get(); });
     expect(shown != all.end(), what + " is not shown");
-    for (const ui::ShownObject& beside : driver::findShown(neighbour)) {
+    const std::vector<ui::ShownObject> besides = driver::findShown(neighbour);
+    expect(!besides.empty(), fmt::format("{} is not shown beside {}", neighbour, what));
+    for (const ui::ShownObject& beside : besides) {
         const Rect a = shown->rect, b = beside.rect;
         expect(a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin(),
                fmt::format("{} lies over {}", what, beside.object->path()));
