@@ -23,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace soak {
 namespace {
@@ -219,9 +220,12 @@ public:
             const std::string name = path.lexically_relative(scratch_).string();
             if (const std::optional<std::string> why = unowed(path, watched))
                 all.emplace("owed|" + name, *why);
-            if (std::ranges::find(watched.disk, watched.backup) == watched.disk.end() &&
+            // A backup that is gone is judged by what was owed.
+            if (watched.backup && std::ranges::find(watched.disk, watched.backup) == watched.disk.end() &&
                 watched.backup != watched.backupAtStart && !watched.wasBackupCarried)
-                all.emplace("held|" + name, "the backup holds a version that the disk never held of its file");
+                all.emplace("held|" + name, "the backup holds a version that the disk never held of its file; "
+                                            "seen (change: file/backup):" +
+                                                watched.seen);
         }
         writeRecords(file, all);
     }
@@ -259,23 +263,37 @@ private:
         /// Whether the file changed on the disk after the last refused call.
         bool isChangedAfterRefusal = false;
         bool isFaulted = false;
+        /// The backup as it stood before its last change, while the file has not changed since.
+        struct Made {
+            Version backup;
+            bool isMadeAfter, isCarried, wasCarried;
+            int changedAt;
+        };
+        std::optional<Made> undone;
+        /// Each change seen, as the look that saw it, the file's version on the disk and the backup's, numbered in the
+        /// order that the disk first held them; for the report of a fault.
+        std::string seen;
     };
 
     /// What a version of a file holds: an archive's entries, whose bytes change as it is written again, or the bytes
     /// of a keep file.
-    Version versionOf(const fs::path& file, const std::optional<std::string>& bytes) const
+    Version versionOf(const fs::path& file, const std::optional<std::string>& bytes)
     {
         if (!bytes)
             return std::nullopt;
+        const std::size_t raw = std::hash<std::string>()(*bytes);
         const auto archive = std::ranges::find(archives, file, &save::Archive::path);
         if (archive == archives.end())
-            return std::hash<std::string>()(*bytes);
+            return raw;
+        // Most looks find an archive as the one before left it: its entries are read out once for each content.
+        if (const auto known = entriesOf_.find(raw); known != entriesOf_.end())
+            return known->second;
         Records records;
         addArchiveBytes(records, **archive, bytes, "", scratch_);
         std::string all;
         for (const auto& [name, entry] : records)
             all += fmt::format("{}\n{}\n{}\n", name, entry.size(), entry);
-        return std::hash<std::string>()(all);
+        return entriesOf_[raw] = std::hash<std::string>()(all);
     }
 
     void look(const fs::path& file, const fs::path& backupPath)
@@ -288,18 +306,37 @@ private:
             watched.disk.push_back(onDisk);
             watched.file = onDisk;
             watched.backup = watched.backupAtStart = backedUp;
+            watched.seen = fmt::format(" {}:{}/{}", looks_, numberOf(onDisk), numberOf(backedUp));
             return;
         }
         const bool isFileChanged = onDisk != watched.file, isBackupChanged = backedUp != watched.backup;
         if (isFileChanged) {
+            watched.undone.reset();
             watched.disk.push_back(onDisk);
             watched.isBackupMadeAfter = watched.isBackupCarried = false;
             if (lastRefusedAt_ >= 0)
                 watched.isChangedAfterRefusal = true;
         }
-        if (isFileChanged || isBackupChanged)
+        if (isFileChanged || isBackupChanged) {
             changedAfterRefusal_ = true;
+            watched.seen += fmt::format(" {}{}:{}/{}", looks_, lastRefusedAt_ == looks_ - 1 ? "r" : "",
+                                        numberOf(onDisk), numberOf(backedUp));
+        }
+        // A batch that is given up before its files are put in place takes its journal away: a backup that it listed
+        // is again what it was before, and stands as it stood.
+        if (isBackupChanged && watched.undone && backedUp == watched.undone->backup) {
+            const Watched::Made undone = *std::exchange(watched.undone, std::nullopt);
+            watched.isBackupMadeAfter = undone.isMadeAfter;
+            watched.isBackupCarried = undone.isCarried;
+            watched.wasBackupCarried = undone.wasCarried;
+            watched.backupChangedAt = undone.changedAt;
+            watched.file = onDisk;
+            watched.backup = backedUp;
+            return;
+        }
         if (isBackupChanged) {
+            watched.undone = Watched::Made{watched.backup, watched.isBackupMadeAfter, watched.isBackupCarried,
+                                           watched.wasBackupCarried, watched.backupChangedAt};
             watched.isBackupMadeAfter = watched.isBackupCarried = watched.wasBackupCarried = false;
             watched.backupChangedAt = looks_;
         }
@@ -313,7 +350,9 @@ private:
                 faults_.push_back(fmt::format("the disk held a backup of {} that copies neither the file as the disk "
                                               "held it then nor a version carried with the one that went to the disk "
                                               "with it ({} versions on the disk so far)",
-                                              file.lexically_relative(scratch_).string(), watched.disk.size()));
+                                              file.lexically_relative(scratch_).string(), watched.disk.size()) +
+                                  "; seen (change: file/backup):" + watched.seen +
+                                  fmt::format(" {}:{}/{}", looks_, numberOf(onDisk), numberOf(backedUp)));
             }
         }
         watched.file = onDisk;
@@ -330,20 +369,24 @@ private:
         const bool isJudged = lastRefusedAt_ < 0 || (isArchive ? changedAfterRefusal_ : watched.isChangedAfterRefusal);
         if (!isJudged)
             return std::nullopt;
+        const Version beside = watched.disk.back();
+        const Version before = watched.disk.size() >= 2 ? watched.disk.end()[-2] : watched.backupAtStart;
+        const bool isCopyOfTheLast =
+            watched.backup == before || watched.isBackupCarried ||
+            (watched.backup == beside && (watched.isBackupMadeAfter || watched.disk.size() == 1));
         // An archive is backed up at the saves that check it whole, not at each write; one owed since a refused save
         // by the first save that reaches the disk after it, from the archive as it then stands. A backup that is not
-        // the faultless game's must have been made once the disk accepted again.
+        // the faultless game's, nor a copy of what the last save replaced, must have been made once the disk accepted
+        // again.
         if (isArchive) {
-            if (watched.backupChangedAt > lastRefusedAt_)
+            if (isCopyOfTheLast || watched.backupChangedAt > lastRefusedAt_)
                 return std::nullopt;
             return fmt::format("the backup was not made again once the disk accepted: it was last seen made at "
                                "change {}, and the disk last refused before change {}",
-                               watched.backupChangedAt, lastRefusedAt_);
+                               watched.backupChangedAt, lastRefusedAt_) +
+                   "; seen (change: file/backup):" + watched.seen;
         }
-        const Version beside = watched.disk.back();
-        const Version before = watched.disk.size() >= 2 ? watched.disk.end()[-2] : watched.backupAtStart;
-        if (watched.backup == before || watched.isBackupCarried ||
-            (watched.backup == beside && (watched.isBackupMadeAfter || watched.disk.size() == 1)))
+        if (isCopyOfTheLast)
             return std::nullopt;
         const auto said = [&](Version version) -> std::string {
             if (!version)
@@ -359,6 +402,17 @@ private:
 
     fs::path scratch_;
     std::map<fs::path, Watched> files_;
+    std::string numberOf(Version version)
+    {
+        if (!version)
+            return "none";
+        return std::to_string(numbers_.try_emplace(*version, numbers_.size()).first->second);
+    }
+
+    /// Each version seen, numbered in the order seen.
+    std::map<std::size_t, std::size_t> numbers_;
+    /// By the bytes of an archive, what its entries hold.
+    std::unordered_map<std::size_t, std::size_t> entriesOf_;
     std::vector<std::string> faults_;
     bool isRefusedSinceLook_ = false, changedAfterRefusal_ = false;
     int looks_ = 0, lastRefusedAt_ = -1;
