@@ -18,9 +18,10 @@ bool startServer(int port);
 /// after the request, a little longer than the host itself waits, is left and counts as lost. What is lost on the way
 /// is sent again at a steady pace, on either side.
 bool startClient(const std::string& address, int port);
-/// Says goodbye, closes the link and forgets the handlers. A host whose guest was sent away while another waited for
-/// the place keeps that one's link for a moment, for hosting again.
-void stop();
+/// Says goodbye, closes the link and forgets the handlers. A host that stops to host again at once, whose guest was
+/// sent away while another waited for the place, keeps that one's link for a moment for it; otherwise that one is
+/// told goodbye too.
+void stop(bool isHostingAgain = false);
 
 bool isServer();
 bool isClient();
@@ -32,6 +33,9 @@ bool isLost();
 /// On a host: the guest lost was never a partner. It was sent away because it had not finished joining in time, or it
 /// went before it had sent anything that the game took. Only what the game takes counts as the guest being heard.
 bool wasSentAway();
+/// On a host: the longest, in milliseconds, that the last guest to settle went without sending anything that the game
+/// took, from being let in until it settled. For the figures of a trial.
+std::uint32_t longestQuietWhileJoining();
 /// The game's own handshake is over, and the other side stays for as long as it is heard. Does nothing while there is
 /// no connection.
 void settle();
