@@ -366,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(Hosts, AJoin,
                                          Case{"TheHostRefusesIt", Host::Refuses, unavailable},
                                          // It hears nothing of the handshake: it gives up well before the join's
                                          // deadline.
-                                         Case{"TheHostNeverChallengesIt", Host::NeverChallenges, unavailable, 14},
+                                         Case{"TheHostNeverChallengesIt", Host::NeverChallenges, unavailable, 17},
                                          Case{"TheHostLetsItInAndNeverBeginsTheFriendly", Host::NeverBegins,
                                               partnerGone}),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });

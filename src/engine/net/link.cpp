@@ -35,8 +35,8 @@ constexpr enet_uint32 joinMilliseconds = 20000, guestsMarginMilliseconds = 4000;
 /// of what passes: the longest it has been found quiet while joining is well under half of this.
 constexpr enet_uint32 quietMilliseconds = 5000;
 /// A guest that has heard nothing of the host's handshake this long after its request to connect leaves it: the host
-/// challenges at once, and sends away, a little before, any that has not answered.
-constexpr enet_uint32 challengeMilliseconds = answerMilliseconds + 2000;
+/// challenges at once, and a host that strangers have filled frees a place within the time it gives one to answer.
+constexpr enet_uint32 challengeMilliseconds = answerMilliseconds + 6000;
 /// How long the other side may go unheard before it counts as gone, once the friendly is under way, and before it.
 /// While joining, only the few datagrams of the handshake pass, and each one lost is a long wait on a bad link.
 constexpr enet_uint32 shortestSilence = 3000, longestSilence = 6000, joiningSilence = 8000;
@@ -348,12 +348,12 @@ void dropHalfOpen()
             enet_peer_reset(peer);
         }
     }
-    // A flood of them would take each place as soon as it is freed: while every place is taken, the oldest of them
-    // gives its place up, once it has had a while to finish. A real guest finishes connecting within a round trip or
-    // a few resends.
+    // A flood of them would take each place as soon as it is freed: while every place is taken and others wait with
+    // it, the oldest of them gives its place up, once it has had a while to finish. A real guest finishes connecting
+    // within a round trip or a few resends; one alone, on a slow link, is given the transport's whole patience.
     const bool isFull = std::none_of(endpoint.peers, endpoint.peers + endpoint.peerCount,
                                      [](const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_DISCONNECTED; });
-    if (!isFull || link.halfOpen.empty())
+    if (!isFull || link.halfOpen.size() < 2)
         return;
     const auto oldest = std::ranges::min_element(link.halfOpen, {}, [](const auto& entry) { return entry.second; });
     if (now - oldest->second <= crowdedConnectingMilliseconds)
