@@ -155,6 +155,49 @@ TeamsOfFile::~TeamsOfFile()
     fileLeague = nullptr;
 }
 
+LeaguesOfStart::LeaguesOfStart(const std::vector<Save_Changes>& moves)
+    : leagues_(std::move(Soccer::allLeagues)), current_(Soccer::currentLeague), moves_(std::move(Soccer::saveChanges)),
+      replaced_(replaced.league), replacedClubs_(std::move(replaced.clubs)), passed_(passedLeague)
+{
+    try {
+        // As the start: the leagues from the data, and the saved moves on top.
+        League::LoadAllLeagues();
+        Soccer::currentLeague = nullptr;
+        Soccer::saveChanges = moves;
+        Save_Changes::RemoveUnchanged();
+        Save_Changes::InitChangesToClubs();
+    } catch (...) {
+        restore();
+        throw;
+    }
+}
+
+LeaguesOfStart::~LeaguesOfStart()
+{
+    restore();
+}
+
+void LeaguesOfStart::takeSavedLeague(League::Teams teams, std::string_view club, s_Country country, int tier)
+{
+    const std::shared_ptr<League> holder = League::findLeague(club, true);
+    save::require(holder && holder->country == country && holder->league == tier,
+                  "club {} plays in no league {} of {} once its clubs have moved", club, tier, country);
+    save::require(std::ranges::any_of(teams, [&](const TeamPtr& team) { return team && team->team == club; }),
+                  "the saved league lacks club {}", club);
+    noteLeagueReplaced(*holder);
+    holder->teams = std::move(teams);
+    Soccer::currentLeague = holder;
+}
+
+void LeaguesOfStart::restore()
+{
+    Soccer::allLeagues = std::move(leagues_);
+    Soccer::currentLeague = current_;
+    Soccer::saveChanges = std::move(moves_);
+    replaced = {replaced_, std::move(replacedClubs_)};
+    passedLeague = std::move(passed_);
+}
+
 void fixtures(const Fixtures& calendar)
 {
     // A side plays once a week, in a league round, a group or a leg of a tie; a free week is a match with the bye,

@@ -60,6 +60,32 @@ public:
     TeamsOfFile& operator=(const TeamsOfFile&) = delete;
 };
 
+/// While one lives, the leagues are those that a start builds for a saved league career, whatever is in play: every
+/// league rebuilt from the club data and its clubs moved as the saved `moves` say; once `takeSavedLeague` has run, the
+/// saved league stands in the place of the one that holds the user's club. The checks below then hold names to those
+/// leagues as the start's loads do. What was in play comes back when it ends.
+class LeaguesOfStart {
+public:
+    explicit LeaguesOfStart(const std::vector<Save_Changes>& moves);
+    ~LeaguesOfStart();
+    LeaguesOfStart(const LeaguesOfStart&) = delete;
+    LeaguesOfStart& operator=(const LeaguesOfStart&) = delete;
+
+    /// Throws `save::Refused` unless a league holds `club`, and it is `country`'s tier `tier`, and `teams` hold the
+    /// club, as the start requires of the league it puts in play.
+    void takeSavedLeague(League::Teams teams, std::string_view club, s_Country country, int tier);
+
+private:
+    void restore();
+
+    std::vector<std::shared_ptr<League>> leagues_;
+    std::shared_ptr<League> current_;
+    std::vector<Save_Changes> moves_;
+    const League* replaced_ = nullptr;
+    LeagueNames replacedClubs_;
+    LeagueNames passed_;
+};
+
 /// Every match in a week of the year, between two teams of the career that differ, and no side but the bye twice a
 /// week.
 void fixtures(const Fixtures& calendar);

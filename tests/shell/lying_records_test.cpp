@@ -11,6 +11,9 @@
 #include "driver/hands.h"
 #include "driver/monkey.h"
 #include "driver/staging.h"
+#include "engine/storage/files.h"
+#include "engine/storage/zip.h"
+#include "engine/system/config.h"
 #include "match/match.h"
 #include "shell/game_state.h"
 #include "shell/save/archive.h"
@@ -362,6 +365,30 @@ void openEnglishLeagueCareer()
     playFirstWeek();
 }
 
+/// The career exported and laid where an import takes it from.
+std::filesystem::path exportForImport()
+{
+    Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
+    const std::filesystem::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    const std::filesystem::path exported = downloads / "SAVE_GAME.sav";
+    std::filesystem::rename(std::filesystem::directory_iterator(downloads)->path(), exported);
+    EXPECT_TRUE(Game_GlobalFunc::ValidateZip(exported));
+    return exported;
+}
+
+/// Moves the club into another league of the career in memory, as a season's end may have since the export.
+void moveInMemory(const std::string& club)
+{
+    const auto other = std::ranges::find_if(Soccer::allLeagues, [](const auto& league) {
+        return league != Soccer::currentLeague && league->isTier() && !league->teams.empty();
+    });
+    ASSERT_NE(other, Soccer::allLeagues.end());
+    const TeamPtr moved = Soccer::currentLeague->find(club);
+    ASSERT_NE(moved, nullptr);
+    std::erase(Soccer::currentLeague->teams, moved);
+    (*other)->teams.push_back(moved);
+}
+
 }
 
 TEST(LyingLeague, ASoundBackupIsJudgedBesideItsOwnLeagueWhateverLeagueIsInPlay)
@@ -435,4 +462,77 @@ TEST(LyingLeague, TheRecordsBesideALeagueAreJudgedAgainWhenItsTeamsChangeAndNotF
     EXPECT_EQ(log.count("Check: saveFile_name = FIXTURES.xml"), 0);
     judgeBeside(renamed);
     EXPECT_EQ(log.count("Check: saveFile_name = FIXTURES.xml"), 1);
+}
+
+/// Whether the club that the export's league drops has moved from the league in play since the export.
+class LyingExport : public testing::TestWithParam<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(LyingLeague, LyingExport, testing::Bool(),
+                         [](const auto& info) { return info.param ? "ItsClubMovedSince" : "ItsClubInPlace"; });
+
+TEST_P(LyingExport, AnExportWhoseLeagueDropsAClubItsCalendarNamesIsNotImported)
+{
+    // The start puts the file's league in play, in the place of the one that the game's data and the file's moves
+    // give the club, and then finds the calendar's match against no club: the import is judged so, whether that club
+    // stands in the league in play or has moved from it since.
+    const bool isMovedSince = GetParam();
+    openEnglishLeagueCareer();
+    const std::filesystem::path exported = exportForImport();
+    const std::string& opponent = std::ranges::find_if(Soccer::fixtures.fixtureList, [](const Fixture& fixture) {
+                                      return fixture.involves(Soccer::saveData.playerTeam) && !fixture.isBye();
+                                  })->opponentOf(Soccer::saveData.playerTeam);
+    storage::ZipEntry league{"LEAGUE.xml", changedEntry<League::Teams>("LEAGUE.xml", [&](League::Teams& teams) {
+                                 std::erase_if(teams, [&](const TeamPtr& team) { return team->team == opponent; });
+                             })};
+    ASSERT_NE(league.content, saveFile.read("LEAGUE.xml"));
+    storage::write(exported,
+                   storage::zipWith(storage::read(exported), {&league, 1}, config::text("saves.career_password")));
+    if (isMovedSince)
+        moveInMemory(opponent);
+    const std::string played = storage::read(saveFile.path());
+
+    const LogCapture log;
+    save::forgetNews();
+    Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
+    EXPECT_EQ(log.count("save game imported from download folder"), 0);
+    EXPECT_EQ(log.count("save game not imported"), 1);
+    EXPECT_TRUE(std::ranges::any_of(save::toldThisRun(),
+                                    [](const save::Tidings& one) { return one.news == save::News::ImportFailed; }));
+    EXPECT_TRUE(storage::read(saveFile.path()) == played);
+    EXPECT_TRUE(storage::exists(exported));
+
+    // The start, given that archive all the same, refuses it as the import did.
+    storage::copy(exported, saveFile.path());
+    const LogCapture started;
+    ASSERT_TRUE(reopenCareer());
+    EXPECT_EQ(started.count("replacing with backup: "), 1);
+}
+
+TEST(LyingLeague, ASoundExportOfTheSeasonBeforeIsImportedWhateverClubsHaveMovedSince)
+{
+    openEnglishLeagueCareer();
+    const std::filesystem::path exported = exportForImport();
+    const std::string exportedLeague = saveFile.read("LEAGUE.xml");
+    const int week = Soccer::saveData.weekNum;
+
+    // The leagues rebuilt for a new season, as its end does: clubs the export's league and market name play
+    // elsewhere now.
+    Save_Changes::PromotionRelegation();
+    League::LoadAllLeagues();
+    Save_Changes::RemoveUnchanged();
+    Save_Changes::InitChangesToClubs();
+    Soccer::currentLeague = League::findLeague(Soccer::saveData.playerTeam, false);
+    ASSERT_NE(Soccer::currentLeague, nullptr);
+    const League::Teams saved = xml::fromText<League::Teams>(exportedLeague);
+    ASSERT_TRUE(std::ranges::any_of(
+        saved, [](const TeamPtr& team) { return Soccer::currentLeague->find(team->team) == nullptr; }));
+
+    const LogCapture log;
+    Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
+    EXPECT_EQ(log.count("save game not imported"), 0);
+    ASSERT_EQ(log.count("save game imported from download folder"), 1);
+    ASSERT_TRUE(awaitCareer());
+    EXPECT_EQ(log.count("replacing with backup: "), 0);
+    EXPECT_EQ(Soccer::saveData.weekNum, week);
+    EXPECT_TRUE(saveFile.read("LEAGUE.xml") == exportedLeague);
 }

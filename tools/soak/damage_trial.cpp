@@ -1,6 +1,7 @@
 #include "soak/trials.h"
 
 #include "career/calendar/fixtures.h"
+#include "career/leagues/league.h"
 #include "career/transfers.h"
 #include "driver/eyes.h"
 #include "driver/hands.h"
@@ -15,6 +16,7 @@
 #include "engine/storage/zip.h"
 #include "engine/system/config.h"
 #include "shell/game_state.h"
+#include "shell/save/export.h"
 #include "shell/save/news.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
@@ -1219,6 +1221,72 @@ bool followTheOffer(const Snapshot& snapshot, const fs::path& scratch, const fs:
     return true;
 }
 
+/// Drops from the league of a career archive's bytes a club other than the user's that its calendar names, chosen by
+/// `pick`, as a hand that edits an export may. The club dropped, or nothing when the league holds none such.
+std::string dropAClubTheCalendarNames(std::string& bytes, std::uint64_t pick)
+{
+    const std::string password = passwordOf(careerArchive);
+    const storage::ZipReader reader(bytes, password);
+    const std::string user = xml::fromText<Save_Data>(reader.extract("SAVE_DATA.xml")).playerTeam;
+    const Fixtures calendar = xml::fromText<Fixtures>(reader.extract("FIXTURES.xml"));
+    storage::ZipEntry league{"LEAGUE.xml", reader.extract("LEAGUE.xml")};
+    League::Teams teams = xml::fromText<League::Teams>(league.content);
+    std::vector<std::size_t> named;
+    for (std::size_t k = 0; k < teams.size(); ++k) {
+        const std::string& club = teams[k]->team;
+        if (club != user &&
+            std::ranges::any_of(calendar.fixtureList, [&](const Fixture& fixture) { return fixture.involves(club); }))
+            named.push_back(k);
+    }
+    if (named.empty())
+        return {};
+    const auto dropped = teams.begin() + static_cast<std::ptrdiff_t>(named[pick % named.size()]);
+    std::string club = (*dropped)->team;
+    teams.erase(dropped);
+    league.content = xml::toText(teams);
+    bytes = storage::zipWith(bytes, {&league, 1}, password);
+    return club;
+}
+
+/// Brings the career's own export back by the debug menu's import, as a player carrying it from another device would:
+/// whole, or every other round with its league dropping a club that its calendar still names, which no start could
+/// load. A sound export must be imported and played; a lying one refused and told, the career played left as it was.
+/// An import told as done must start as the career it brought, never give way to the backup or the team choice.
+template <class Noting>
+void importTheExport(const Snapshot& snapshot, const fs::path& scratch, const fs::path& folder, std::uint64_t seed,
+                     const Noting& noting)
+{
+    std::string bytes = storage::read(folder / careerArchive);
+    const std::string dropped = seed / 8 % 2 == 0 ? dropAClubTheCalendarNames(bytes, seed / 16) : std::string();
+    const std::string what = dropped.empty()
+                                 ? "the career's sound export"
+                                 : fmt::format("an export whose league dropped {} (its calendar names it)", dropped);
+    storage::write(folder / keptApart, bytes);
+    inNewProcess(noting([&] {
+        driver::forgiveMissingTexts();
+        listen();
+        resume(scratch, snapshot.isLeagueCareer, seed);
+        if (Soccer::State != Football::Game_State::PRACTICE)
+            throw driver::Failure("the career, left whole, did not reach the hub before its import");
+        const std::string played = storage::read(folder / careerArchive);
+        Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
+        if (wasTold({save::News::ImportFailed})) {
+            if (dropped.empty())
+                throw driver::Failure(what + " was refused at its import");
+            if (storage::read(folder / careerArchive) != played)
+                throw driver::Failure(what + " was refused, and the career's archive is no longer the one played");
+            playNextMatch("the career whose import was refused");
+            return stage::quit();
+        }
+        driver::waitUntil([] { return Soccer::State == Football::Game_State::PRACTICE || isChoosingTeam(); }, 10);
+        if (heard.isCareerFromBackup || heard.hasLoadError || isChoosingTeam())
+            throw driver::Failure(fmt::format("{} was told imported, and then the start {}", what,
+                                              isChoosingTeam() ? "offered a new career" : "gave it up for the backup"));
+        playNextMatch("the imported career");
+        stage::quit();
+    }));
+}
+
 }
 
 void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<Snapshot>& snapshots)
@@ -1254,6 +1322,9 @@ void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
     try {
         if (seed % 8 == 5 && followTheOffer(snapshot, scratch, folder, seed, noting))
             return;
+        // Every eighth league career is carried by its export instead, as it is or with a lie in its league.
+        if (seed % 8 == 7 && snapshot.isLeagueCareer)
+            return importTheExport(snapshot, scratch, folder, seed, noting);
     } catch (const driver::Failure& failure) {
         throw failed(failure.what());
     }

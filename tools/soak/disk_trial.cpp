@@ -23,6 +23,7 @@
 #include <set>
 #include <sstream>
 #include <unistd.h>
+#include <unordered_map>
 
 namespace soak {
 namespace {
@@ -126,6 +127,14 @@ void addArchiveBytes(Records& records, const save::Archive& archive, const std::
     fs::remove(copy);
 }
 
+/// Whether an import writes to `path` for itself: the career's file, which it replaces by the copy offered, its aside
+/// and its folder. Only a refusal of these excuses an import that leaves the career as it was.
+bool isTheImportsOwn(const fs::path& path)
+{
+    const fs::path career = Game_GlobalVar::saveFile.path().lexically_normal(), file = path.lexically_normal();
+    return file == career || file == fs::path(career.string() + ".tmp") || file == career.parent_path();
+}
+
 const std::array<const save::Archive*, 2> archives{&Game_GlobalVar::saveFile, &Game_GlobalVar::saveSettingsFile};
 
 /// The keep folder's own files, as the file system lists them.
@@ -160,9 +169,12 @@ Records backupsOnTheDisk(const fs::path& scratch)
 
 /// What the file system held of each backed-up file and its backup during a launch, looked at before every change that
 /// the game makes to the disk, and at the end. The game's copy of a file may run ahead of the disk while a refused save
-/// is carried, but its backup may never: a backup that the disk holds must be a version of its file that the game had
-/// saved no later than the one the disk holds beside it, or a relaunch after a damage would find the backup holding a
-/// step that its other files lack.
+/// is carried, but its backup may never. Each time a backup changes, it must copy its file as the disk held it just
+/// before that change or just after it (a backup owed since a refused save is made after the save that reaches the
+/// disk), or, where the two went out in one batch, a version that the game made of the file before the one that went
+/// with it. At the end, once a save has reached the disk after the last refused call, the backup must hold what the
+/// last save that reached the disk backed up: the version of its file that the disk held before the one beside it, or
+/// that one itself where it was made after it.
 class HeldOnTheDisk {
 public:
     explicit HeldOnTheDisk(fs::path scratch) : scratch_(std::move(scratch))
@@ -173,112 +185,237 @@ public:
     HeldOnTheDisk& operator=(const HeldOnTheDisk&) = delete;
     ~HeldOnTheDisk() { storage::watchChanges({}); }
 
+    /// Told of each call that the disk refuses.
+    void noteRefused() { isRefusedSinceLook_ = true; }
+
     void look()
     {
         // Before the launch has found its folder, nothing of it is known.
         if (Game_GlobalVar::saveFile.path().empty())
             return;
+        ++looks_;
         for (const save::Archive* archive : archives)
             look(archive->path(), archive->backupPath());
         for (const fs::path& file : keepFiles())
             look(file, fs::path(file).replace_extension(".old"));
+        // One change was made since the look before, and the refusal may have come after it: only what a later look
+        // sees changed is surely after the refusal.
+        if (std::exchange(isRefusedSinceLook_, false)) {
+            lastRefusedAt_ = looks_;
+            changedAfterRefusal_ = false;
+            for (auto& [file, watched] : files_)
+                watched.isChangedAfterRefusal = false;
+        }
     }
 
-    /// Each backup that was seen to run ahead of its file on the disk, once for each file.
+    /// Each backup that was seen to hold what it could not have copied, once for each file.
     const std::vector<std::string>& faults() const { return faults_; }
 
-    /// One set of records for each content that the disk held of each file, numbered; and the files whose backup
-    /// holds a version that the game made of them in this launch.
+    /// The files whose backup, at the end, is not the one that the last save that reached the disk left, each with
+    /// why; judged only where a save reached the disk after the last refused call.
     void write(const fs::path& file) const
     {
         Records all;
-        int number = 0;
         for (const auto& [path, watched] : files_) {
-            const auto archive = std::ranges::find(archives, path, &save::Archive::path);
             const std::string name = path.lexically_relative(scratch_).string();
-            if (const std::optional<std::string> backedUp = bytesOnTheDisk(watched.backup);
-                backedUp && std::ranges::find(watched.made, std::hash<std::string>()(*backedUp)) != watched.made.end())
-                all.emplace(fmt::format("made|{}", name), "");
-            for (const std::optional<std::string>& bytes : watched.held) {
-                Records one;
-                if (archive != archives.end())
-                    addArchiveBytes(one, **archive, bytes, name, scratch_);
-                else
-                    one[name] = bytes.value_or("none");
-                for (auto& [record, content] : one)
-                    all.emplace(fmt::format("{}|{}", number, record), std::move(content));
-                ++number;
-            }
+            if (const std::optional<std::string> why = unowed(path, watched))
+                all.emplace("owed|" + name, *why);
+            // A backup that is gone is judged by what was owed.
+            if (watched.backup && std::ranges::find(watched.disk, watched.backup) == watched.disk.end() &&
+                watched.backup != watched.backupAtStart && !watched.wasBackupCarried)
+                all.emplace("held|" + name, "the backup holds a version that the disk never held of its file; "
+                                            "seen (change: file/backup):" +
+                                                watched.seen);
         }
         writeRecords(file, all);
     }
 
     struct Held {
-        std::vector<Records> states;
-        /// Named as the files that they back up.
-        std::set<std::string> madeBackups;
+        /// By file, named as the live records: why its backup is not the one that the last save left; and why it is
+        /// not even a version of its file that the disk held.
+        Records unowed, unheld;
     };
     static Held read(const fs::path& file)
     {
         Held held;
-        auto& states = held.states;
-        for (auto& [key, content] : readRecords(file)) {
-            const std::size_t bar = key.find('|');
-            if (key.starts_with("made|")) {
-                held.madeBackups.insert(key.substr(bar + 1));
-                continue;
-            }
-            const std::size_t number = std::stoul(key.substr(0, bar));
-            states.resize(std::max(states.size(), number + 1));
-            states[number].emplace(key.substr(bar + 1), std::move(content));
-        }
+        for (auto& [key, why] : readRecords(file))
+            (key.starts_with("owed|") ? held.unowed : held.unheld).emplace(key.substr(key.find('|') + 1), why);
         return held;
     }
 
 private:
+    using Version = std::optional<std::size_t>;
+
     struct Watched {
-        /// The versions of the file that the game has made, as it sees them, in the order it made them.
-        std::vector<std::size_t> made;
-        std::set<std::optional<std::string>> held;
-        fs::path backup;
+        /// The versions that the disk held of the file, in order, each where it differs from the one before.
+        std::vector<Version> disk;
+        /// The file and its backup at the look before.
+        Version file, backup;
+        /// The backup as the launch found it.
+        Version backupAtStart;
+        /// Whether the backup last changed after the file already held the version that it holds now.
+        bool isBackupMadeAfter = false;
+        /// Whether it last changed at the same change as the file, to another version: one that a refused save carried,
+        /// which reached the disk only with a later one; while the file has not changed since, and at all.
+        bool isBackupCarried = false, wasBackupCarried = false;
+        /// The look that first saw the backup as it is, counted from 1.
+        int backupChangedAt = 0;
+        /// Whether the file changed on the disk after the last refused call.
+        bool isChangedAfterRefusal = false;
         bool isFaulted = false;
+        /// The backup as it stood before its last change, while the file has not changed since.
+        struct Made {
+            Version backup;
+            bool isMadeAfter, isCarried, wasCarried;
+            int changedAt;
+        };
+        std::optional<Made> undone;
+        /// Each change seen, as the look that saw it, the file's version on the disk and the backup's, numbered in the
+        /// order that the disk first held them; for the report of a fault.
+        std::string seen;
     };
 
-    void look(const fs::path& file, const fs::path& backup)
+    /// What a version of a file holds: an archive's entries, whose bytes change as it is written again, or the bytes
+    /// of a keep file.
+    Version versionOf(const fs::path& file, const std::optional<std::string>& bytes)
     {
+        if (!bytes)
+            return std::nullopt;
+        const std::size_t raw = std::hash<std::string>()(*bytes);
+        const auto archive = std::ranges::find(archives, file, &save::Archive::path);
+        if (archive == archives.end())
+            return raw;
+        // Most looks find an archive as the one before left it: its entries are read out once for each content.
+        if (const auto known = entriesOf_.find(raw); known != entriesOf_.end())
+            return known->second;
+        Records records;
+        addArchiveBytes(records, **archive, bytes, "", scratch_);
+        std::string all;
+        for (const auto& [name, entry] : records)
+            all += fmt::format("{}\n{}\n{}\n", name, entry.size(), entry);
+        return entriesOf_[raw] = std::hash<std::string>()(all);
+    }
+
+    void look(const fs::path& file, const fs::path& backupPath)
+    {
+        const bool isNew = !files_.contains(file);
         Watched& watched = files_[file];
-        watched.backup = backup;
-        const auto fingerprint = [](const std::string& bytes) { return std::hash<std::string>()(bytes); };
-        try {
-            if (storage::exists(file))
-                if (const std::size_t made = fingerprint(storage::read(file));
-                    watched.made.empty() || watched.made.back() != made)
-                    watched.made.push_back(made);
-        } catch (const storage::Error&) {
-            // A file that cannot be read now is judged by what the disk holds of it.
-        }
-        const std::optional<std::string> onDisk = bytesOnTheDisk(file), backedUp = bytesOnTheDisk(backup);
-        watched.held.insert(onDisk);
-        if (!onDisk || !backedUp || watched.isFaulted)
+        const Version onDisk = versionOf(file, bytesOnTheDisk(file));
+        const Version backedUp = versionOf(file, bytesOnTheDisk(backupPath));
+        if (isNew) {
+            watched.disk.push_back(onDisk);
+            watched.file = onDisk;
+            watched.backup = watched.backupAtStart = backedUp;
+            watched.seen = fmt::format(" {}:{}/{}", looks_, numberOf(onDisk), numberOf(backedUp));
             return;
-        // A backup older than the launch was never made by it, and a file that the game never saw was put there by none
-        // of its saves: neither is ordered.
-        const auto copied = std::ranges::find(watched.made, fingerprint(*backedUp));
-        const auto beside = std::ranges::find(watched.made.rbegin(), watched.made.rend(), fingerprint(*onDisk));
-        if (copied == watched.made.end() || beside == watched.made.rend())
-            return;
-        const auto copiedAt = copied - watched.made.begin(), besideAt = watched.made.rend() - beside - 1;
-        if (copiedAt > besideAt) {
-            watched.isFaulted = true;
-            faults_.push_back(fmt::format("the disk held a backup of {} that ran ahead of the file beside it: the "
-                                          "game's version {} of it beside version {}",
-                                          file.lexically_relative(scratch_).string(), copiedAt, besideAt));
         }
+        const bool isFileChanged = onDisk != watched.file, isBackupChanged = backedUp != watched.backup;
+        if (isFileChanged) {
+            watched.undone.reset();
+            watched.disk.push_back(onDisk);
+            watched.isBackupMadeAfter = watched.isBackupCarried = false;
+            if (lastRefusedAt_ >= 0)
+                watched.isChangedAfterRefusal = true;
+        }
+        if (isFileChanged || isBackupChanged) {
+            changedAfterRefusal_ = true;
+            watched.seen += fmt::format(" {}{}:{}/{}", looks_, lastRefusedAt_ == looks_ - 1 ? "r" : "",
+                                        numberOf(onDisk), numberOf(backedUp));
+        }
+        // A batch that is given up before its files are put in place takes its journal away: a backup that it listed
+        // is again what it was before, and stands as it stood.
+        if (isBackupChanged && watched.undone && backedUp == watched.undone->backup) {
+            const Watched::Made undone = *std::exchange(watched.undone, std::nullopt);
+            watched.isBackupMadeAfter = undone.isMadeAfter;
+            watched.isBackupCarried = undone.isCarried;
+            watched.wasBackupCarried = undone.wasCarried;
+            watched.backupChangedAt = undone.changedAt;
+            watched.file = onDisk;
+            watched.backup = backedUp;
+            return;
+        }
+        if (isBackupChanged) {
+            watched.undone = Watched::Made{watched.backup, watched.isBackupMadeAfter, watched.isBackupCarried,
+                                           watched.wasBackupCarried, watched.backupChangedAt};
+            watched.isBackupMadeAfter = watched.isBackupCarried = watched.wasBackupCarried = false;
+            watched.backupChangedAt = looks_;
+        }
+        if (isBackupChanged && backedUp) {
+            const bool isCopiedBefore = backedUp == watched.file;
+            watched.isBackupMadeAfter = !isFileChanged && backedUp == onDisk;
+            // Out in one batch with its file, a backup may hold what a refused save carried, never the file itself.
+            watched.isBackupCarried = watched.wasBackupCarried = isFileChanged && !isCopiedBefore && backedUp != onDisk;
+            if (!isCopiedBefore && backedUp != onDisk && !watched.isBackupCarried && !watched.isFaulted) {
+                watched.isFaulted = true;
+                faults_.push_back(fmt::format("the disk held a backup of {} that copies neither the file as the disk "
+                                              "held it then nor a version carried with the one that went to the disk "
+                                              "with it ({} versions on the disk so far)",
+                                              file.lexically_relative(scratch_).string(), watched.disk.size()) +
+                                  "; seen (change: file/backup):" + watched.seen +
+                                  fmt::format(" {}:{}/{}", looks_, numberOf(onDisk), numberOf(backedUp)));
+            }
+        }
+        watched.file = onDisk;
+        watched.backup = backedUp;
+    }
+
+    /// Why the backup of `file` at the end is not the one that the last save that reached the disk left; none if it
+    /// is, or if no save reached the disk after the last refusal that could have made it.
+    std::optional<std::string> unowed(const fs::path& file, const Watched& watched) const
+    {
+        const bool isArchive = std::ranges::find(archives, file, &save::Archive::path) != archives.end();
+        // An archive's backup owed since a refused save is made by any save that reaches the disk after it; a keep
+        // file's by the next write of that file that does.
+        const bool isJudged = lastRefusedAt_ < 0 || (isArchive ? changedAfterRefusal_ : watched.isChangedAfterRefusal);
+        if (!isJudged)
+            return std::nullopt;
+        const Version beside = watched.disk.back();
+        const Version before = watched.disk.size() >= 2 ? watched.disk.end()[-2] : watched.backupAtStart;
+        const bool isCopyOfTheLast =
+            watched.backup == before || watched.isBackupCarried ||
+            (watched.backup == beside && (watched.isBackupMadeAfter || watched.disk.size() == 1));
+        // An archive is backed up at the saves that check it whole, not at each write; one owed since a refused save
+        // by the first save that reaches the disk after it, from the archive as it then stands. A backup that is not
+        // the faultless game's, nor a copy of what the last save replaced, must have been made once the disk accepted
+        // again.
+        if (isArchive) {
+            if (isCopyOfTheLast || watched.backupChangedAt > lastRefusedAt_)
+                return std::nullopt;
+            return fmt::format("the backup was not made again once the disk accepted: it was last seen made at "
+                               "change {}, and the disk last refused before change {}",
+                               watched.backupChangedAt, lastRefusedAt_) +
+                   "; seen (change: file/backup):" + watched.seen;
+        }
+        if (isCopyOfTheLast)
+            return std::nullopt;
+        const auto said = [&](Version version) -> std::string {
+            if (!version)
+                return "none";
+            const auto at = std::ranges::find(watched.disk, version);
+            if (at != watched.disk.end())
+                return fmt::format("version {} of {} on the disk", at - watched.disk.begin(), watched.disk.size());
+            return version == watched.backupAtStart ? "the backup as the launch found it" : "a version never seen";
+        };
+        return fmt::format("the backup holds {} where {} was owed, beside version {} of {}", said(watched.backup),
+                           said(before), watched.disk.size() - 1, watched.disk.size());
     }
 
     fs::path scratch_;
     std::map<fs::path, Watched> files_;
+    std::string numberOf(Version version)
+    {
+        if (!version)
+            return "none";
+        return std::to_string(numbers_.try_emplace(*version, numbers_.size()).first->second);
+    }
+
+    /// Each version seen, numbered in the order seen.
+    std::map<std::size_t, std::size_t> numbers_;
+    /// By the bytes of an archive, what its entries hold.
+    std::unordered_map<std::size_t, std::size_t> entriesOf_;
     std::vector<std::string> faults_;
+    bool isRefusedSinceLook_ = false, changedAfterRefusal_ = false;
+    int looks_ = 0, lastRefusedAt_ = -1;
 };
 
 /// After the step, the player plays on until the game saves once more: the next week from the hub, or a formation
@@ -360,50 +497,37 @@ Records withTimeOf(Records resumed, const Records& reference)
     return resumed;
 }
 
-/// A backup must be kept, and hold one save of its file whole: what the game backs up as it plays without a fault, or
-/// what the disk held of that file at one point of the launch (read past the game's storage), or a version that the
-/// game made of it then, which a refused save carried and which went to the disk with a later one: `HeldOnTheDisk` has
-/// seen that it never ran ahead of the file beside it. An archive is judged whole, with all its entries.
-std::vector<std::string> backupFaults(const Records& kept, const Records& reference, const HeldOnTheDisk::Held& held,
-                                      const KillStep& step)
+/// A backup must hold one save of its file whole: what the faultless game backs up as it plays on the path that the
+/// point took, where the references tell which that was; or else what the last save that reached the disk left, as
+/// `HeldOnTheDisk` saw. An archive is judged whole, with all its entries.
+std::vector<std::string> backupFaults(const Records& kept, const Records* reference, const HeldOnTheDisk::Held& held,
+                                      const std::set<std::string>& backedUp, const KillStep& step)
 {
-    constexpr std::string_view prefix = "backup of ";
     std::map<std::string, std::pair<Records, Records>> files; // Kept and reference, by file.
     for (const auto& [name, content] : kept)
         files[backedUpFile(name)].first.emplace(name, content);
-    for (const auto& [name, content] : reference)
-        files[backedUpFile(name)].second.emplace(name, content);
+    if (reference != nullptr)
+        for (const auto& [name, content] : *reference)
+            files[backedUpFile(name)].second.emplace(name, content);
     std::vector<std::string> lines;
-    for (const auto& [file, backups] : files) {
-        const auto& [mine, theirs] = backups;
-        const std::vector<std::string> unlike = differences(withTimeOf(mine, theirs), theirs, step);
-        if (unlike.empty())
+    for (const auto& [file, why] : held.unheld)
+        lines.push_back(fmt::format("{}: {}", file, why));
+    for (const auto& [file, why] : held.unowed) {
+        // A file that the faultless game backs up on no path has no backup to judge.
+        if (!backedUp.contains(file) || held.unheld.contains(file))
             continue;
-        if (!theirs.empty() && (mine.empty() || mine.begin()->second == "none")) {
-            lines.push_back(fmt::format("{}: the backup is gone", file));
+        const auto& [mine, theirs] = files[file];
+        if (reference != nullptr && differences(withTimeOf(mine, theirs), theirs, step).empty())
             continue;
-        }
-        if (held.madeBackups.contains(file))
+        // An archive is backed up only at the saves that check it whole, not at each write: where the references
+        // cannot tell which path the point took, a version that the disk held of it must do.
+        if (reference == nullptr && file.ends_with(".sav"))
             continue;
-        // Named as the live records, the backup must be what the disk held at one point.
-        Records live;
-        for (const auto& [name, content] : mine)
-            live.emplace(name.substr(prefix.size()), content);
-        std::vector<std::string> nearest;
-        bool wasHeld = false;
-        for (const Records& state : held.states) {
-            if (state.empty() || backedUpFile(std::string(prefix) + state.begin()->first) != file)
-                continue;
-            std::vector<std::string> apart = differences(withTimeOf(live, state), state, step);
-            wasHeld = wasHeld || apart.empty();
-            if (nearest.empty() || apart.size() < nearest.size())
-                nearest = std::move(apart);
-        }
-        if (!wasHeld) {
-            lines.push_back(fmt::format(
-                "{}: the backup holds what the disk never held of it, nor the game made; nearest, it differs in",
-                file));
-            lines.insert(lines.end(), nearest.begin(), nearest.end());
+        lines.push_back(fmt::format("{}: {}", file, why));
+        if (reference != nullptr) {
+            const std::vector<std::string> apart = differences(withTimeOf(mine, theirs), theirs, step);
+            lines.push_back("the faultless game's backup on this path differs in");
+            lines.insert(lines.end(), apart.begin(), apart.begin() + std::min<std::size_t>(apart.size(), 6));
         }
     }
     return lines;
@@ -518,7 +642,9 @@ public:
                         ++counted;
                         if (counted < fault.first || counted >= fault.freed)
                             return 0;
-                        ++callsRefused;
+                        if (isTheImportsOwn(path))
+                            ++callsRefused;
+                        held.noteRefused();
                         return fault.error;
                     });
                     try {
@@ -590,6 +716,7 @@ public:
         }
         std::vector<std::string> closest;
         const Reference* nearest = nullptr;
+        std::vector<const Reference*> matching;
         std::vector<const Reference*> candidates;
         for (const Reference& reference : references_)
             candidates.push_back(&reference);
@@ -601,20 +728,34 @@ public:
         for (const Reference* reference : candidates) {
             const Records theirs = isUnexported ? withoutExports(reference->resumed) : reference->resumed;
             std::vector<std::string> lines = differences(withTimeOf(resumed, theirs), theirs, step_);
+            if (lines.empty())
+                matching.push_back(reference);
             if (nearest == nullptr || lines.size() < closest.size()) {
                 closest = std::move(lines);
                 nearest = reference;
             }
-            if (closest.empty())
-                break;
         }
+        // The backups are judged against the path that the point took; where the paths that relaunch alike back up
+        // differently, none tells which it was, and the disk's own order judges alone.
+        const Records* backupsOfThePath =
+            !matching.empty() && std::ranges::all_of(matching,
+                                                     [&](const Reference* reference) {
+                                                         return reference->backups == matching.front()->backups;
+                                                     })
+                ? &matching.front()->backups
+                : nullptr;
+        std::set<std::string> backedUp;
+        for (const Reference* reference : candidates)
+            for (const auto& [name, content] : reference->backups)
+                if (content != "none")
+                    backedUp.insert(backedUpFile(name));
         if (!closest.empty())
             failures.push_back(fmt::format("relaunched, the player found {}; before the step it would have been {}, "
                                            "after it {}; nearest, the career differs in\n    {}",
                                            resumed.at("standing"), references_.front().resumed.at("standing"),
                                            references_.back().resumed.at("standing"), fmt::join(closest, "\n    ")));
-        else if (const std::vector<std::string> lines =
-                     backupFaults(keptBackups, nearest->backups, HeldOnTheDisk::read(besides(scratch_, "held")), step_);
+        else if (const std::vector<std::string> lines = backupFaults(
+                     keptBackups, backupsOfThePath, HeldOnTheDisk::read(besides(scratch_, "held")), backedUp, step_);
                  !lines.empty())
             failures.push_back(fmt::format("the backups are not those that the game makes as it plays; they differ "
                                            "in\n    {}",

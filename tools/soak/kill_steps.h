@@ -32,8 +32,8 @@ struct KillStep {
     std::function<void(const std::function<void()>& lastPhase)> forgo;
 };
 
-/// How many calls the disk trial has made the disk refuse: only a change during which one was refused may be refused,
-/// and told.
+/// How many of an import's own calls the disk trial has made the disk refuse: only an import during which one was
+/// refused may be refused, and told.
 extern int callsRefused;
 
 /// The steps, in the order that the seeds take them.

@@ -59,7 +59,10 @@ void killTrial(std::uint64_t seed, const std::filesystem::path& scratch, const s
 /// failure, whatever the damage; so is one that goes there for a lesser record or an entry that no record owns, a
 /// record of the career made anew that the backup held (unless hostile values were given to one), a lesson that the
 /// settings' backup had learnt and the game has forgotten, a sound backup replaced by the archive that lies, and a
-/// first week that cannot be played or loses the career. The backup as that week left it must play on too.
+/// first week that cannot be played or loses the career. The backup as that week left it must play on too. Every
+/// eighth league career is brought back instead by the import of its export, whole or with its league dropping a club
+/// that its calendar names: the sound one must be imported and played, the lying one refused and told, and an import
+/// told as done must never give way to the backup at the start.
 void damageTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 /// Types a hostile text into one of the name fields, turning the device half way, as the seed chooses; what is shown,
 /// what is saved (read by a standard XML parser) and what comes back after a relaunch must be the name as a field

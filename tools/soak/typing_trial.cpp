@@ -4,6 +4,7 @@
 #include "career/transfers.h"
 #include "driver/eyes.h"
 #include "driver/hands.h"
+#include "driver/monkey.h"
 #include "driver/staging.h"
 #include "engine/core/objects/stage.h"
 #include "engine/render/graphics.h"
@@ -13,11 +14,14 @@
 #include "engine/text/unicode.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/inspect.h"
+#include "match/match.h"
 #include "menus/rows/fixture_row.h"
 #include "menus/rows/table_row.h"
+#include "menus/widgets/button.h"
 #include "screens/all_screens.h"
 #include "screens/career/fixtures_screen.h"
 #include "screens/visibility.h"
+#include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
 #include "shell/save/club_names.h"
@@ -333,6 +337,64 @@ void judgeInk(const std::string& when, const std::string& wanted)
     expect(outside.empty(), fmt::format("{}, these reach out of their boxes: {}", when, fmt::join(outside, "; ")));
 }
 
+/// The label's box, where its ink must lie, leaves room for what is shown beside it.
+void expectClearOf(const ui::Text& label, const std::string& neighbour, const std::string& what)
+{
+    const std::vector<ui::ShownObject> all = ui::shownObjects();
+    const auto shown =
+        std::ranges::find(all, &label.object(), [](const ui::ShownObject& one) { return one.object.get(); });
+    expect(shown != all.end(), what + " is not shown");
+    const std::vector<ui::ShownObject> besides = driver::findShown(neighbour);
+    expect(!besides.empty(), fmt::format("{} is not shown beside {}", neighbour, what));
+    for (const ui::ShownObject& beside : besides) {
+        const Rect a = shown->rect, b = beside.rect;
+        expect(a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() || b.yMax() <= a.yMin(),
+               fmt::format("{} lies over {}", what, beside.object->path()));
+    }
+}
+
+/// The club's match, by taps: the scoreboard shows its name, and so does the title of the ratings after it, which the
+/// trial brings on by ending the match at once. Then a new career, which keeps the names given to the clubs, shows it
+/// on its button among the league's clubs.
+void judgeInMatch(const std::string& name, const std::string& wanted)
+{
+    driver::tap("Button_Bottom_Match");
+    driver::tap("Button_MatchProceed");
+    expect(driver::waitUntil([] { return Soccer::State == Football::Game_State::IN_PROGRESS; }, 30),
+           "the match does not begin");
+    driver::wait(2);
+    judgeInk("on the scoreboard", wanted);
+
+    Soccer::matchCurrent->score_teamPlayer = 1;
+    Soccer::post(Football::Game_State::MATCH_OVER_INIT);
+    expect(driver::waitUntil([] { return Game_GlobalVar::currentGameState == g_GameState::RATINGS; }, 30),
+           "the ratings do not show after the match");
+    driver::wait(1);
+    judgeInk("in the ratings' title", wanted);
+    expectClearOf(*GUI_Manager::gui_Screen_Squad_Ratings_Title, "Image_SubsRemaining", "the ratings' title");
+
+    driver::goHome();
+    driver::tap("Button_Top_Settings");
+    driver::tap("Button_Restart");
+    driver::tap("Button_RestartYes");
+    expect(driver::waitUntil([] { return Soccer::State == Football::Game_State::CHOOSE_COUNTRY; }, 30),
+           "a new career does not begin");
+    driver::tap("Button_ChooseCountry_England");
+    driver::tap("Button_Continue");
+    driver::tap("Button_ChooseLeague_2");
+    driver::tap("Button_Continue");
+    expect(driver::waitUntil([] { return Soccer::State == Football::Game_State::CHOOSE_TEAM; }, 30),
+           "the clubs to choose from do not show");
+    driver::wait(1);
+    const auto& buttons = GUI_Manager::gui_Screen_ChooseTeam_Team_Buttons;
+    const auto own = std::ranges::find_if(buttons, [&name](const Ref<GUIButton_Script>& button) {
+        return button->object().isActive() && button->textMesh->text == name;
+    });
+    expect(own != buttons.end(), fmt::format("no club to choose is called \"{}\"", name));
+    showWhole("Screen_ChooseTeam/" + (*own)->object().name, "choice of clubs");
+    judgeInk("in the choice of clubs", wanted);
+}
+
 /// What a standard parser makes of a saved document: empty when it reads it.
 std::string complaintsOf(const std::string& document, const fs::path& scratch)
 {
@@ -426,6 +488,9 @@ void typingTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<
             judgeInk("in the fixtures", wanted);
             expect(wanted.empty() || rowShows(fixture, wanted),
                    fmt::format("in the fixtures, {} does not show \"{}\"", fixture.row, wanted));
+            driver::tap("Button_Fixtures_Close");
+            driver::wait(1);
+            judgeInMatch(club->name, wanted);
         } else {
             // The squad's row and the list's header show the name and the club too.
             driver::tap("Button_PlayerBack");

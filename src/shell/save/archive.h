@@ -131,6 +131,14 @@ private:
 
 }
 
+namespace save {
+
+/// Parses a career archive's entry as its record's load does at the start, held to the same check against the teams in
+/// play, and to nothing saved beside it. Throws as that load would refuse it; a name of no record passes.
+void loadAsTheStartWould(std::string_view name, std::string_view content);
+
+}
+
 namespace Game_GlobalVar {
 
 /// "SAVE_GAME.sav" in the data folder: an entry for each record of the career.

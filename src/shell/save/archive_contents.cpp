@@ -183,6 +183,14 @@ void checkCareerEntry(std::string_view name, std::string_view content, const std
 
 }
 
+void save::loadAsTheStartWould(std::string_view name, std::string_view content)
+{
+    if (const auto owner =
+            std::ranges::find_if(careerOwners, [&](const Owner& each) { return each.record.isEntry(name); });
+        owner != std::end(careerOwners) && owner->load)
+        owner->load(content);
+}
+
 save::Archive Game_GlobalVar::saveFile({
     .stem = "SAVE_GAME",
     .outlivesCareers = false,

@@ -1,7 +1,12 @@
 #include "shell/save/export.h"
 
+#include "career/leagues/league.h"
+#include "career/leagues/promotion.h"
+#include "career/record_checks.h"
+#include "engine/storage/zip.h"
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
 #include "shell/save/file_care.h"
@@ -9,6 +14,7 @@
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/startup/bootstrap.h"
+#include "squad/team.h"
 
 namespace Game_GlobalFunc {
 namespace {
@@ -26,13 +32,44 @@ std::string exportName(const Save_Data& career)
     return fmt::format("SAVE_GAME_{}_S{:02}W{:02}.sav", team, career.seasonNum, career.weekNum);
 }
 
+/// Throws unless the start would load the records of the file that name clubs. They are held to the leagues that the
+/// start builds for it: rebuilt from the game's data, with the file's own club moves, and the file's league in the
+/// place of the one that then holds its club, whatever career is in play now. The tournament's teams are the nations
+/// of the game's data, in any career, and were judged with the file.
+void judgeAsTheStartWill(const storage::ZipReader& archive, const Save_Data& career)
+{
+    if (Game_GlobalVar::gameZenithMode)
+        return;
+    const auto entry = [&](const save::Record& record) { return archive.extract(record.saveFile()); };
+    const auto has = [&](const save::Record& record) { return archive.contains(record.saveFile()); };
+    const std::vector<Save_Changes> moves = has(save::changes)
+                                                ? save::parseRecord<std::vector<Save_Changes>>(entry(save::changes))
+                                                : std::vector<Save_Changes>{};
+    record_check::LeaguesOfStart leagues(moves);
+    // In the start's order: the moves and the saved league before that league is in play, the rest after.
+    if (has(save::changes))
+        save::loadAsTheStartWould(save::changes.saveFile(), entry(save::changes));
+    leagues.takeSavedLeague(save::parseRecord<League::Teams>(entry(save::league), record_check::league),
+                            career.playerTeam, career.country, career.league);
+    for (const save::Record* record : {&save::fixtures, &save::squad, &save::transfers})
+        if (has(*record))
+            save::loadAsTheStartWould(record->saveFile(), entry(*record));
+}
+
 /// Throws, and changes nothing, unless the file holds a career that this game can continue.
 void replaceCareerBy(const std::filesystem::path& source)
 {
     if (!ValidateZip(source))
         throw storage::Error("the archive is damaged");
-    if (!xml::fromText<Save_Data>(saveFile.open(source).extract(save::career.saveFile())).matchesGame())
+    const storage::ZipReader archive = saveFile.open(source);
+    const auto career = xml::fromText<Save_Data>(archive.extract(save::career.saveFile()));
+    if (!career.matchesGame())
         throw storage::Error("the career belongs to another game");
+    try {
+        judgeAsTheStartWill(archive, career);
+    } catch (const std::exception& error) {
+        throw storage::Error(fmt::format("the start would not load it: {}", error.what()));
+    }
     const bool wasCarried = !storage::isOnDisk(saveFile.path());
     const std::string played = wasCarried ? storage::read(saveFile.path()) : std::string();
     try {
@@ -94,6 +131,15 @@ void ImportSaveGameFromAndroidDownloadFolder()
         return;
     }
 
+    // The old career's backup is left as it is in this run, and the next start would back the import up over it: it
+    // waits where it is, to be imported once the game has started again.
+    if (save::isCareerBackupLeftAlone()) {
+        Debug_Log::Out(4, Debug_Log::RED, "{}: save game not imported, nothing is kept in this run = {}", importing,
+                       source.string());
+        save::tell(save::News::ImportFailed, 0, source.string());
+        save::tellAgain(save::News::CareerBackupNotKept, 0, saveFile.backupPath().string());
+        return;
+    }
     try {
         replaceCareerBy(source);
     } catch (const std::runtime_error& error) {

@@ -1,9 +1,14 @@
 #include "career/leagues/league.h"
 #include "engine/storage/files.h"
+#include "engine/storage/xml.h"
+#include "engine/storage/zip.h"
+#include "engine/system/config.h"
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
+#include "shell/save/analytics.h"
 #include "shell/save/archive.h"
 #include "shell/save/backups.h"
+#include "shell/save/batch.h"
 #include "shell/save/export.h"
 #include "shell/save/file_care.h"
 #include "shell/save/news.h"
@@ -101,20 +106,33 @@ TEST(ABackupThatCannotBeRead, IsKeptApartUnderANameOfItsOwnBesideASaveWaitingToB
     EXPECT_EQ(Save_Data::Load().weekNum, 1);
 }
 
-TEST(ABackupThatCannotBeRead, NorMovedApartIsNeverSavedOverByTheCareerBegunBesideIt)
+/// How often the player has been told that news in this run.
+long timesTold(save::News news)
 {
-    LogCapture log;
-    const fs::path backup = saveFile.backupPath();
+    return std::ranges::count(save::toldThisRun(), news, &save::Tidings::news);
+}
+
+/// Opens the saves beside a backup that cannot be read, while Download lies on another storage: the backup cannot be
+/// moved there in this run, so it is left, and nothing of the run is kept. The backup's bytes.
+std::string openBesideABackupThatCannotBeMoved()
+{
     const std::string career = aBackupThatCannotBeRead();
     const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
-    plant(downloads / "SAVE_GAME.sav", "the player's");
-
-    // Download lies on another storage: the backup cannot be moved there in this run.
     storage::refuseCalls([&](storage::Call call, const fs::path& file) {
         return call == storage::Call::Rename && file.parent_path() == downloads ? EXDEV : 0;
     });
     save::openArchives();
     storage::refuseCalls({});
+    return career;
+}
+
+TEST(ABackupThatCannotBeRead, NorMovedApartIsNeverSavedOverByTheCareerBegunBesideIt)
+{
+    LogCapture log;
+    const fs::path backup = saveFile.backupPath();
+    const fs::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
+    plant(downloads / "SAVE_GAME.sav", "the player's");
+    const std::string career = openBesideABackupThatCannotBeMoved();
     EXPECT_FALSE(std::ranges::any_of(
         save::toldThisRun(), [](const save::Tidings& each) { return each.news == save::News::CareerUnreadable; }));
     EXPECT_TRUE(std::ranges::any_of(save::toldThisRun(), [&](const save::Tidings& each) {
@@ -128,8 +146,6 @@ TEST(ABackupThatCannotBeRead, NorMovedApartIsNeverSavedOverByTheCareerBegunBesid
     Soccer::saveData.Save();
     Soccer::backUpSoundArchives();
     EXPECT_FALSE(storage::exists(saveFile.path()));
-    EXPECT_TRUE(std::ranges::any_of(save::toldThisRun(),
-                                    [](const save::Tidings& each) { return each.news == save::News::SaveFailed; }));
 
     for (int launch = 0; launch < 2; ++launch) {
         // A new run holds nothing of what the last one could not save.
@@ -138,6 +154,74 @@ TEST(ABackupThatCannotBeRead, NorMovedApartIsNeverSavedOverByTheCareerBegunBesid
     }
     EXPECT_TRUE(onDisk(backup) == career);
     EXPECT_EQ(Save_Data::Load().weekNum, 6);
+}
+
+TEST(ABackupThatCannotBeRead, NorMovedApartIsOneFailureOfTheRunToldOnce)
+{
+    LogCapture log;
+    openBesideABackupThatCannotBeMoved();
+    ASSERT_EQ(timesTold(save::News::CareerBackupNotKept), 1);
+
+    // Each pause saves the counters in Keep, which reaches the disk, and then the career, which never can in this run,
+    // alone or with a step.
+    for (int pause = 0; pause < 3; ++pause) {
+        Analytics::Save("Pause");
+        Soccer::saveData.weekNum = pause + 1;
+        if (pause == 1) {
+            const save::Batch step;
+            Soccer::saveData.Save();
+        } else {
+            Soccer::saveData.Save();
+        }
+    }
+    EXPECT_FALSE(storage::exists(saveFile.path()));
+    EXPECT_EQ(timesTold(save::News::SaveFailed), 0);
+    EXPECT_EQ(timesTold(save::News::CareerBackupNotKept), 1);
+
+    // A new run, which holds nothing of the last one's, keeps its saves, and tells when one fails.
+    saveFile.discard();
+    launchAgain();
+    storage::refuseCalls([](storage::Call call, const fs::path&) { return call == storage::Call::Write ? EIO : 0; });
+    Soccer::saveData.Save();
+    storage::refuseCalls({});
+    EXPECT_EQ(timesTold(save::News::SaveFailed), 1);
+}
+
+TEST(ABackupThatCannotBeRead, NorMovedApartIsNeverReplacedByACareerImportedBesideIt)
+{
+    LogCapture log;
+    const fs::path backup = saveFile.backupPath();
+    const std::string career = openBesideABackupThatCannotBeMoved();
+    // Another week of the career waits to be imported, whole.
+    const fs::path waiting = Game_GlobalFunc::GetAndroidDownloadFolder() / "SAVE_GAME.sav";
+    storage::ZipEntry week{
+        "SAVE_DATA.xml", [&] {
+            auto record = xml::fromText<Save_Data>(
+                storage::ZipReader(career, config::text("saves.career_password")).extract("SAVE_DATA.xml"));
+            record.weekNum = 4;
+            return xml::toText(record);
+        }()};
+    const std::string imported = storage::zipWith(career, {&week, 1}, config::text("saves.career_password"));
+    plant(waiting, imported);
+    ASSERT_TRUE(Game_GlobalFunc::ValidateZip(waiting));
+
+    // Written now, the import would be what the next start backs up over the old career's backup.
+    Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
+    EXPECT_EQ(log.count("save game not imported"), 1);
+    EXPECT_EQ(timesTold(save::News::ImportFailed), 1);
+    EXPECT_EQ(timesTold(save::News::CareerBackupNotKept), 2);
+    EXPECT_FALSE(Game_GlobalFunc::ValidateZip());
+
+    // Once the backup can be read, the old career is played from it at every start, and the import still waits.
+    fs::remove(backup);
+    plant(backup, career);
+    for (int launch = 0; launch < 2; ++launch) {
+        saveFile.discard();
+        launchAgain();
+    }
+    EXPECT_TRUE(onDisk(backup) == career);
+    EXPECT_EQ(Save_Data::Load().weekNum, 6);
+    EXPECT_TRUE(onDisk(waiting) == imported);
 }
 
 }

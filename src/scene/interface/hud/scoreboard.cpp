@@ -17,7 +17,10 @@ void side(ui::Image& ground, const std::string& name, const Place& nameRoom, con
           ui::Image& chip)
 {
     picture(ground, "Kit_" + name, kit, shirts::outline());
-    label(ground, "Score_Team" + name, nameRoom, theme::heading).readableOn = nullptr;
+    // The club's name, which the player may have typed.
+    ui::Text& club = label(ground, "Score_Team" + name, nameRoom, theme::heading);
+    club.readableOn = nullptr;
+    club.style.isName = true;
     label(ground, "Score_" + name, goals, theme::title.in(theme::nearBlack)).readableOn = chip;
 }
 

@@ -1,3 +1,6 @@
+#include "engine/core/objects/stage.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/text.h"
 #include "menus/rows/ratings_row.h"
 #include "scene/interface/squad/member_list.h"
 #include "scene/interface/squad/squad_screens.h"
@@ -43,10 +46,15 @@ void authorRatingsList(kit::Parent canvas)
                                            .titleKeepsFree = 280,
                                            .portraitGap = subsLineHeight + theme::grid});
     starsAndDrinks(ratings, "GUIBar_Star_SquadRatings");
+    // Turned, the substitutions left stand in the title's strip, left of the stars and the drinks; the club's name
+    // keeps clear of them too.
+    constexpr float subsWidth = 280, starsAndDrinksWidth = 292;
     kit::counter(ratings.root, "Image_SubsRemaining",
                  {Place().bottom(subsLineHeight, theme::grid).width(320),
-                  ratings.landscapeTitle.right(280, 292).height(subsLineHeight)},
+                  ratings.landscapeTitle.right(subsWidth, starsAndDrinksWidth).height(subsLineHeight)},
                  "swap_vert", theme::sky, "Lumatype_Text_SubsRemaining");
+    ui::Text& club = *stage::findIn<ui::Text>(ratings.root.object(), "GUITitle/Lumatype_Text");
+    club.box().landscape = Place().cutLeft(72).cutRight(theme::margin + subsWidth + starsAndDrinksWidth);
 
     headings(headingStrip(ratings, "Panel_Buttons"));
     headings(secondHeadingStrip(ratings));
