@@ -52,10 +52,13 @@ int playerIndex = 0;
 /// The minute that the guest's clock last showed. It outlives a network game.
 int match_time_prev = 0;
 
+/// The host restarts its hosting, without its user having left: a guest that waits for the place may keep its link.
+bool isHostingAgain = false;
+
 void leavePractice()
 {
     Soccer::isServer = false;
-    net::stop();
+    net::stop(isHostingAgain);
     Soccer::DespawnBall();
     Soccer::DespawnMatchMP();
     Soccer::HidePlayerMarkers();
@@ -108,7 +111,7 @@ void StopHost()
         discovery.stop();
         Debug_Log::Out(3, "MP_NetworkManagerHUD.StopHost: stop broadcasting");
     }
-    net::stop();
+    net::stop(isHostingAgain);
     Debug_Log::Out(3, "MP_NetworkManagerHUD.StopHost: stop host");
 }
 
@@ -185,14 +188,6 @@ void mirrorScoreboard(const MP_Match* shared)
 
 void watchPartner()
 {
-    // A host goes on greeting until its friendly is under way: the guest let in may be a stranger that never finishes
-    // joining, and a real guest must find the host meanwhile.
-    if (Soccer::isServer && discovery.isRunning()) {
-        if (isBeforeKickOff(Soccer::State) && !net::isLost())
-            discovery.poll();
-        else if (!isBeforeKickOff(Soccer::State))
-            discovery.stop();
-    }
     if (!net::isLost() || !isBeforeFullTime())
         return;
     // A stranger that went before the host began a friendly for it, or that did not finish joining in time, is no
@@ -222,22 +217,26 @@ bool isHostingOrJoining()
 
 void MP_HostInit()
 {
+    isHostingAgain = true;
     if (Soccer::isServer)
         Soccer::LeaveFriendly(); // Of a guest that went before it began.
     leavePractice();
+    isHostingAgain = false;
     StartHost();
 }
 
 void MP_Host()
 {
     showNotices(*GUI_Manager::Message_MP_Wait_Move);
-    discovery.poll();
 
+    // Once a guest is let in, a second one hears nothing and waits; the host greets again once it hosts on without it.
     if (net::isConnected() && !Soccer::isServer) {
         Soccer::isServer = true;
+        discovery.stop();
         MP_Spawner::SpawnMatch();
         MP_MessageListen();
     }
+    discovery.poll();
     if (Soccer::match_MP)
         Soccer::post(Game_State::MP_MATCH_SPAWN);
 }

@@ -24,7 +24,7 @@ void LeaveFriendly();
 /// The handlers of the network states.
 namespace MP_Manager {
 
-/// Starts a server and announces it on the local network.
+/// Starts a server and announces it on the local network, until a guest is let in.
 void MP_HostInit();
 /// Waits for a guest, then posts `MP_MATCH_SPAWN`.
 void MP_Host();
@@ -35,8 +35,7 @@ void MP_Join();
 /// Leaves the network game and makes a local ball again.
 void MP_Quit();
 
-/// Once a frame on either device: a host greets until its friendly is under way. When the other side has gone before
-/// the final whistle, tells the user so and leaves
+/// Once a frame on either device: when the other side has gone before the final whistle, tells the user so and leaves
 /// as the menu's Leave does. After it the host plays its friendly out to the results. A host whose guest goes before
 /// the friendly has begun says nothing and waits for the next; a guest that its host never began one with is told that
 /// the network is not available.

@@ -91,6 +91,24 @@ TEST_F(Handshake, AClientThatKeepsSilentIsSentAwayAndFreesThePlace)
     EXPECT_FALSE(net::isLost());
 }
 
+TEST_F(Handshake, AHostThatStopsSaysGoodbyeAlsoToAPeerWhoseConnectionItHasNotTakenUpYet)
+{
+    RawPeer raw;
+    std::vector<RawPeer::Event> heard;
+    ENetPeer* const late = raw.connect(port);
+    // The peer has connected on its side; the host has answered its request, but stops before it hears the peer's
+    // acknowledgement, as it does in the frame in which it hosts again.
+    ASSERT_TRUE(runUntil(raw, heard, [&] {
+        return std::ranges::any_of(heard, [&](const RawPeer::Event& event) {
+            return event.peer == late && event.type == ENET_EVENT_TYPE_CONNECT;
+        });
+    }));
+    net::stop();
+    EXPECT_TRUE(runUntil(
+        raw, heard, [&] { return isSentAway(heard, late); }, 1))
+        << "the peer waits for the transport's patience on a host that has gone";
+}
+
 TEST_F(Handshake, RequestsToConnectThatAreNeverFollowedUpFreeTheirPlaces)
 {
     // More than the host has places for, from clients that send their request and then nothing more.

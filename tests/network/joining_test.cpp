@@ -6,6 +6,7 @@
 #include "driver/raw_peer.h"
 #include "engine/net/discovery.h"
 #include "engine/net/link.h"
+#include "engine/net/sockets.h"
 #include "engine/system/config.h"
 #include "network/messages.h"
 #include "network/mp_match.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -120,11 +122,74 @@ TEST_F(Hosting, AGuestThatAnswersAndThenKeepsSilentGivesItsPlaceUpToTheNext)
     ENetPeer* const silent = challenged();
     answer(silent);
     ASSERT_TRUE(runUntil([&] { return heard.hasMatch(silent); }, 3));
-    // It sends nothing of the game, though its transport keeps the link alive.
-    ASSERT_TRUE(runUntil([&] { return heard.isSentAway(silent); }, 25)) << "it holds the host for ever";
+    // It sends nothing of the game, though its transport keeps the link alive; nobody else waits for the place.
+    ASSERT_TRUE(runUntil([&] { return heard.isSentAway(silent); }, 8)) << "it holds the host to the join's deadline";
     EXPECT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_HOST; }, 1));
     EXPECT_FALSE(driver::showsText(partnerGone)) << "a stranger is no partner lost";
     expectTheNextGuestLetIn();
+}
+
+TEST_F(Hosting, GreetsNobodyWhileAGuestHoldsThePlaceAndGreetsAgainOnceItIsFree)
+{
+    net::Discovery secondGuest;
+    ASSERT_TRUE(secondGuest.startListening(config::number("network.discovery_port")));
+    const auto hearsTheHost = [&] { return secondGuest.poll().has_value(); };
+    ASSERT_TRUE(runUntil(hearsTheHost, 3)) << "a waiting host does not greet";
+
+    ENetPeer* const holder = challenged();
+    answer(holder);
+    ASSERT_TRUE(runUntil([&] { return heard.hasMatch(holder); }, 3));
+    secondGuest.poll(); // What was on its way.
+    EXPECT_FALSE(runUntil(hearsTheHost, 2.5f)) << "the second guest hears a host that is taken";
+
+    peers.disconnect(holder); // Before it has sent anything of the game: a stranger.
+    ASSERT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_HOST && !Soccer::isServer; }, 3));
+    EXPECT_TRUE(runUntil(hearsTheHost, 3)) << "hosting on, the host does not greet again";
+    expectTheNextGuestLetIn();
+}
+
+TEST_F(Hosting, AFloodOfRequestsToConnectThatAreNeverFollowedUpDoesNotKeepTheGuestOut)
+{
+    // From one port, a request for each of its places every second, whose answers are never read.
+    const std::unique_ptr<ENetHost, void (*)(ENetHost*)> flood(enet_host_create(nullptr, 8, 1, 0, 0),
+                                                               enet_host_destroy);
+    ENetAddress host = net::localAddress(port);
+    enet_address_set_host_ip(&host, "127.0.0.1");
+    const auto burst = [&] {
+        for (ENetPeer* peer = flood->peers; peer != flood->peers + flood->peerCount; ++peer)
+            enet_peer_reset(peer);
+        for (std::size_t count = 0; count < flood->peerCount; ++count)
+            enet_host_connect(flood.get(), &host, 1, driver::linkKey);
+        enet_host_flush(flood.get());
+    };
+    auto nextBurst = std::chrono::steady_clock::now();
+    const auto flooding = [&] {
+        if (std::chrono::steady_clock::now() >= nextBurst) {
+            burst();
+            nextBurst += std::chrono::seconds(1);
+        }
+    };
+    runUntil([&] { return flooding(), false; }, 1); // The host's places are all taken.
+
+    ENetPeer* const guest = peers.connect(port);
+    ASSERT_TRUE(runUntil([&] { return flooding(), heard.challenge(guest).has_value(); }, 4))
+        << "the guest finds no place";
+    answer(guest);
+    EXPECT_TRUE(runUntil([&] { return flooding(), heard.hasMatch(guest); }, 3)) << "the guest is not let in";
+}
+
+TEST_F(Hosting, LeavingJustAfterAStrangerIsSentAwayTellsTheGuestThatWaitedAtOnce)
+{
+    ENetPeer* const stranger = challenged();
+    answer(stranger);
+    ASSERT_TRUE(runUntil([&] { return heard.hasMatch(stranger); }, 3));
+    ENetPeer* const guest = challenged();
+    answer(guest);
+    // The stranger keeps quiet and is sent away; the user leaves in the frame before the host would host again.
+    ASSERT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_HOST_INIT; }, 10));
+    Soccer::post(Game_State::MP_QUIT);
+    EXPECT_TRUE(runUntil([&] { return heard.isSentAway(guest); }, 1)) << "the guest that waited is left untold";
+    EXPECT_TRUE(runUntil([] { return Soccer::State == Game_State::PRACTICE; }, 3));
 }
 
 TEST_F(Hosting, AStrangerThatAnswersAndKeepsSilentAgainAndAgainDoesNotKeepARealGuestOut)
@@ -241,6 +306,8 @@ struct Case {
     const char* name;
     Host host;
     std::string_view told;
+    /// Real seconds from the request to connect within which the guest is back at its hub.
+    float within = 30;
 };
 
 void PrintTo(const Case& row, std::ostream* out)
@@ -289,15 +356,17 @@ TEST_P(AJoin, ThatTheHostDoesNotSeeThroughTellsTheGuestAndTakesItHome)
             actAsHost();
             return Soccer::State == Game_State::PRACTICE;
         },
-        30))
-        << "the guest waits for ever";
+        GetParam().within))
+        << "the guest waits too long";
     EXPECT_TRUE(driver::waitUntil([] { return driver::showsText(GetParam().told); }, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, AJoin,
                          testing::Values(Case{"NothingTakesTheConnection", Host::Blocked, unavailable},
                                          Case{"TheHostRefusesIt", Host::Refuses, unavailable},
-                                         Case{"TheHostNeverChallengesIt", Host::NeverChallenges, unavailable},
+                                         // It hears nothing of the handshake: it gives up well before the join's
+                                         // deadline.
+                                         Case{"TheHostNeverChallengesIt", Host::NeverChallenges, unavailable, 17},
                                          Case{"TheHostLetsItInAndNeverBeginsTheFriendly", Host::NeverBegins,
                                               partnerGone}),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });

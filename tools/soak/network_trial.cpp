@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <arpa/inet.h>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <deque>
@@ -70,6 +71,10 @@ struct Board {
     std::atomic<double> quietMs{0}, floodedMs{0}, heldSeconds{0}, waitedSeconds{0};
     /// How many times a looping stranger has answered its challenge.
     std::atomic<int> strangerAnswers{0};
+    /// Greetings heard on loopback while a stranger held the host's place: a second guest must hear none.
+    std::atomic<int> greetedWhileHeld{0};
+    /// The longest that a real guest went without sending the host anything of the game while it joined.
+    std::atomic<int> guestSilenceMs{0};
 };
 Board* board = nullptr;
 
@@ -152,10 +157,20 @@ Game_State hostsState()
     return Soccer::match_MP ? Soccer::match_MP->Game_State : Game_State::NONE;
 }
 
+/// On a host whose guest has joined: how long that guest went unheard while it joined, the longest of the trial.
+void noteGuestsSilence()
+{
+    const int silence = static_cast<int>(net::longestQuietWhileJoining());
+    for (int longest = board->guestSilenceMs;
+         longest < silence && !board->guestSilenceMs.compare_exchange_weak(longest, silence);) {
+    }
+}
+
 /// From the hub, in either role, to a friendly under way.
 void host()
 {
     run({"tap Button_Top_Side", "tap Button_MP_HostInit", "until IN_PROGRESS 120"});
+    noteGuestsSilence();
 }
 
 /// As a player would: one who is sent home while joining, told that the other has gone, tries again.
@@ -250,7 +265,10 @@ double awaitHostingOn()
         patience * usualPace);
     expect(isHosting, fmt::format("the host is held in {} by a guest that never joins", enumName(Soccer::State)));
     expect(!driver::showsText(partnerGone), "the host was told of a stranger as of a partner lost");
-    return std::chrono::duration<double>(RealClock::now() - began).count();
+    const double held = std::chrono::duration<double>(RealClock::now() - began).count();
+    // Nobody else waits for the place: the stranger that keeps silent must still give it up within some seconds.
+    expect(held < 10, fmt::format("a silent stranger held the host for {:.1f} s", held));
+    return held;
 }
 
 /// The part of the side that is left once the other has ended: it is told and back at its hub, and then both host and
@@ -515,10 +533,20 @@ constexpr std::string_view holderNames[] = {"keeps silent", "goes soon", "sends 
 /// A stranger that answers the challenge and then keeps silent, goes half a second later, or sends a message that the
 /// game drops every second; and that connects again at once each time it is gone, for as long as the real guest is
 /// trying to join and play: it must not keep that guest out.
-void loopingStranger(int gamePort, Holder holder)
+void loopingStranger(int gamePort, int discoveryPort, Holder holder)
 {
     driver::RawPeer peers(0, 4);
+    // A second guest, listening as the game does: while the stranger holds the place, the host greets nobody.
+    const int listener = ::socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK, 0);
+    const int yes = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in everyone{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(discoveryPort))};
+    everyone.sin_addr.s_addr = htonl(0x7fff'ffff);
+    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&everyone), sizeof everyone) != 0)
+        throw driver::Failure("the trial cannot listen for greetings on loopback");
     ENetPeer* stranger = nullptr;
+    /// Since the host began the friendly for the stranger.
+    std::optional<RealClock::time_point> held;
     auto nextTry = RealClock::now();
     std::optional<RealClock::time_point> answered;
     auto nextJunk = RealClock::now();
@@ -526,7 +554,14 @@ void loopingStranger(int gamePort, Holder holder)
         if (!stranger && RealClock::now() >= nextTry) {
             stranger = peers.connect(gamePort);
             answered.reset();
+            held.reset();
             ++board->strangers;
+        }
+        std::array<std::uint8_t, 64> greeting;
+        for (ssize_t got; (got = recv(listener, greeting.data(), greeting.size(), 0)) >= 0;) {
+            // A greeting that was on its way as the place was taken may still come in.
+            if (held && RealClock::now() - *held > std::chrono::milliseconds(300))
+                ++board->greetedWhileHeld;
         }
         if (stranger && answered && holder == Holder::goesSoon &&
             RealClock::now() - *answered > std::chrono::milliseconds(500)) {
@@ -543,6 +578,7 @@ void loopingStranger(int gamePort, Holder holder)
                 continue;
             if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
                 stranger = nullptr;
+                held.reset();
                 // At once while the real guest tries to join; then not so often that a host in its friendly spends
                 // its frames refusing it.
                 nextTry = RealClock::now() + std::chrono::milliseconds(board->joinedAfter > 0 ? 200 : 0);
@@ -551,10 +587,13 @@ void loopingStranger(int gamePort, Holder holder)
                 peers.send(event.peer, driver::challengeMessage(driver::answerId, *owed));
                 answered = nextJunk = RealClock::now();
                 ++board->strangerAnswers;
+            } else if (event.type == ENET_EVENT_TYPE_RECEIVE && answered && !held) {
+                held = RealClock::now(); // What the host sends a guest that it has let in.
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    close(listener);
 }
 
 /// Plays a host of the game's own version to a real guest, but one that sends names no player could type, and
@@ -727,7 +766,7 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             flood(gamePort, discoveryPort, seed, plan.kind == Case::Noise, 4);
         }
         if (plan.kind == Case::Silent && awaitBoard(guestMayCome))
-            loopingStranger(gamePort, plan.holder);
+            loopingStranger(gamePort, discoveryPort, plan.holder);
         if (plan.kind == Case::Replay && awaitBoard(hostingAgain)) {
             const int socket = openSocket();
             const auto began = RealClock::now();
@@ -766,7 +805,9 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             awaitStage(flooded);
             board->heldSeconds = awaitHostingOn();
             raiseStage(guestMayCome);
-            run({"until IN_PROGRESS 300", "play 5"});
+            run({"until IN_PROGRESS 300"});
+            noteGuestsSilence();
+            run({"play 5"});
             awaitToldAndHome();
             return playBothWays(false, firstOver);
         case Case::Replay:
@@ -823,14 +864,19 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             awaitStage(guestMayCome);
             driver::setPace(1); // As a player joins: the link's patience is what is tried.
             // The guest comes just as a stranger takes the place, which it gives up once it has been quiet for some
-            // seconds, or goes from, whatever it sends that the game drops.
+            // seconds, or goes from, whatever it sends that the game drops. Meanwhile the host greets nobody, and the
+            // guest hears nothing and waits; the stranger that comes again at once may take the place once more, and
+            // the guest that answered after it waits for that one's few seconds.
             const int answers = board->strangerAnswers;
             expect(plan.kind != Case::Silent || driver::waitUntil([&] { return board->strangerAnswers > answers; }, 30),
                    "the looping stranger never took the place");
             board->waitedSeconds = join();
             // Neither a stranger that comes again and again nor a link that loses half of what passes sends it home.
             expect(board->retries == 0, "the real guest was sent home before it joined");
-            expect(plan.kind != Case::Silent || board->waitedSeconds < 12,
+            expect(board->greetedWhileHeld == 0,
+                   fmt::format("the host greeted {} times while a stranger held its place",
+                               board->greetedWhileHeld.load()));
+            expect(plan.kind != Case::Silent || board->waitedSeconds < 15,
                    fmt::format("a stranger held the real guest's join for {:.1f} s", board->waitedSeconds.load()));
             ++board->joinedAfter;
             run({"play 5"});
@@ -945,16 +991,17 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
     if (const int mark = open((scratch.parent_path() / "network-table").c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
         mark >= 0) {
         close(mark);
-        fmt::print("network seed  {:<28} {:>7} {:>7} {:>8} {:>9} {:>6} {:>5} {:>6} {:>9} {:>9} {:>7} {:>7} {:>8}\n",
+        fmt::print("network seed  {:<28} {:>7} {:>7} {:>8} {:>9} {:>6} {:>5} {:>6} {:>9} {:>9} {:>7} {:>7} {:>8} {:>9} "
+                   "{:>7}\n",
                    "case", "relayed", "dropped", "relay kB", "strangers", "held s", "told", "joined", "quiet ms",
-                   "flood ms", "unclean", "retries", "waited s");
+                   "flood ms", "unclean", "retries", "waited s", "silent ms", "greeted");
     }
-    fmt::print(
-        "network {:>4}  {:<28} {:>7} {:>7} {:>8} {:>9} {:>6.1f} {:>5} {:>6} {:>9.2f} {:>9.2f} {:>7} {:>7} {:>8.1f}\n",
-        seed, plan.describe(), board->datagrams.load(), board->dropped.load(), board->bytes.load() / 1024,
-        board->strangers.load(), board->heldSeconds.load(), board->told.load(), board->joinedAfter.load(),
-        board->quietMs.load(), board->floodedMs.load(), board->unclean.load(), board->retries.load(),
-        board->waitedSeconds.load());
+    fmt::print("network {:>4}  {:<28} {:>7} {:>7} {:>8} {:>9} {:>6.1f} {:>5} {:>6} {:>9.2f} {:>9.2f} {:>7} {:>7} "
+               "{:>8.1f} {:>9} {:>7}\n",
+               seed, plan.describe(), board->datagrams.load(), board->dropped.load(), board->bytes.load() / 1024,
+               board->strangers.load(), board->heldSeconds.load(), board->told.load(), board->joinedAfter.load(),
+               board->quietMs.load(), board->floodedMs.load(), board->unclean.load(), board->retries.load(),
+               board->waitedSeconds.load(), board->guestSilenceMs.load(), board->greetedWhileHeld.load());
     std::fflush(stdout);
     expect(isWell, "a side of the friendlies failed");
 }

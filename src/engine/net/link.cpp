@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/net/sockets.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,13 +24,19 @@ constexpr std::size_t mostPeers = 8;
 /// A guest of this game finishes connecting at once, and answers the host's challenge at once; on a link that loses
 /// half of what passes either may take a few tries. One that keeps silent longer gives its place up.
 constexpr enet_uint32 connectingMilliseconds = 5000, answerMilliseconds = 8000;
+/// While every place is taken, how long one whose request to connect has been answered has to finish connecting.
+constexpr enet_uint32 crowdedConnectingMilliseconds = 1000;
 /// The whole join, from the request to connect until the friendly is under way, on either side: the game's own
 /// handshake takes well under a second of it on a good link, some seconds on a bad one. The host, which times it from
 /// the moment it hears the request, decides; the guest waits some seconds more, to hear it.
 constexpr enet_uint32 joinMilliseconds = 20000, guestsMarginMilliseconds = 4000;
-/// A guest let in that has sent nothing of the game for this long, while another has answered its challenge, gives
-/// its place up to that one.
+/// A guest let in that has sent nothing of the game for this long gives its place up, whether another waits for it or
+/// not. A guest of this game answers each step of the host's within a second or two, even on a link that loses half
+/// of what passes: the longest it has been found quiet while joining is well under half of this.
 constexpr enet_uint32 quietMilliseconds = 5000;
+/// A guest that has heard nothing of the host's handshake this long after its request to connect leaves it: the host
+/// challenges at once, and a host that strangers have filled frees a place within the time it gives one to answer.
+constexpr enet_uint32 challengeMilliseconds = answerMilliseconds + 6000;
 /// How long the other side may go unheard before it counts as gone, once the friendly is under way, and before it.
 /// While joining, only the few datagrams of the handshake pass, and each one lost is a long wait on a bad link.
 constexpr enet_uint32 shortestSilence = 3000, longestSilence = 6000, joiningSilence = 8000;
@@ -68,6 +75,8 @@ struct Link {
     enet_uint32 since = 0;
     /// On a host: since it last heard anything of the game from the guest let in, a message that the game took.
     enet_uint32 heard = 0;
+    /// On a host: the longest that the guest let in has gone unheard of the game.
+    enet_uint32 longestQuiet = 0;
     /// On a host: the guest let in has sent something of the game. One that goes before it has was never a partner.
     bool hasSpoken = false;
     int port = 0;
@@ -84,6 +93,8 @@ std::optional<Link> carried;
 enet_uint32 carriedSince = 0;
 
 std::map<int, Handler> handlers;
+/// On a host: how long the last guest to settle went unheard of the game, at most, while it was joining.
+enet_uint32 settledGuestsQuiet = 0;
 
 bool openEndpoint(int port, bool asServer)
 {
@@ -190,6 +201,7 @@ void admit(ENetPeer* peer, enet_uint32 since)
     link.isLost = link.wasSentAway = link.hasSpoken = false;
     link.since = since;
     link.heard = enet_time_get();
+    link.longestQuiet = 0;
 }
 
 /// The other side has gone. On a host, the place of a guest that had not finished joining is free for the next; one
@@ -266,7 +278,9 @@ void handle(const ENetEvent& event)
     else if (event.peer == link.peer) {
         // What the game drops, a stranger may send to seem heard.
         if (take({packet->data, packet->dataLength})) {
-            link.heard = enet_time_get();
+            const enet_uint32 now = enet_time_get();
+            link.longestQuiet = std::max(link.longestQuiet, now - link.heard);
+            link.heard = now;
             link.hasSpoken = true;
         }
     } else if (link.isServer)
@@ -289,20 +303,28 @@ void dropSilentStrangers()
 
 // Whichever side does not lead or follow the other through the whole join by its deadline holds it for ever: a host
 // that never challenges, or never starts the friendly, a client that answers and then sends nothing. Such a client
-// that another has come after gives its place up as soon as it has been quiet for a while.
+// gives its place up as soon as it has been quiet for a while, and a host that has not challenged is left soon.
 void dropUnsettled()
 {
     const enet_uint32 now = enet_time_get();
     ENetPeer* const other = link.host ? link.host : link.peer;
-    const enet_uint32 patience = link.isServer ? joinMilliseconds : joinMilliseconds + guestsMarginMilliseconds;
-    const bool isQuietBeforeAnother = link.next && now - link.heard > quietMilliseconds;
-    if (!other || link.isSettled || (now - link.since <= patience && !isQuietBeforeAnother))
+    if (!other || link.isSettled)
         return;
-    logging::write(logging::Type::Warning, link.isServer ? "A guest that did not finish joining was sent away"
-                                                         : "A host that did not let this guest join was left");
+    const enet_uint32 patience = link.isServer ? joinMilliseconds
+                                 : link.host   ? challengeMilliseconds
+                                               : joinMilliseconds + guestsMarginMilliseconds;
+    const bool isQuiet = link.isServer && now - link.heard > quietMilliseconds;
+    if (now - link.since <= patience && !isQuiet)
+        return;
+    logging::write(logging::Type::Warning, !link.isServer ? "A host that did not let this guest join was left"
+                                           : isQuiet      ? "A guest that had gone quiet while joining was sent away"
+                                                          : "A guest that did not finish joining was sent away");
     enet_peer_disconnect_now(other, 0);
-    link.wasSentAway = link.isServer;
+    // One that has sent the host something of the game, and then nothing, may be a guest whose program has ended: a
+    // partner lost, not a stranger.
+    const bool hasSpoken = link.hasSpoken;
     part();
+    link.wasSentAway = link.isServer && (!isQuiet || !hasSpoken);
 }
 
 // A request to connect that is never followed up would hold its place for the transport's own patience, up to half a
@@ -325,6 +347,33 @@ void dropHalfOpen()
             link.halfOpen.erase(since);
             enet_peer_reset(peer);
         }
+    }
+    // A flood of them would take each place as soon as it is freed: while every place is taken and others wait with
+    // it, the oldest of them gives its place up, once it has had a while to finish. A real guest finishes connecting
+    // within a round trip or a few resends; one alone, on a slow link, is given the transport's whole patience.
+    const bool isFull = std::none_of(endpoint.peers, endpoint.peers + endpoint.peerCount,
+                                     [](const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_DISCONNECTED; });
+    if (!isFull || link.halfOpen.size() < 2)
+        return;
+    const auto oldest = std::ranges::min_element(link.halfOpen, {}, [](const auto& entry) { return entry.second; });
+    if (now - oldest->second <= crowdedConnectingMilliseconds)
+        return;
+    logging::write(logging::Type::Warning, "A peer that did not finish connecting gave its place up to another");
+    enet_peer_disconnect_now(oldest->first, 0);
+    link.halfOpen.erase(oldest);
+}
+
+/// To every peer of the link but that one: also to those whose request to connect has come in but not yet been taken
+/// up, which would otherwise learn that the link has gone only once the transport gives up on it, up to half a minute
+/// later.
+void sayGoodbye(ENetPeer* kept = nullptr)
+{
+    if (!link.endpoint)
+        return;
+    ENetHost& endpoint = *link.endpoint;
+    for (ENetPeer* peer = endpoint.peers; peer != endpoint.peers + endpoint.peerCount; ++peer) {
+        if (peer != kept && peer->state != ENET_PEER_STATE_DISCONNECTED)
+            enet_peer_disconnect_now(peer, 0);
     }
 }
 
@@ -354,13 +403,13 @@ bool startClient(const std::string& address, int port)
     return link.host != nullptr;
 }
 
-void stop()
+void stop(bool isHostingAgain)
 {
     flush();
-    if (link.isServer && link.next && !link.peer && link.wasSentAway) {
+    if (isHostingAgain && link.isServer && link.next && !link.peer && link.wasSentAway) {
         // The host restarts its hosting: its user did not leave, so the one that waits is kept for it.
-        for (const auto& [peer, stranger] : std::exchange(link.strangers, {}))
-            enet_peer_disconnect_now(peer, 0);
+        sayGoodbye(link.next);
+        link.strangers.clear();
         link.isLost = link.wasSentAway = false;
         carried = std::move(link);
         carriedSince = enet_time_get();
@@ -368,12 +417,12 @@ void stop()
         handlers.clear();
         return;
     }
-    for (ENetPeer* peer : {link.peer, link.host, link.next}) {
-        if (peer)
-            enet_peer_disconnect_now(peer, 0);
+    sayGoodbye();
+    // Leaving: the one that waited for the place is told so at once.
+    if (carried && carried->next && !isHostingAgain) {
+        enet_peer_disconnect_now(carried->next, 0);
+        carried.reset();
     }
-    for (const auto& [peer, stranger] : link.strangers)
-        enet_peer_disconnect_now(peer, 0);
     link = {};
     handlers.clear();
 }
@@ -403,11 +452,18 @@ bool wasSentAway()
     return link.isLost && link.wasSentAway;
 }
 
+std::uint32_t longestQuietWhileJoining()
+{
+    return settledGuestsQuiet;
+}
+
 void settle()
 {
     if (!link.peer || link.isSettled)
         return;
     link.isSettled = true;
+    if (link.isServer)
+        settledGuestsQuiet = std::max(link.longestQuiet, enet_time_get() - link.heard);
     enet_peer_timeout(link.peer, 0, shortestSilence, longestSilence);
     // The place is taken for this friendly.
     if (ENetPeer* const next = std::exchange(link.next, nullptr))

@@ -9,18 +9,21 @@ namespace net {
 
 /// Waits for a guest on that port; false when the port cannot be had. The first to return the challenge that the host
 /// chose for its join is let in; a peer that keeps silent for some seconds, or does not finish connecting in them, is
-/// sent away. So is a guest let in that has not settled some seconds after it connected, or that has been quiet for a
-/// while when another has answered its own challenge: that one waits for the place, the first of them only. Once a
-/// guest that had not settled has gone, its place is free. Hosting again at once on the same port after a guest was
-/// sent away, the one that waited is let in.
+/// sent away. So is a guest let in that has not settled some seconds after it connected, or that has sent nothing of
+/// the game for a few seconds; one that answered its own challenge meanwhile waits for the place, the first of them
+/// only. Once a guest that had not settled has gone, its place is free. Hosting again at once on the same port after a
+/// guest was sent away, the one that waited is let in. While every place is taken, the oldest request to connect that
+/// has not been followed up gives its place up.
 bool startServer(int port);
-/// Connects to a host at a numeric address; false when that cannot begin. A host that has not settled some seconds
-/// after the request, a little longer than the host itself waits, is left and counts as lost. What is lost on the way
+/// Connects to a host at a numeric address; false when that cannot begin. A host that has not challenged this guest
+/// some seconds after the request, or not settled some seconds more after it, a little longer than the host itself
+/// waits, is left and counts as lost. What is lost on the way
 /// is sent again at a steady pace, on either side.
 bool startClient(const std::string& address, int port);
-/// Says goodbye, closes the link and forgets the handlers. A host whose guest was sent away while another waited for
-/// the place keeps that one's link for a moment, for hosting again.
-void stop();
+/// Says goodbye, closes the link and forgets the handlers. A host that stops to host again at once, whose guest was
+/// sent away while another waited for the place, keeps that one's link for a moment for it; otherwise that one is
+/// told goodbye too.
+void stop(bool isHostingAgain = false);
 
 bool isServer();
 bool isClient();
@@ -32,6 +35,9 @@ bool isLost();
 /// On a host: the guest lost was never a partner. It was sent away because it had not finished joining in time, or it
 /// went before it had sent anything that the game took. Only what the game takes counts as the guest being heard.
 bool wasSentAway();
+/// On a host: the longest, in milliseconds, that the last guest to settle went without sending anything that the game
+/// took, from being let in until it settled. For the figures of a trial.
+std::uint32_t longestQuietWhileJoining();
 /// The game's own handshake is over, and the other side stays for as long as it is heard. Does nothing while there is
 /// no connection.
 void settle();
