@@ -1,5 +1,6 @@
 #include "shell/save/export.h"
 
+#include "career/calendar/fixtures.h"
 #include "career/leagues/league.h"
 #include "career/leagues/promotion.h"
 #include "career/record_checks.h"
@@ -15,6 +16,7 @@
 #include "shell/save/save_data.h"
 #include "shell/startup/bootstrap.h"
 #include "shell/startup/career_start.h"
+#include "squad/member.h"
 #include "squad/team.h"
 
 namespace Game_GlobalFunc {

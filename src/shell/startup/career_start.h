@@ -3,12 +3,12 @@
 // What the start requires of a continued career's calendar and squad once they are loaded. The import holds a file to
 // the same, so that nothing it takes in is given up by the next start.
 
-#include "career/calendar/fixtures.h"
-#include "squad/member.h"
-
+#include <memory>
 #include <string_view>
 #include <vector>
 
+class Fixtures;
+struct Member;
 struct Save_Data;
 
 namespace Soccer {
@@ -19,6 +19,6 @@ bool isCalendarOfCareer(const Fixtures& calendar, const Save_Data& career);
 
 /// A squad that is not empty, and whose every member, but a placeholder, plays for `club`: a squad of the other career,
 /// or of another club, is not this career's.
-bool isSquadOfClub(const std::vector<MemberPtr>& squad, std::string_view club);
+bool isSquadOfClub(const std::vector<std::shared_ptr<Member>>& squad, std::string_view club);
 
 }
