@@ -174,7 +174,9 @@ Records backupsOnTheDisk(const fs::path& scratch)
 /// disk), or, where the two went out in one batch, a version that the game made of the file before the one that went
 /// with it. At the end, once a save has reached the disk after the last refused call, the backup must hold what the
 /// last save that reached the disk backed up: the version of its file that the disk held before the one beside it, or
-/// that one itself where it was made after it.
+/// that one itself where it was made after it (for a keep file, only by a save that then wrote the file); a backup
+/// that is gone is none of these. A keep file whose last write came before the last refusal is judged all the same,
+/// its backup left as it was only where the refusal may have fallen on that write.
 class HeldOnTheDisk {
 public:
     explicit HeldOnTheDisk(fs::path scratch) : scratch_(std::move(scratch))
