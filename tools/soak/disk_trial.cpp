@@ -174,12 +174,14 @@ Records backupsOnTheDisk(const fs::path& scratch)
 /// disk), or, where the two went out in one batch, a version that the game made of the file before the one that went
 /// with it. At the end, once a save has reached the disk after the last refused call, the backup must hold what the
 /// last save that reached the disk backed up: the version of its file that the disk held before the one beside it, or
-/// that one itself where it was made after it.
+/// that one itself where it was made after it (for a keep file, only by a save that then wrote the file); a backup
+/// that is gone is none of these. A keep file whose last write came before the last refusal is judged all the same,
+/// its backup left as it was only where the refusal may have fallen on that write.
 class HeldOnTheDisk {
 public:
     explicit HeldOnTheDisk(fs::path scratch) : scratch_(std::move(scratch))
     {
-        storage::watchChanges([this](storage::Change, const fs::path&) { look(); });
+        storage::watchChanges([this](storage::Change, const fs::path& path) { look(path); });
     }
     HeldOnTheDisk(const HeldOnTheDisk&) = delete;
     HeldOnTheDisk& operator=(const HeldOnTheDisk&) = delete;
@@ -188,23 +190,26 @@ public:
     /// Told of each call that the disk refuses.
     void noteRefused() { isRefusedSinceLook_ = true; }
 
-    void look()
+    /// Before the change about to be made to `changing`, or at the end with none.
+    void look(const fs::path& changing = {})
     {
         // Before the launch has found its folder, nothing of it is known.
         if (Game_GlobalVar::saveFile.path().empty())
             return;
         ++looks_;
         for (const save::Archive* archive : archives)
-            look(archive->path(), archive->backupPath());
+            look(archive->path(), archive->backupPath(), changing);
         for (const fs::path& file : keepFiles())
-            look(file, fs::path(file).replace_extension(".old"));
+            look(file, fs::path(file).replace_extension(".old"), changing);
         // One change was made since the look before, and the refusal may have come after it: only what a later look
         // sees changed is surely after the refusal.
         if (std::exchange(isRefusedSinceLook_, false)) {
             lastRefusedAt_ = looks_;
             changedAfterRefusal_ = false;
-            for (auto& [file, watched] : files_)
+            for (auto& [file, watched] : files_) {
                 watched.isChangedAfterRefusal = false;
+                watched.isRefusedSinceFileChanged = true;
+            }
         }
     }
 
@@ -220,6 +225,10 @@ public:
             const std::string name = path.lexically_relative(scratch_).string();
             if (const std::optional<std::string> why = unowed(path, watched))
                 all.emplace("owed|" + name, *why);
+            // A backup that is gone where a save reached the disk after the last refusal is judged against the
+            // faultless game's too.
+            if (!watched.backup && watched.disk.back() && isJudged(path, watched))
+                all.emplace("gone|" + name, "the backup is gone; seen (change: file/backup):" + watched.seen);
             // A backup that is gone is judged by what was owed.
             if (watched.backup && std::ranges::find(watched.disk, watched.backup) == watched.disk.end() &&
                 watched.backup != watched.backupAtStart && !watched.wasBackupCarried)
@@ -231,15 +240,18 @@ public:
     }
 
     struct Held {
-        /// By file, named as the live records: why its backup is not the one that the last save left; and why it is
-        /// not even a version of its file that the disk held.
-        Records unowed, unheld;
+        /// By file, named as the live records: why its backup is not the one that the last save left; why it is not
+        /// even a version of its file that the disk held; and why it is gone, where a save could have made it.
+        Records unowed, unheld, gone;
     };
     static Held read(const fs::path& file)
     {
         Held held;
         for (auto& [key, why] : readRecords(file))
-            (key.starts_with("owed|") ? held.unowed : held.unheld).emplace(key.substr(key.find('|') + 1), why);
+            (key.starts_with("owed|")   ? held.unowed
+             : key.starts_with("gone|") ? held.gone
+                                        : held.unheld)
+                .emplace(key.substr(key.find('|') + 1), why);
         return held;
     }
 
@@ -262,6 +274,12 @@ private:
         int backupChangedAt = 0;
         /// Whether the file changed on the disk after the last refused call.
         bool isChangedAfterRefusal = false;
+        /// Whether the disk refused a call since the file last changed; and whether it had between the change before
+        /// and that one, where the save that made the file as it is may have failed to back it up.
+        bool isRefusedSinceFileChanged = false, wasLastSaveRefused = false;
+        /// Whether the game went on to write the file after its backup last changed, as a save does after it backs up
+        /// the version before; a backup written after the file copies it, which the game never does for a keep file.
+        bool isFileWrittenSinceBackup = true;
         bool isFaulted = false;
         /// The backup as it stood before its last change, while the file has not changed since.
         struct Made {
@@ -296,8 +314,11 @@ private:
         return entriesOf_[raw] = std::hash<std::string>()(all);
     }
 
-    void look(const fs::path& file, const fs::path& backupPath)
+    void look(const fs::path& file, const fs::path& backupPath, const fs::path& changing)
     {
+        const bool isFileWritten =
+            !changing.empty() && (changing.lexically_normal() == file.lexically_normal() ||
+                                  changing.lexically_normal() == fs::path(file.string() + ".tmp").lexically_normal());
         const bool isNew = !files_.contains(file);
         Watched& watched = files_[file];
         const Version onDisk = versionOf(file, bytesOnTheDisk(file));
@@ -307,6 +328,7 @@ private:
             watched.file = onDisk;
             watched.backup = watched.backupAtStart = backedUp;
             watched.seen = fmt::format(" {}:{}/{}", looks_, numberOf(onDisk), numberOf(backedUp));
+            watched.isFileWrittenSinceBackup = true;
             return;
         }
         const bool isFileChanged = onDisk != watched.file, isBackupChanged = backedUp != watched.backup;
@@ -316,6 +338,7 @@ private:
             watched.isBackupMadeAfter = watched.isBackupCarried = false;
             if (lastRefusedAt_ >= 0)
                 watched.isChangedAfterRefusal = true;
+            watched.wasLastSaveRefused = std::exchange(watched.isRefusedSinceFileChanged, false);
         }
         if (isFileChanged || isBackupChanged) {
             changedAfterRefusal_ = true;
@@ -332,6 +355,7 @@ private:
             watched.backupChangedAt = undone.changedAt;
             watched.file = onDisk;
             watched.backup = backedUp;
+            watched.isFileWrittenSinceBackup = watched.isFileWrittenSinceBackup || isFileWritten;
             return;
         }
         if (isBackupChanged) {
@@ -339,6 +363,7 @@ private:
                                            watched.wasBackupCarried, watched.backupChangedAt};
             watched.isBackupMadeAfter = watched.isBackupCarried = watched.wasBackupCarried = false;
             watched.backupChangedAt = looks_;
+            watched.isFileWrittenSinceBackup = false;
         }
         if (isBackupChanged && backedUp) {
             const bool isCopiedBefore = backedUp == watched.file;
@@ -357,29 +382,49 @@ private:
         }
         watched.file = onDisk;
         watched.backup = backedUp;
+        watched.isFileWrittenSinceBackup = watched.isFileWrittenSinceBackup || isFileWritten;
+    }
+
+    static bool isArchive(const fs::path& file)
+    {
+        return std::ranges::find(archives, file, &save::Archive::path) != archives.end();
+    }
+
+    /// Whether a save reached the disk after the last refused call that could have made the backup of `file`: any
+    /// save for an archive, a write of that file for a keep file.
+    bool isJudged(const fs::path& file, const Watched& watched) const
+    {
+        return lastRefusedAt_ < 0 || (isArchive(file) ? changedAfterRefusal_ : watched.isChangedAfterRefusal);
     }
 
     /// Why the backup of `file` at the end is not the one that the last save that reached the disk left; none if it
     /// is, or if no save reached the disk after the last refusal that could have made it.
     std::optional<std::string> unowed(const fs::path& file, const Watched& watched) const
     {
-        const bool isArchive = std::ranges::find(archives, file, &save::Archive::path) != archives.end();
-        // An archive's backup owed since a refused save is made by any save that reaches the disk after it; a keep
-        // file's by the next write of that file that does.
-        const bool isJudged = lastRefusedAt_ < 0 || (isArchive ? changedAfterRefusal_ : watched.isChangedAfterRefusal);
-        if (!isJudged)
-            return std::nullopt;
         const Version beside = watched.disk.back();
         const Version before = watched.disk.size() >= 2 ? watched.disk.end()[-2] : watched.backupAtStart;
+        // A keep file's backup is a copy of the version before the save, made before the file is written: one that
+        // equals its file was made by a save whose write of the file did not change it, which went on to write it.
+        const bool isMadeBeforeAWrite =
+            watched.isBackupMadeAfter && (isArchive(file) || watched.isFileWrittenSinceBackup);
         const bool isCopyOfTheLast =
             watched.backup == before || watched.isBackupCarried ||
-            (watched.backup == beside && (watched.isBackupMadeAfter || watched.disk.size() == 1));
+            (watched.backup == beside && (isMadeBeforeAWrite || (watched.disk.size() == 1 && isArchive(file))));
+        // An archive's backup owed since a refused save is made by any save that reaches the disk after it; a keep
+        // file's by the next write of that file that does. A keep file whose last write came before the last refusal
+        // is judged all the same: its backup may stand as it was only where that write itself met a refusal.
+        if (!isJudged(file, watched)) {
+            const bool isLeftByARefusedSave = watched.wasLastSaveRefused && !watched.isBackupMadeAfter;
+            if (isArchive(file) || isCopyOfTheLast || isLeftByARefusedSave)
+                return std::nullopt;
+        }
         // An archive is backed up at the saves that check it whole, not at each write; one owed since a refused save
         // by the first save that reaches the disk after it, from the archive as it then stands. A backup that is not
         // the faultless game's, nor a copy of what the last save replaced, must have been made once the disk accepted
         // again.
-        if (isArchive) {
-            if (isCopyOfTheLast || watched.backupChangedAt > lastRefusedAt_)
+        if (isArchive(file)) {
+            // Gone is never made: a backup removed after the last refusal is no backup made again.
+            if (isCopyOfTheLast || (watched.backup && watched.backupChangedAt > lastRefusedAt_))
                 return std::nullopt;
             return fmt::format("the backup was not made again once the disk accepted: it was last seen made at "
                                "change {}, and the disk last refused before change {}",
@@ -512,16 +557,20 @@ std::vector<std::string> backupFaults(const Records& kept, const Records* refere
     std::vector<std::string> lines;
     for (const auto& [file, why] : held.unheld)
         lines.push_back(fmt::format("{}: {}", file, why));
+    const auto isGone = [](const Records& backup) {
+        return std::ranges::all_of(backup, [](const auto& entry) { return entry.second == "none"; });
+    };
+    // A backup that the faultless game has on this path, and that is gone once a save could have made it again.
+    if (reference != nullptr)
+        for (const auto& [file, why] : held.gone)
+            if (!held.unheld.contains(file) && !held.unowed.contains(file) && !isGone(files[file].second))
+                lines.push_back(fmt::format("{}: {}, where the faultless game's holds one", file, why));
     for (const auto& [file, why] : held.unowed) {
         // A file that the faultless game backs up on no path has no backup to judge.
         if (!backedUp.contains(file) || held.unheld.contains(file))
             continue;
         const auto& [mine, theirs] = files[file];
         if (reference != nullptr && differences(withTimeOf(mine, theirs), theirs, step).empty())
-            continue;
-        // An archive is backed up only at the saves that check it whole, not at each write: where the references
-        // cannot tell which path the point took, a version that the disk held of it must do.
-        if (reference == nullptr && file.ends_with(".sav"))
             continue;
         lines.push_back(fmt::format("{}: {}", file, why));
         if (reference != nullptr) {
