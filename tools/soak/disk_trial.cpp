@@ -187,8 +187,12 @@ public:
     HeldOnTheDisk& operator=(const HeldOnTheDisk&) = delete;
     ~HeldOnTheDisk() { storage::watchChanges({}); }
 
-    /// Told of each call that the disk refuses.
-    void noteRefused() { isRefusedSinceLook_ = true; }
+    /// Told of each call that the disk refuses. A refused removal leaves a backup as it stood: it owes none.
+    void noteRefused(storage::Call call)
+    {
+        isRefusedSinceLook_ = true;
+        isOwingRefusedSinceLook_ = isOwingRefusedSinceLook_ || call != storage::Call::Remove;
+    }
 
     /// Before the change about to be made to `changing`, or at the end with none.
     void look(const fs::path& changing = {})
@@ -203,6 +207,8 @@ public:
             look(file, fs::path(file).replace_extension(".old"), changing);
         // One change was made since the look before, and the refusal may have come after it: only what a later look
         // sees changed is surely after the refusal.
+        if (std::exchange(isOwingRefusedSinceLook_, false))
+            lastOwingRefusalAt_ = looks_;
         if (std::exchange(isRefusedSinceLook_, false)) {
             lastRefusedAt_ = looks_;
             changedAfterRefusal_ = false;
@@ -423,12 +429,13 @@ private:
         // the faultless game's, nor a copy of what the last save replaced, must have been made once the disk accepted
         // again.
         if (isArchive(file)) {
-            // Gone is never made: a backup removed after the last refusal is no backup made again.
-            if (isCopyOfTheLast || (watched.backup && watched.backupChangedAt > lastRefusedAt_))
+            // Gone is never made: a backup removed after the last refusal is no backup made again. Only a refusal of
+            // another call than a removal can have kept one from being made.
+            if (isCopyOfTheLast || (watched.backup && watched.backupChangedAt > lastOwingRefusalAt_))
                 return std::nullopt;
             return fmt::format("the backup was not made again once the disk accepted: it was last seen made at "
-                               "change {}, and the disk last refused before change {}",
-                               watched.backupChangedAt, lastRefusedAt_) +
+                               "change {}, and the disk last refused a call that could make it before change {}",
+                               watched.backupChangedAt, lastOwingRefusalAt_) +
                    "; seen (change: file/backup):" + watched.seen;
         }
         if (isCopyOfTheLast)
@@ -459,8 +466,8 @@ private:
     /// By the bytes of an archive, what its entries hold.
     std::unordered_map<std::size_t, std::size_t> entriesOf_;
     std::vector<std::string> faults_;
-    bool isRefusedSinceLook_ = false, changedAfterRefusal_ = false;
-    int looks_ = 0, lastRefusedAt_ = -1;
+    bool isRefusedSinceLook_ = false, isOwingRefusedSinceLook_ = false, changedAfterRefusal_ = false;
+    int looks_ = 0, lastRefusedAt_ = -1, lastOwingRefusalAt_ = -1;
 };
 
 /// After the step, the player plays on until the game saves once more: the next week from the hub, or a formation
@@ -693,7 +700,7 @@ public:
                             return 0;
                         if (isTheImportsOwn(path))
                             ++callsRefused;
-                        held.noteRefused();
+                        held.noteRefused(call);
                         return fault.error;
                     });
                     try {
