@@ -536,3 +536,71 @@ TEST(LyingLeague, ASoundExportOfTheSeasonBeforeIsImportedWhateverClubsHaveMovedS
     EXPECT_EQ(Soccer::saveData.weekNum, week);
     EXPECT_TRUE(saveFile.read("LEAGUE.xml") == exportedLeague);
 }
+
+/// An export that breaks one of the start's own conditions on the calendar or the squad that it loads.
+struct BrokenStart {
+    const char* what;
+    const char* entry;
+    std::function<std::string()> broken;
+};
+
+TEST(LyingLeague, AnExportThatTheStartWouldGiveUpIsNotImported)
+{
+    openEnglishLeagueCareer();
+    const std::string club = Soccer::saveData.playerTeam;
+    const int lastWeek = std::ranges::max(Soccer::fixtures.fixtureList, {}, &Fixture::weekNum).weekNum;
+    ASSERT_LE(lastWeek + 2, Save_Data::weekLimit);
+    const std::vector<BrokenStart> cases = {
+        {"an empty calendar", "FIXTURES.xml",
+         [] {
+             return changedEntry<Fixtures>("FIXTURES.xml", [](Fixtures& calendar) { calendar.fixtureList.clear(); });
+         }},
+        {"a calendar without a match of the club", "FIXTURES.xml",
+         [&] {
+             return changedEntry<Fixtures>("FIXTURES.xml", [&](Fixtures& calendar) {
+                 std::erase_if(calendar.fixtureList, [&](const Fixture& fixture) { return fixture.involves(club); });
+             });
+         }},
+        {"a week past the calendar's end", "SAVE_DATA.xml",
+         [&] {
+             return changedEntry<Save_Data>("SAVE_DATA.xml", [&](Save_Data& career) { career.weekNum = lastWeek + 2; });
+         }},
+        {"an empty squad", "SQUAD.xml",
+         [] { return changedEntry<Members>("SQUAD.xml", [](Members& squad) { squad.clear(); }); }},
+        {"a member of another club", "SQUAD.xml",
+         [&] {
+             const std::string other = Soccer::currentLeague->teams.at(0)->team == club
+                                           ? Soccer::currentLeague->teams.at(1)->team
+                                           : Soccer::currentLeague->teams.at(0)->team;
+             return changedEntry<Members>("SQUAD.xml", [&](Members& squad) {
+                 const auto member = std::ranges::find_if(squad, [](const MemberPtr& each) { return !each->dummy; });
+                 ASSERT_NE(member, squad.end());
+                 (*member)->team = other;
+             });
+         }},
+    };
+    const std::filesystem::path exported = exportForImport();
+    const std::string sound = storage::read(exported);
+    for (const auto& [what, name, broken] : cases) {
+        SCOPED_TRACE(what);
+        storage::ZipEntry entry{name, broken()};
+        ASSERT_NE(entry.content, saveFile.read(name));
+        storage::write(exported, storage::zipWith(sound, {&entry, 1}, config::text("saves.career_password")));
+        const std::string played = storage::read(saveFile.path());
+
+        const LogCapture log;
+        save::forgetNews();
+        Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
+        EXPECT_EQ(log.count("save game imported from download folder"), 0);
+        EXPECT_EQ(log.count("save game not imported"), 1);
+        EXPECT_TRUE(std::ranges::any_of(save::toldThisRun(),
+                                        [](const save::Tidings& one) { return one.news == save::News::ImportFailed; }));
+        EXPECT_TRUE(storage::read(saveFile.path()) == played);
+    }
+
+    // The start, given such an archive all the same, gives it up for the backup as the import foresaw.
+    storage::copy(exported, saveFile.path());
+    const LogCapture started;
+    ASSERT_TRUE(reopenCareer());
+    EXPECT_EQ(started.count("replacing with backup: "), 1);
+}

@@ -155,19 +155,24 @@ TEST_F(RunningGame, AnExportedCareerComesBackByImport)
     EXPECT_EQ(Soccer::saveData.cash, cash);
 }
 
-TEST_F(RunningGame, AnImportedCareerThatCannotBePlayedGivesWayToTheCareersBackup)
+TEST_F(RunningGame, AnImportedTournamentCareerThatTheStartWouldGiveUpIsRefusedAndPlayGoesOn)
 {
     playFirstWeek();
+    const std::vector<MemberPtr> squad = Soccer::teamPlayer->squad;
     saveFile.write("SQUAD.xml", noSquad);
     Game_GlobalFunc::ExportSaveGameToAndroidDownloadFolder();
     const std::filesystem::path downloads = Game_GlobalFunc::GetAndroidDownloadFolder();
     std::filesystem::rename(std::filesystem::directory_iterator(downloads)->path(), downloads / "SAVE_GAME.sav");
+    saveFile.write("SQUAD.xml", xml::toText(squad));
+    const std::string played = storage::read(saveFile.path());
 
     Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
-    ASSERT_TRUE(awaitCareer());
+    EXPECT_EQ(log.count("save game not imported"), 1);
+    EXPECT_TRUE(storage::read(saveFile.path()) == played);
+    ASSERT_TRUE(reopenCareer());
     EXPECT_EQ(Soccer::saveData.weekNum, 2);
     EXPECT_FALSE(Soccer::teamPlayer->squad.empty());
-    EXPECT_EQ(log.count("Soccer.OnStart: save game refused!!! replacing with backup: "), 1);
+    EXPECT_EQ(log.count("replacing with backup: "), 0);
 }
 
 TEST_F(RunningGame, PausingSavesTheCountersAndRebuildsADamagedArchive)

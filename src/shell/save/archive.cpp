@@ -220,8 +220,13 @@ void Archive::flush()
         tell(News::SaveFailed, 0, path().string());
         spoilBatch();
     };
-    if (isWithholding_)
-        return refuse("another career may stand beside the file, nothing is saved in this run");
+    // The player was told at the start that nothing of the career is kept in this run: each week refused, and each
+    // step that it spoils, is no news. A real failure of any other file still is.
+    if (isWithholding_) {
+        Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: {}: {}",
+                       "another career may stand beside the file, nothing is saved in this run", path().string());
+        return spoilBatch(false);
+    }
     if (isSparing_) {
         if (isUnreadable(path()))
             return refuse("the file cannot be read and is left as it is");

@@ -18,6 +18,8 @@ namespace {
 int depth = 0;
 /// A batch inside another ended in an exception, or a save inside failed: what the step saved is no longer whole.
 bool isSpoilt = false;
+/// Of which the player has not yet heard: not the career archive's withheld refusal alone.
+bool isSpoilNews = false;
 /// The writes that wait for a batch, by the file that each writes.
 std::map<std::filesystem::path, std::function<void()>> waiting;
 
@@ -50,6 +52,7 @@ Batch::~Batch()
         --depth;
         if (hasFailed) {
             isSpoilt = true;
+            isSpoilNews = true;
             discardHeld();
         }
         return;
@@ -62,6 +65,7 @@ Batch::~Batch()
         } catch (const std::exception& error) {
             logFailure(error.what());
             isSpoilt = true;
+            isSpoilNews = true;
         }
     }
     if (hasFailed || isSpoilt)
@@ -70,6 +74,7 @@ Batch::~Batch()
     saveFile.release();
     depth = 0;
     const bool wasSpoilt = std::exchange(isSpoilt, false);
+    const bool wasSpoilNews = std::exchange(isSpoilNews, false);
     if (wasSpoilt)
         storage::discardWrites();
 
@@ -92,13 +97,17 @@ Batch::~Batch()
 
     if (wasSpoilt && !hasFailed) {
         logFailure("a part of the step failed, so none of it is saved");
-        tell(News::SaveFailed, 0, host::dataFolder().string());
+        if (wasSpoilNews)
+            tell(News::SaveFailed, 0, host::dataFolder().string());
     }
 }
 
-void spoilBatch()
+void spoilBatch(bool isNews)
 {
-    isSpoilt = isSpoilt || depth > 0;
+    if (depth == 0)
+        return;
+    isSpoilt = true;
+    isSpoilNews = isSpoilNews || isNews;
 }
 
 void writeWithNextBatch(const std::filesystem::path& file, std::function<void()> write)

@@ -26,8 +26,10 @@ private:
     int exceptionsAtStart_;
 };
 
-/// For a save that fails while a batch is open, before its file is held: the outermost batch then writes nothing.
-void spoilBatch();
+/// For a save that fails while a batch is open, before its file is held: the outermost batch then writes nothing. The
+/// player is told, unless `isNews` is false: they know already that nothing of the kind is kept in this run (the career
+/// archive withheld). A batch spoilt by such a failure alone is then no news either, one spoilt by another too is.
+void spoilBatch(bool isNews = true);
 
 /// For a file that changes in the middle of a step, before the step's batch opens (the trophy cabinet, in a match):
 /// `write` runs in the next outermost batch, as its files are about to reach the disk, so that the file goes with

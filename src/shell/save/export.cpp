@@ -1,5 +1,6 @@
 #include "shell/save/export.h"
 
+#include "career/calendar/fixtures.h"
 #include "career/leagues/league.h"
 #include "career/leagues/promotion.h"
 #include "career/record_checks.h"
@@ -14,6 +15,8 @@
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/startup/bootstrap.h"
+#include "shell/startup/career_start.h"
+#include "squad/member.h"
 #include "squad/team.h"
 
 namespace Game_GlobalFunc {
@@ -32,16 +35,37 @@ std::string exportName(const Save_Data& career)
     return fmt::format("SAVE_GAME_{}_S{:02}W{:02}.sav", team, career.seasonNum, career.weekNum);
 }
 
-/// Throws unless the start would load the records of the file that name clubs. They are held to the leagues that the
+/// Throws unless the start would continue the file's career: its calendar and squad as the start requires them once
+/// loaded, and the records of the file that name clubs. Those are held to the leagues that the
 /// start builds for it: rebuilt from the game's data, with the file's own club moves, and the file's league in the
 /// place of the one that then holds its club, whatever career is in play now. The tournament's teams are the nations
 /// of the game's data, in any career, and were judged with the file.
 void judgeAsTheStartWill(const storage::ZipReader& archive, const Save_Data& career)
 {
-    if (Game_GlobalVar::gameZenithMode)
-        return;
     const auto entry = [&](const save::Record& record) { return archive.extract(record.saveFile()); };
     const auto has = [&](const save::Record& record) { return archive.contains(record.saveFile()); };
+    // What the start reads of a record: its entry, or else the backup beside it, or else nothing.
+    const auto startRecord = [&]<class T>(const save::Record& record, T* value) {
+        if (has(record))
+            return void(*value = xml::fromText<T>(entry(record)));
+        if (archive.contains(record.saveFile_backup())) {
+            try {
+                *value = xml::fromText<T>(archive.extract(record.saveFile_backup()));
+            } catch (const std::runtime_error&) {
+            }
+        }
+    };
+    // The start's own conditions on the calendar and the squad it has loaded, in any mode.
+    Fixtures calendar;
+    startRecord(save::fixtures, &calendar);
+    if (!Soccer::isCalendarOfCareer(calendar, career))
+        throw storage::Error("the calendar holds no week of the club's career");
+    std::vector<MemberPtr> squad;
+    startRecord(save::squad, &squad);
+    if (!Soccer::isSquadOfClub(squad, career.playerTeam))
+        throw storage::Error("the squad is not the club's");
+    if (Game_GlobalVar::gameZenithMode)
+        return;
     const std::vector<Save_Changes> moves = has(save::changes)
                                                 ? save::parseRecord<std::vector<Save_Changes>>(entry(save::changes))
                                                 : std::vector<Save_Changes>{};
@@ -132,7 +156,8 @@ void ImportSaveGameFromAndroidDownloadFolder()
     }
 
     // The old career's backup is left as it is in this run, and the next start would back the import up over it: it
-    // waits where it is, to be imported once the game has started again.
+    // waits where it is, to be imported in a run whose start could move that backup apart or read it. A start that
+    // still cannot, as where the download folder lies on another storage, refuses it again.
     if (save::isCareerBackupLeftAlone()) {
         Debug_Log::Out(4, Debug_Log::RED, "{}: save game not imported, nothing is kept in this run = {}", importing,
                        source.string());

@@ -10,16 +10,11 @@ namespace {
 std::vector<save::News> told;
 std::vector<save::Tidings> untaken;
 std::vector<save::Tidings> history;
-std::vector<std::string> covered;
 
 }
 
 void save::tell(News news, int week, std::string where)
 {
-    if (news == News::SaveFailed && std::ranges::find(covered, where) != covered.end()) {
-        Debug_Log::Out(3, "Save.tell: told already that nothing saved here is kept, where = {}", where);
-        return;
-    }
     if (std::ranges::find(told, news) != told.end())
         return;
     told.push_back(news);
@@ -45,11 +40,6 @@ void save::noteWritten(News failure)
     std::erase(told, failure);
 }
 
-void save::coverSaveFailuresAt(std::vector<std::string> places)
-{
-    covered = std::move(places);
-}
-
 const std::vector<save::Tidings>& save::toldThisRun()
 {
     return history;
@@ -58,7 +48,6 @@ const std::vector<save::Tidings>& save::toldThisRun()
 void save::forgetNews()
 {
     told.clear();
-    covered.clear();
     history.clear();
     untaken.clear();
 }

@@ -45,9 +45,6 @@ void tell(News news, int week = 0, std::string where = {});
 void tellAgain(News news, int week = 0, std::string where = {});
 /// A write of the kind that `failure` tells of has reached the disk: the next such failure is news again.
 void noteWritten(News failure);
-/// The player has been told that nothing saved at these places is kept in this run: a failure to save there is no news,
-/// however often it comes. None, to make every such failure news again.
-void coverSaveFailuresAt(std::vector<std::string> places);
 /// What has been told and not yet taken, oldest first; taking it empties the queue.
 std::vector<Tidings> takeNews();
 /// Everything told in this run, oldest first, whether or not it has been taken.

@@ -131,8 +131,6 @@ void keepBackupApart(const fs::path& backupFile)
     save::leaveCareerBackupAlone();
     saveFile.withholdSaves(true);
     save::tell(save::News::CareerBackupNotKept, 0, backupFile.string());
-    // That is the one failure of this run's saves: each week refused, and each step that it spoils, is no news.
-    save::coverSaveFailuresAt({saveFile.path().string(), host::dataFolder().string()});
 }
 
 bool isInTheWay(Access access)
@@ -144,7 +142,6 @@ void openCareer()
 {
     saveFile.flush();
     saveFile.withholdSaves(false);
-    save::coverSaveFailuresAt({});
     isBackupInPlace = false;
     const fs::path file = saveFile.path();
     const fs::path backupFile = saveFile.backupPath();

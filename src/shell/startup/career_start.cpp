@@ -1,5 +1,6 @@
 // The bootstrap's last step, in which a career's records are loaded or made, and their care when the app is left.
 
+#include "shell/startup/career_start.h"
 #include "career/achievements.h"
 #include "career/calendar/fixtures.h"
 #include "career/calendar/history.h"
@@ -40,6 +41,24 @@ using Debug_Log::RED;
 using Game_GlobalVar::gameZenithMode;
 
 namespace Soccer {
+
+bool isCalendarOfCareer(const Fixtures& calendar, const Save_Data& career)
+{
+    const std::vector<Fixture>& matches = calendar.fixtureList;
+    if (matches.empty() ||
+        !std::ranges::any_of(matches, [&](const Fixture& fixture) { return fixture.involves(career.playerTeam); }))
+        return false;
+    const int lastWeek = std::ranges::max(matches, {}, &Fixture::weekNum).weekNum;
+    return career.weekNum <= lastWeek + 1;
+}
+
+bool isSquadOfClub(const std::vector<MemberPtr>& squad, std::string_view club)
+{
+    return !squad.empty() && std::ranges::all_of(squad, [&](const MemberPtr& member) {
+        return member->dummy || member->team.empty() || member->team == club;
+    });
+}
+
 namespace {
 
 /// Until the counters have been loaded, saving them would overwrite those on the disk.
@@ -185,13 +204,7 @@ void startFixtures()
         fixtures = Fixtures::Load();
     else
         Fixtures::InitFixtureList(saveData.TournamentState != Football::TournamentState::CUP_GROUP);
-    require(!fixtures.fixtureList.empty(), loadError);
-    require(std::ranges::any_of(fixtures.fixtureList,
-                                [](const Fixture& fixture) { return fixture.involves(saveData.playerTeam); }),
-            loadError);
-    // The week after the last match is the furthest that a calendar reaches.
-    const int lastWeek = std::ranges::max(fixtures.fixtureList, {}, &Fixture::weekNum).weekNum;
-    require(saveData.weekNum <= lastWeek + 1, loadError);
+    require(isCalendarOfCareer(fixtures, saveData), loadError);
 }
 
 void startTeams()
@@ -233,15 +246,6 @@ void createSquad()
     teamPlayer->Save();
 }
 
-/// Every member, but a placeholder, plays for the user's team: a squad of the other career, or of another club, is not
-/// this career's.
-bool isSquadOfThisCareer(const std::vector<MemberPtr>& squad)
-{
-    return std::ranges::all_of(squad, [](const MemberPtr& member) {
-        return member->dummy || member->team.empty() || member->team == saveData.playerTeam;
-    });
-}
-
 /// New members and placeholders take the ids next to the last ones given. The career record is not always saved with
 /// the squad and the market that used them, so those counters are brought past every id already given.
 void keepIdsAhead()
@@ -261,8 +265,7 @@ void startSquad()
         teamPlayer->squad = Team::Load();
     else
         createSquad();
-    require(!teamPlayer->squad.empty(), loadError);
-    require(isSquadOfThisCareer(teamPlayer->squad), loadError);
+    require(isSquadOfClub(teamPlayer->squad, saveData.playerTeam), loadError);
     League::checkLeague();
 }
 

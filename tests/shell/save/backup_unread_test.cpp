@@ -187,6 +187,68 @@ TEST(ABackupThatCannotBeRead, NorMovedApartIsOneFailureOfTheRunToldOnce)
     EXPECT_EQ(timesTold(save::News::SaveFailed), 1);
 }
 
+TEST(ABackupThatCannotBeRead, NorMovedApartStillTellsARealFailureOfAStepThatKeepsNoCareer)
+{
+    LogCapture log;
+    openBesideABackupThatCannotBeMoved();
+    // A week refused, as every one is in this run, and then a pause's counters saved in Keep.
+    {
+        const save::Batch week;
+        Soccer::saveData.Save();
+    }
+    Analytics::Save("Pause");
+    ASSERT_TRUE(storage::exists(save::keepFolder() / "ANALYTICS.xml"));
+    ASSERT_EQ(timesTold(save::News::SaveFailed), 0);
+
+    // The disk refuses the next pause's counters: nothing of the career's withholding is in this failure, and the
+    // player hears of it, once.
+    const fs::path keep = save::keepFolder();
+    storage::refuseCalls([&](storage::Call call, const fs::path& file) {
+        return call == storage::Call::Write && file.parent_path() == keep ? EIO : 0;
+    });
+    Analytics::Save("Pause");
+    Analytics::Save("Pause");
+    storage::refuseCalls({});
+    EXPECT_EQ(timesTold(save::News::SaveFailed), 1);
+
+    // A step of Keep alone whose part fails, once a save has reached the disk again: what is spoilt is the step's, not
+    // the withheld career's, and is news too.
+    Analytics::Save("Pause");
+    ASSERT_EQ(timesTold(save::News::SaveFailed), 1);
+    {
+        const save::Batch pause;
+        Analytics::Save("Pause");
+        try {
+            const save::Batch part;
+            throw std::runtime_error("the part fails");
+        } catch (const std::runtime_error&) {
+        }
+    }
+    EXPECT_EQ(timesTold(save::News::SaveFailed), 2);
+    EXPECT_EQ(timesTold(save::News::CareerBackupNotKept), 1);
+}
+
+TEST(ABackupThatCannotBeRead, NorMovedApartKeepsNoTrophyOfAMatchWhoseCareerIsNotKept)
+{
+    LogCapture log;
+    openBesideABackupThatCannotBeMoved();
+    // A trophy earned in a match waits for the match's step, which the withheld career spoils; the pauses that follow
+    // save only the counters in Keep.
+    const fs::path cabinet = save::keepFolder() / "cabinet.xml";
+    save::writeWithNextBatch(cabinet, [cabinet] { storage::write(cabinet, "a trophy"); });
+    {
+        const save::Batch match;
+        Soccer::saveData.Save();
+    }
+    for (int pause = 0; pause < 2; ++pause) {
+        const save::Batch step;
+        Analytics::Save("Pause");
+    }
+    EXPECT_FALSE(storage::exists(cabinet));
+    EXPECT_FALSE(storage::exists(saveFile.path()));
+    EXPECT_EQ(timesTold(save::News::SaveFailed), 0);
+}
+
 TEST(ABackupThatCannotBeRead, NorMovedApartIsNeverReplacedByACareerImportedBesideIt)
 {
     LogCapture log;
