@@ -92,6 +92,7 @@ void OnTeamDataFromClient(const MP_Message_ClientTeamData& message)
     tactic->formation_across_attack = message.formation_across_attack;
     Soccer::match_MP->Tactic_Client = tactic;
     Soccer::match_MP->Name_Client = guests.name;
+    net::hearPartner();
     Debug_Log::Out(3, "MP_Manager.OnTeamDataFromClient: name = {}, quality = {}, formation = {}", guests.name,
                    message.quality, message.formation);
 }
@@ -106,6 +107,7 @@ void OnMemberDataFromClient(const MP_Message_ClientMemberData& message)
     for (std::size_t i = 0; i < shownAttributes.size(); ++i)
         (*member).*shownAttributes[i] = message.attributes[i];
     member->potential = message.potential;
+    net::hearPartner();
     Debug_Log::Out(3, "MP_Manager.OnMemberDataFromClient: index = {}, GK = {}", message.index, member->goalkeeping);
 }
 
@@ -120,6 +122,7 @@ void OnMemberAbilitiesDataFromClient(const MP_Message_ClientMemberAbilitiesData&
     special.bonus = message.bonus;
     for (std::size_t i = 0; i < attributeBonuses.size(); ++i)
         special.*attributeBonuses[i] = message.attributeBonuses[i];
+    net::hearPartner();
     Debug_Log::Out(3, "MP_Manager.OnMemberAbilitiesDataFromClient: index = {}, special = {}", message.index,
                    static_cast<int>(message.ability));
 }
@@ -129,6 +132,7 @@ void OnReadyFromClient(const MP_Message_ClientReady& message)
     requireSquadIsAwaited();
     net::require(std::ssize(Soccer::teamClient->squad) == Team::firstEleven, "the squad is not complete");
     Soccer::match_MP->IsReady_Client = message.isReady;
+    net::hearPartner();
 }
 
 }

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -253,6 +254,83 @@ TEST_F(Hosting, AGuestThatGoesWhileItsFriendlyIsMadeIsAPartnerLost)
     Soccer::post(Game_State::MP_HOST_INIT);
     driver::wait(0.2f);
     expectTheNextGuestLetIn();
+}
+
+/// How often a stranger let in sends a message that the game takes but that is nothing of a friendly.
+struct Greeting {
+    const char* name;
+    float everySeconds; ///< Zero: once.
+};
+
+void PrintTo(const Greeting& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+struct HostingAStrangerThatGreets : Hosting, testing::WithParamInterface<Greeting> {};
+
+TEST_P(HostingAStrangerThatGreets, IsSentAwayUntoldAndTheHostHostsOn)
+{
+    ENetPeer* const stranger = challenged();
+    answer(stranger);
+    ASSERT_TRUE(runUntil([&] { return heard.hasMatch(stranger); }, 3));
+    const net::Bytes hello = net::framed(MP_Message_ClientTest::id, bodyOf(MP_Message_ClientTest{1, "hello", true}));
+    auto next = std::chrono::steady_clock::now();
+    const auto greet = [&] {
+        if (heard.isSentAway(stranger) || std::chrono::steady_clock::now() < next)
+            return false;
+        peers.send(stranger, hello);
+        next = GetParam().everySeconds > 0 ? next + std::chrono::milliseconds(int(GetParam().everySeconds * 1000))
+                                           : std::chrono::steady_clock::time_point::max();
+        return false;
+    };
+    ASSERT_TRUE(runUntil([&] { return greet() || heard.isSentAway(stranger); }, 8))
+        << "what means nothing to the friendly holds the place";
+    EXPECT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_HOST; }, 1));
+    EXPECT_FALSE(driver::showsText(partnerGone)) << "a stranger is no partner lost";
+    expectTheNextGuestLetIn();
+}
+
+INSTANTIATE_TEST_SUITE_P(Greetings, HostingAStrangerThatGreets,
+                         testing::Values(Greeting{"Once", 0}, Greeting{"EveryThreeSeconds", 3}),
+                         [](const testing::TestParamInfo<Greeting>& info) { return info.param.name; });
+
+/// A real guest let in, whose team the host has taken: the host is making their friendly.
+struct HostingAPartner : Hosting {
+    ENetPeer* guest = nullptr;
+
+    void letInAndSendTeam(bool isHostStalled)
+    {
+        guest = challenged();
+        answer(guest);
+        ASSERT_TRUE(runUntil([&] { return heard.hasMatch(guest); }, 3));
+        ASSERT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_MATCH_SPAWN; }, 1));
+        peers.send(guest, net::framed(MP_Message_ClientTeamData::id, bodyOf(MP_Message_ClientTeamData{"Guests", 20})));
+        heard.add(peers.service()); // On its way.
+        // The host's frame takes longer than the quiet a guest is allowed, the team waiting for it meanwhile.
+        if (isHostStalled)
+            std::this_thread::sleep_for(std::chrono::milliseconds(6000));
+    }
+};
+
+TEST_F(HostingAPartner, KeepsAGuestWhoseMachinePausesAfterSendingItsTeam)
+{
+    letInAndSendTeam(false);
+    ASSERT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_MATCH_GET_DATA; }, 3));
+    // Nothing at all of it for longer than the quiet of a stranger, shorter than the transport's silence.
+    driver::wait(6.5f);
+    runUntil([] { return false; }, 1.5f);
+    EXPECT_FALSE(heard.isSentAway(guest));
+    EXPECT_EQ(Soccer::State, Game_State::MP_MATCH_GET_DATA);
+    EXPECT_FALSE(driver::showsText(partnerGone));
+}
+
+TEST_F(HostingAPartner, KeepsAGuestWhoseTeamCameWhileTheHostStalled)
+{
+    letInAndSendTeam(true);
+    EXPECT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_MATCH_GET_DATA; }, 3));
+    EXPECT_FALSE(heard.isSentAway(guest)) << "the host's own stall sent the guest away";
+    EXPECT_FALSE(driver::showsText(partnerGone));
 }
 
 /// What a stranger let in does, once a real guest waits for its place, to keep that place.

@@ -13,6 +13,7 @@
 #include "engine/system/host.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/inspect.h"
+#include "network/messages.h"
 #include "network/mp_match.h"
 #include "network/session.h"
 #include "shell/game_state.h"
@@ -442,6 +443,12 @@ private:
     std::vector<std::pair<double, net::Bytes>> recorded_;
 };
 
+/// A message that the game takes from a guest let in, but that is nothing of a friendly.
+net::Bytes hello()
+{
+    return net::framed(MP_Message_ClientTest::id, bodyOf(MP_Message_ClientTest{1, "hello", true}));
+}
+
 /// What a stranger does with the host's challenge.
 enum Stranger {
     keepsSilent = -1,
@@ -466,6 +473,7 @@ void flood(int gamePort, int discoveryPort, std::uint64_t seed, bool isNoise, do
     setsockopt(raw, SOL_SOCKET, SO_BROADCAST, &yes, sizeof yes);
     const auto end = RealClock::now() + std::chrono::duration<double>(seconds);
     std::map<ENetPeer*, int> lies;
+    std::set<ENetPeer*> greeted;
     int round = 0;
     while (RealClock::now() < end) {
         if (round++ % 20 == 0) {
@@ -487,8 +495,13 @@ void flood(int gamePort, int discoveryPort, std::uint64_t seed, bool isNoise, do
                 continue;
             const std::uint64_t owed = driver::challengeOf(event.message).value_or(0);
             if (lie->second == answersThenKeepsSilent || lie->second == answersThenGoes) {
-                if (!driver::challengeOf(event.message))
-                    continue; // What the host sends a guest that it has let in.
+                // What the host sends a guest that it has let in: the one that stays greets it once, with what
+                // the game takes but what is nothing of a friendly, and then keeps silent.
+                if (!driver::challengeOf(event.message)) {
+                    if (lie->second == answersThenKeepsSilent && greeted.insert(event.peer).second)
+                        peers.send(event.peer, hello());
+                    continue;
+                }
                 peers.send(event.peer, driver::challengeMessage(driver::answerId, owed));
                 if (lie->second == answersThenGoes) {
                     // Enough datagrams of nothing that the host's transport hands the answer over before it reads
@@ -527,12 +540,13 @@ void flood(int gamePort, int discoveryPort, std::uint64_t seed, bool isNoise, do
 }
 
 /// What a looping stranger does once it has answered the challenge.
-enum class Holder { keepsSilent, goesSoon, sendsWhatTheGameDrops };
-constexpr std::string_view holderNames[] = {"keeps silent", "goes soon", "sends junk"};
+enum class Holder { keepsSilent, goesSoon, sendsWhatTheGameDrops, greetsThenKeepsSilent };
+constexpr std::string_view holderNames[] = {"keeps silent", "goes soon", "sends junk", "greets once"};
 
-/// A stranger that answers the challenge and then keeps silent, goes half a second later, or sends a message that the
-/// game drops every second; and that connects again at once each time it is gone, for as long as the real guest is
-/// trying to join and play: it must not keep that guest out.
+/// A stranger that answers the challenge and then keeps silent, goes half a second later, sends a message that the
+/// game drops every second, or once let in sends one that the game takes but that means nothing to the friendly; and
+/// that connects again at once each time it is gone, for as long as the real guest is trying to join and play: it must
+/// not keep that guest out.
 void loopingStranger(int gamePort, int discoveryPort, Holder holder)
 {
     driver::RawPeer peers(0, 4);
@@ -589,6 +603,8 @@ void loopingStranger(int gamePort, int discoveryPort, Holder holder)
                 ++board->strangerAnswers;
             } else if (event.type == ENET_EVENT_TYPE_RECEIVE && answered && !held) {
                 held = RealClock::now(); // What the host sends a guest that it has let in.
+                if (holder == Holder::greetsThenKeepsSilent)
+                    peers.send(stranger, hello());
             }
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -672,7 +688,7 @@ Plan planOf(std::uint64_t seed)
     plan.point = friendlyPoints[variant / 2 % std::size(friendlyPoints)];
     plan.impairment = static_cast<Impairment>(variant % 3);
     plan.hostsDelay = std::array{0.0f, 75.0f, 150.0f}[variant % 3];
-    plan.holder = static_cast<Holder>(variant % 3);
+    plan.holder = static_cast<Holder>(variant % 4);
     return plan;
 }
 
@@ -805,7 +821,21 @@ void networkTrial(std::uint64_t seed, const std::filesystem::path& scratch, cons
             awaitStage(flooded);
             board->heldSeconds = awaitHostingOn();
             raiseStage(guestMayCome);
-            run({"until IN_PROGRESS 300"});
+            {
+                // Whatever the strangers that hold its place meanwhile send, the host hosts on untold until the real
+                // guest's friendly is under way.
+                bool wasTold = false;
+                expect(
+                    driver::waitUntil(
+                        [&] {
+                            wasTold =
+                                wasTold || Soccer::State == Game_State::PRACTICE || driver::showsText(partnerGone);
+                            return Soccer::State == Game_State::IN_PROGRESS;
+                        },
+                        300),
+                    fmt::format("the real guest's friendly never began; the host is in {}", enumName(Soccer::State)));
+                expect(!wasTold, "the host was told of a stranger as of a partner lost");
+            }
             noteGuestsSilence();
             run({"play 5"});
             awaitToldAndHome();

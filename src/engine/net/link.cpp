@@ -30,12 +30,14 @@ constexpr enet_uint32 crowdedConnectingMilliseconds = 1000;
 /// handshake takes well under a second of it on a good link, some seconds on a bad one. The host, which times it from
 /// the moment it hears the request, decides; the guest waits some seconds more, to hear it.
 constexpr enet_uint32 joinMilliseconds = 20000, guestsMarginMilliseconds = 4000;
-/// A guest let in that has sent nothing of the game for this long gives its place up, whether another waits for it or
-/// not. A guest of this game answers each step of the host's within a second or two, even on a link that loses half
-/// of what passes: the longest it has been found quiet while joining is well under half of this.
+/// A guest let in whose team has not begun to arrive this long after gives its place up, whether another waits for it
+/// or not. A guest of this game sends it within a second or two of the host's asking, even on a link that loses half
+/// of what passes: the longest it has been found quiet while joining is well under half of this. Once its team has
+/// begun to arrive it is a partner, and only the transport's joining silence counts it as gone.
 constexpr enet_uint32 quietMilliseconds = 5000;
-/// A guest that has heard nothing of the host's handshake this long after its request to connect leaves it: the host
-/// challenges at once, and a host that strangers have filled frees a place within the time it gives one to answer.
+/// A guest whose request to connect the host has taken up, but that has not been challenged this long after it asked,
+/// leaves it: a host of this game challenges at once. One that does not take the request up at all is left sooner,
+/// once the transport has heard nothing of it for its joining silence.
 constexpr enet_uint32 challengeMilliseconds = answerMilliseconds + 6000;
 /// How long the other side may go unheard before it counts as gone, once the friendly is under way, and before it.
 /// While joining, only the few datagrams of the handshake pass, and each one lost is a long wait on a bad link.
@@ -77,7 +79,10 @@ struct Link {
     enet_uint32 heard = 0;
     /// On a host: the longest that the guest let in has gone unheard of the game.
     enet_uint32 longestQuiet = 0;
-    /// On a host: the guest let in has sent something of the game. One that goes before it has was never a partner.
+    /// On a host: since the guest was let in.
+    enet_uint32 admitted = 0;
+    /// On a host: the guest let in has begun to send its team. One that goes before it has was never a partner,
+    /// whatever else it sent.
     bool hasSpoken = false;
     int port = 0;
     bool isServer = false;
@@ -200,12 +205,12 @@ void admit(ENetPeer* peer, enet_uint32 since)
     link.peer = peer;
     link.isLost = link.wasSentAway = link.hasSpoken = false;
     link.since = since;
-    link.heard = enet_time_get();
+    link.heard = link.admitted = enet_time_get();
     link.longestQuiet = 0;
 }
 
 /// The other side has gone. On a host, the place of a guest that had not finished joining is free for the next; one
-/// that went before it sent anything of the game was a stranger, as one sent away is.
+/// that went before its team began to arrive was a stranger, as one sent away is.
 void part()
 {
     if (link.isServer && link.peer && !link.isSettled && !link.hasSpoken)
@@ -276,12 +281,12 @@ void handle(const ENetEvent& event)
     else if (event.type != ENET_EVENT_TYPE_RECEIVE || (event.peer == link.next && link.next))
         return;
     else if (event.peer == link.peer) {
-        // What the game drops, a stranger may send to seem heard.
+        // What the game drops, a stranger may send to seem heard; and what it takes but means nothing to the
+        // friendly makes no partner of it either, which is the game's to say.
         if (take({packet->data, packet->dataLength})) {
             const enet_uint32 now = enet_time_get();
             link.longestQuiet = std::max(link.longestQuiet, now - link.heard);
             link.heard = now;
-            link.hasSpoken = true;
         }
     } else if (link.isServer)
         hearStranger(event.peer, {packet->data, packet->dataLength});
@@ -302,8 +307,8 @@ void dropSilentStrangers()
 }
 
 // Whichever side does not lead or follow the other through the whole join by its deadline holds it for ever: a host
-// that never challenges, or never starts the friendly, a client that answers and then sends nothing. Such a client
-// gives its place up as soon as it has been quiet for a while, and a host that has not challenged is left soon.
+// that never challenges, or never starts the friendly, a client that answers and then never sends its team. Such a
+// client gives its place up a few seconds after it was let in, and a host that has not challenged is left soon.
 void dropUnsettled()
 {
     const enet_uint32 now = enet_time_get();
@@ -313,18 +318,15 @@ void dropUnsettled()
     const enet_uint32 patience = link.isServer ? joinMilliseconds
                                  : link.host   ? challengeMilliseconds
                                                : joinMilliseconds + guestsMarginMilliseconds;
-    const bool isQuiet = link.isServer && now - link.heard > quietMilliseconds;
+    const bool isQuiet = link.isServer && !link.hasSpoken && now - link.admitted > quietMilliseconds;
     if (now - link.since <= patience && !isQuiet)
         return;
     logging::write(logging::Type::Warning, !link.isServer ? "A host that did not let this guest join was left"
                                            : isQuiet      ? "A guest that had gone quiet while joining was sent away"
                                                           : "A guest that did not finish joining was sent away");
     enet_peer_disconnect_now(other, 0);
-    // One that has sent the host something of the game, and then nothing, may be a guest whose program has ended: a
-    // partner lost, not a stranger.
-    const bool hasSpoken = link.hasSpoken;
     part();
-    link.wasSentAway = link.isServer && (!isQuiet || !hasSpoken);
+    link.wasSentAway = link.isServer;
 }
 
 // A request to connect that is never followed up would hold its place for the transport's own patience, up to half a
@@ -478,6 +480,12 @@ void send(int id, const Writer& body)
         sendTo(link.peer, id, body);
 }
 
+void hearPartner()
+{
+    if (link.isServer && link.peer)
+        link.hasSpoken = true;
+}
+
 void setHandler(int id, Handler handler)
 {
     handlers[id] = std::move(handler);
@@ -491,15 +499,16 @@ void receive(std::span<const std::uint8_t> message)
 void deliver()
 {
     paceResends();
-    dropSilentStrangers();
-    dropHalfOpen();
-    dropUnsettled();
+    // What has arrived comes first: after a frame that took long, the peers have not been as silent as it seems.
     ENetEvent event;
     for (int count = 0; count < mostEventsAFrame && link.endpoint; ++count) {
         if (enet_host_service(link.endpoint.get(), &event, 0) <= 0)
-            return;
+            break;
         handle(event);
     }
+    dropSilentStrangers();
+    dropHalfOpen();
+    dropUnsettled();
 }
 
 void flush()

@@ -9,11 +9,11 @@ namespace net {
 
 /// Waits for a guest on that port; false when the port cannot be had. The first to return the challenge that the host
 /// chose for its join is let in; a peer that keeps silent for some seconds, or does not finish connecting in them, is
-/// sent away. So is a guest let in that has not settled some seconds after it connected, or that has sent nothing of
-/// the game for a few seconds; one that answered its own challenge meanwhile waits for the place, the first of them
-/// only. Once a guest that had not settled has gone, its place is free. Hosting again at once on the same port after a
-/// guest was sent away, the one that waited is let in. While every place is taken, the oldest request to connect that
-/// has not been followed up gives its place up.
+/// sent away. So is a guest let in that has not settled some seconds after it connected, or that has not begun to send
+/// its part of the friendly a few seconds after it was let in; one that answered its own challenge meanwhile waits for
+/// the place, the first of them only. Once a guest that had not settled has gone, its place is free. Hosting again at
+/// once on the same port after a guest was sent away, the one that waited is let in. While every place is taken, the
+/// oldest request to connect that has not been followed up gives its place up.
 bool startServer(int port);
 /// Connects to a host at a numeric address; false when that cannot begin. A host that has not challenged this guest
 /// some seconds after the request, or not settled some seconds more after it, a little longer than the host itself
@@ -33,7 +33,7 @@ bool isConnected();
 /// host, the guest let in last.
 bool isLost();
 /// On a host: the guest lost was never a partner. It was sent away because it had not finished joining in time, or it
-/// went before it had sent anything that the game took. Only what the game takes counts as the guest being heard.
+/// went before it had begun to send its part of the friendly (`hearPartner`).
 bool wasSentAway();
 /// On a host: the longest, in milliseconds, that the last guest to settle went without sending anything that the game
 /// took, from being let in until it settled. For the figures of a trial.
@@ -44,6 +44,11 @@ void settle();
 
 /// Does nothing while there is no connection.
 void send(int id, const Writer& body);
+
+/// On a host, from a handler that has taken what the guest let in sends of its part of the friendly: that guest is a
+/// partner from now, gone only once nothing at all is heard of it for some seconds. What else the game takes of it
+/// does not count. Does nothing elsewhere.
+void hearPartner();
 
 /// Reads one message's body, then acts on it. If it throws `BadMessage`, the message is logged and dropped.
 using Handler = std::function<void(Reader& body)>;
