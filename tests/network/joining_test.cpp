@@ -107,6 +107,15 @@ struct Hosting : testing::Test {
         peers.send(peer, driver::challengeMessage(driver::answerId, heard.challenge(peer).value_or(0)));
     }
 
+    /// A peer that answers its challenge and is let in: it holds the place.
+    ENetPeer* letIn()
+    {
+        ENetPeer* const peer = challenged();
+        answer(peer);
+        EXPECT_TRUE(runUntil([&] { return heard.hasMatch(peer); }, 3)) << "the peer that answered is not let in";
+        return peer;
+    }
+
     /// A guest that comes after: it is let in, and the host begins a friendly with it.
     void expectTheNextGuestLetIn()
     {
@@ -120,9 +129,7 @@ struct Hosting : testing::Test {
 
 TEST_F(Hosting, AGuestThatAnswersAndThenKeepsSilentGivesItsPlaceUpToTheNext)
 {
-    ENetPeer* const silent = challenged();
-    answer(silent);
-    ASSERT_TRUE(runUntil([&] { return heard.hasMatch(silent); }, 3));
+    ENetPeer* const silent = letIn();
     // It sends nothing of the game, though its transport keeps the link alive; nobody else waits for the place.
     ASSERT_TRUE(runUntil([&] { return heard.isSentAway(silent); }, 8)) << "it holds the host to the join's deadline";
     EXPECT_TRUE(runUntil([] { return Soccer::State == Game_State::MP_HOST; }, 1));
@@ -181,9 +188,7 @@ TEST_F(Hosting, AFloodOfRequestsToConnectThatAreNeverFollowedUpDoesNotKeepTheGue
 
 TEST_F(Hosting, LeavingJustAfterAStrangerIsSentAwayTellsTheGuestThatWaitedAtOnce)
 {
-    ENetPeer* const stranger = challenged();
-    answer(stranger);
-    ASSERT_TRUE(runUntil([&] { return heard.hasMatch(stranger); }, 3));
+    letIn(); // A stranger, which keeps quiet.
     ENetPeer* const guest = challenged();
     answer(guest);
     // The stranger keeps quiet and is sent away; the user leaves in the frame before the host would host again.
@@ -195,9 +200,7 @@ TEST_F(Hosting, LeavingJustAfterAStrangerIsSentAwayTellsTheGuestThatWaitedAtOnce
 
 TEST_F(Hosting, AStrangerThatAnswersAndKeepsSilentAgainAndAgainDoesNotKeepARealGuestOut)
 {
-    ENetPeer* const silent = challenged();
-    answer(silent);
-    ASSERT_TRUE(runUntil([&] { return heard.hasMatch(silent); }, 3));
+    ENetPeer* const silent = letIn();
 
     // The real guest comes while the stranger holds the place, and is heard.
     ENetPeer* const guest = challenged();
@@ -271,9 +274,7 @@ struct HostingAStrangerThatGreets : Hosting, testing::WithParamInterface<Greetin
 
 TEST_P(HostingAStrangerThatGreets, IsSentAwayUntoldAndTheHostHostsOn)
 {
-    ENetPeer* const stranger = challenged();
-    answer(stranger);
-    ASSERT_TRUE(runUntil([&] { return heard.hasMatch(stranger); }, 3));
+    ENetPeer* const stranger = letIn();
     const net::Bytes hello = net::framed(MP_Message_ClientTest::id, bodyOf(MP_Message_ClientTest{1, "hello", true}));
     auto next = std::chrono::steady_clock::now();
     const auto greet = [&] {
@@ -345,9 +346,7 @@ struct HostingWhileAStrangerHoldsThePlace : Hosting, testing::WithParamInterface
 
 TEST_P(HostingWhileAStrangerHoldsThePlace, HandsItToTheGuestThatWaitsAndTheHostSaysNothing)
 {
-    ENetPeer* const stranger = challenged();
-    answer(stranger);
-    ASSERT_TRUE(runUntil([&] { return heard.hasMatch(stranger); }, 3));
+    ENetPeer* const stranger = letIn();
     ENetPeer* const guest = challenged();
     answer(guest);
     runUntil([] { return false; }, 0.5f);

@@ -376,6 +376,20 @@ std::filesystem::path exportForImport()
     return exported;
 }
 
+/// Imports the save that waits in the download folder: it is refused and told, and the career played stays as it was.
+void expectImportRefused()
+{
+    const std::string played = storage::read(saveFile.path());
+    const LogCapture log;
+    save::forgetNews();
+    Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
+    EXPECT_EQ(log.count("save game imported from download folder"), 0);
+    EXPECT_EQ(log.count("save game not imported"), 1);
+    EXPECT_TRUE(std::ranges::any_of(save::toldThisRun(),
+                                    [](const save::Tidings& one) { return one.news == save::News::ImportFailed; }));
+    EXPECT_TRUE(storage::read(saveFile.path()) == played);
+}
+
 /// Moves the club into another league of the career in memory, as a season's end may have since the export.
 void moveInMemory(const std::string& club)
 {
@@ -489,16 +503,7 @@ TEST_P(LyingExport, AnExportWhoseLeagueDropsAClubItsCalendarNamesIsNotImported)
                    storage::zipWith(storage::read(exported), {&league, 1}, config::text("saves.career_password")));
     if (isMovedSince)
         moveInMemory(opponent);
-    const std::string played = storage::read(saveFile.path());
-
-    const LogCapture log;
-    save::forgetNews();
-    Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
-    EXPECT_EQ(log.count("save game imported from download folder"), 0);
-    EXPECT_EQ(log.count("save game not imported"), 1);
-    EXPECT_TRUE(std::ranges::any_of(save::toldThisRun(),
-                                    [](const save::Tidings& one) { return one.news == save::News::ImportFailed; }));
-    EXPECT_TRUE(storage::read(saveFile.path()) == played);
+    expectImportRefused();
     EXPECT_TRUE(storage::exists(exported));
 
     // The start, given that archive all the same, refuses it as the import did.
@@ -586,16 +591,7 @@ TEST(LyingLeague, AnExportThatTheStartWouldGiveUpIsNotImported)
         storage::ZipEntry entry{name, broken()};
         ASSERT_NE(entry.content, saveFile.read(name));
         storage::write(exported, storage::zipWith(sound, {&entry, 1}, config::text("saves.career_password")));
-        const std::string played = storage::read(saveFile.path());
-
-        const LogCapture log;
-        save::forgetNews();
-        Game_GlobalFunc::ImportSaveGameFromAndroidDownloadFolder();
-        EXPECT_EQ(log.count("save game imported from download folder"), 0);
-        EXPECT_EQ(log.count("save game not imported"), 1);
-        EXPECT_TRUE(std::ranges::any_of(save::toldThisRun(),
-                                        [](const save::Tidings& one) { return one.news == save::News::ImportFailed; }));
-        EXPECT_TRUE(storage::read(saveFile.path()) == played);
+        expectImportRefused();
     }
 
     // The start, given such an archive all the same, gives it up for the backup as the import foresaw.
