@@ -6,6 +6,7 @@
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
 #include "shell/save/batch.h"
+#include "shell/save/record.h"
 
 namespace services {
 namespace {
@@ -47,11 +48,15 @@ const ServiceProfile& LocalGameService::profile() const
 bool LocalGameService::keep(ServiceProfile changed)
 {
     // A trophy earned in a match reaches the disk with the match's step, never ahead of the career that earned it. A
-    // batch that fails leaves it waiting for the next, and tells the player.
-    save::writeWithNextBatch(profileFile(), [text = xml::toText(changed)] {
-        Debug_Log::Out(3, "LocalGameService.keep: path = {}", profileFile().string());
-        storage::write(profileFile(), text);
-    });
+    // batch that fails leaves it waiting for the next, and tells the player; one that keeps nothing of the step leaves
+    // it waiting for the achievements that count it, saved again from memory.
+    save::writeWithNextBatch(
+        profileFile(),
+        [text = xml::toText(changed)] {
+            Debug_Log::Out(3, "LocalGameService.keep: path = {}", profileFile().string());
+            storage::write(profileFile(), text);
+        },
+        save::achievements.path());
     profile_ = std::move(changed);
     hasChanged_ = true;
     return true;
