@@ -157,6 +157,7 @@ protected:
     {
         ASSERT_TRUE(reopenCareer());
         EXPECT_EQ(isCompletedOnDisk(id), isKept);
+        EXPECT_EQ(services::gameService->isCompleted(id), isKept) << "the run shows another cabinet than its own";
         EXPECT_EQ(timesEarned(AchievementID::HATTRICK), earned_ + (isKept ? 1 : 0));
     }
 

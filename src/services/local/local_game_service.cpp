@@ -34,11 +34,11 @@ void LocalGameService::signIn(OnDone onDone)
 
 const ServiceProfile& LocalGameService::profile() const
 {
-    if (hasChanged_)
+    if (hasChanged_ && save::isWaitingForBatch(profileFile()))
         return profile_;
     try {
-        if (storage::exists(profileFile()))
-            profile_ = xml::fromText<ServiceProfile>(storage::read(profileFile()));
+        profile_ = storage::exists(profileFile()) ? xml::fromText<ServiceProfile>(storage::read(profileFile()))
+                                                  : ServiceProfile{};
     } catch (const std::runtime_error& error) {
         Debug_Log::Out(4, Debug_Log::RED, "LocalGameService.profile: keeping the profile last read: {}", error.what());
     }

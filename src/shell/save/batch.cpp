@@ -156,4 +156,9 @@ bool isWaitingForBatch()
     return !waiting.empty();
 }
 
+bool isWaitingForBatch(const std::filesystem::path& file)
+{
+    return waiting.contains(file);
+}
+
 }

@@ -47,5 +47,7 @@ void writeWithNextBatch(const std::filesystem::path& file, std::function<void()>
 void dropOwedWrites();
 /// Whether such a write waits: a save made alone then goes out in a batch, so that it takes the write with it.
 bool isWaitingForBatch();
+/// Whether a write of that file waits.
+bool isWaitingForBatch(const std::filesystem::path& file);
 
 }
