@@ -176,7 +176,9 @@ Records backupsOnTheDisk(const fs::path& scratch)
 /// last save that reached the disk backed up: the version of its file that the disk held before the one beside it, or
 /// that one itself where it was made after it (for a keep file, only by a save that then wrote the file); a backup
 /// that is gone is none of these. A keep file whose last write came before the last refusal is judged all the same,
-/// its backup left as it was only where the refusal may have fallen on that write.
+/// its backup left as it was only where the refusal may have fallen on that write. Any refused call owes a backup, a
+/// refused removal too; only the career's backup that the disk would not remove, or whose archive it would not, as the
+/// career ended, is owed by none: the game leaves it beside the archive of the career that has ended.
 class HeldOnTheDisk {
 public:
     explicit HeldOnTheDisk(fs::path scratch) : scratch_(std::move(scratch))
@@ -187,11 +189,18 @@ public:
     HeldOnTheDisk& operator=(const HeldOnTheDisk&) = delete;
     ~HeldOnTheDisk() { storage::watchChanges({}); }
 
-    /// Told of each call that the disk refuses. A refused removal leaves a backup as it stood: it owes none.
-    void noteRefused(storage::Call call)
+    /// Told of each call that the disk refuses, and of the file that it would have changed. Any refused call may keep
+    /// a backup from being made, a refused removal too: a journal that cannot be cleared fails the next save, which may
+    /// be the backup's. Only the career's backup, where the disk refuses to remove it or its archive as the career
+    /// ends, stands for good: the game leaves it alone from then on.
+    void noteRefused(storage::Call call, const fs::path& path)
     {
         isRefusedSinceLook_ = true;
-        isOwingRefusedSinceLook_ = isOwingRefusedSinceLook_ || call != storage::Call::Remove;
+        const fs::path file = path.lexically_normal();
+        isCareerLeftSinceLook_ =
+            isCareerLeftSinceLook_ ||
+            (call == storage::Call::Remove && (file == Game_GlobalVar::saveFile.path().lexically_normal() ||
+                                               file == Game_GlobalVar::saveFile.backupPath().lexically_normal()));
     }
 
     /// Before the change about to be made to `changing`, or at the end with none.
@@ -207,8 +216,8 @@ public:
             look(file, fs::path(file).replace_extension(".old"), changing);
         // One change was made since the look before, and the refusal may have come after it: only what a later look
         // sees changed is surely after the refusal.
-        if (std::exchange(isOwingRefusedSinceLook_, false))
-            lastOwingRefusalAt_ = looks_;
+        if (std::exchange(isCareerLeftSinceLook_, false) && careerLeftAt_ < 0)
+            careerLeftAt_ = looks_;
         if (std::exchange(isRefusedSinceLook_, false)) {
             lastRefusedAt_ = looks_;
             changedAfterRefusal_ = false;
@@ -429,13 +438,20 @@ private:
         // the faultless game's, nor a copy of what the last save replaced, must have been made once the disk accepted
         // again.
         if (isArchive(file)) {
-            // Gone is never made: a backup removed after the last refusal is no backup made again. Only a refusal of
-            // another call than a removal can have kept one from being made.
-            if (isCopyOfTheLast || (watched.backup && watched.backupChangedAt > lastOwingRefusalAt_))
+            // Gone is never made: a backup removed after the last refusal is no backup made again. The career's
+            // backup that stood when the disk refused to remove it or its archive, and stands as it was, is the one
+            // that the game leaves beside the archive of a career that has ended.
+            const bool isLeftWithTheEndedCareer = careerLeftAt_ >= 0 && file == Game_GlobalVar::saveFile.path() &&
+                                                  watched.backupChangedAt < careerLeftAt_;
+            if (isCopyOfTheLast ||
+                (watched.backup && (watched.backupChangedAt > lastRefusedAt_ || isLeftWithTheEndedCareer)))
                 return std::nullopt;
+            const std::string refused = lastRefusedAt_ < 0
+                                            ? std::string("the disk refused no call")
+                                            : fmt::format("the disk last refused before change {}", lastRefusedAt_);
             return fmt::format("the backup was not made again once the disk accepted: it was last seen made at "
-                               "change {}, and the disk last refused a call that could make it before change {}",
-                               watched.backupChangedAt, lastOwingRefusalAt_) +
+                               "change {}, and {}",
+                               watched.backupChangedAt, refused) +
                    "; seen (change: file/backup):" + watched.seen;
         }
         if (isCopyOfTheLast)
@@ -466,8 +482,10 @@ private:
     /// By the bytes of an archive, what its entries hold.
     std::unordered_map<std::size_t, std::size_t> entriesOf_;
     std::vector<std::string> faults_;
-    bool isRefusedSinceLook_ = false, isOwingRefusedSinceLook_ = false, changedAfterRefusal_ = false;
-    int looks_ = 0, lastRefusedAt_ = -1, lastOwingRefusalAt_ = -1;
+    bool isRefusedSinceLook_ = false, isCareerLeftSinceLook_ = false, changedAfterRefusal_ = false;
+    int looks_ = 0, lastRefusedAt_ = -1;
+    /// The look after the first refused removal of the career's archive or of its backup; -1 while there was none.
+    int careerLeftAt_ = -1;
 };
 
 /// After the step, the player plays on until the game saves once more: the next week from the hub, or a formation
@@ -700,7 +718,7 @@ public:
                             return 0;
                         if (isTheImportsOwn(path))
                             ++callsRefused;
-                        held.noteRefused(call);
+                        held.noteRefused(call, path);
                         return fault.error;
                     });
                     try {
