@@ -11,15 +11,18 @@
 #include "services/local/local_game_service.h"
 #include "shell/game_state.h"
 #include "shell/save/analytics.h"
+#include "shell/save/archive.h"
 #include "shell/save/batch.h"
 #include "shell/save/news.h"
 #include "shell/save/opening.h"
+#include "shell/save/save_settings.h"
 #include "support/achievements.h"
 #include "support/bare_career.h"
 #include "support/disk_files.h"
 #include "support/hub_fixture.h"
 #include "support/log_capture.h"
 #include "support/news_told.h"
+#include "support/reopening.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,66 @@ TEST_F(TrophyInMatch, ReachesTheDiskWithTheMatchsWeekAndNotBefore)
                   .achievementList->at(Achievement_Manager::findAchievementIndex(AchievementID::HATTRICK))
                   .times_completed,
               earned + 1);
+}
+
+}
+
+namespace {
+
+/// A match that earns a hat-trick, whose step keeps nothing: the career's file gives back no archive while the step
+/// saves, and is sound again once the week's report is up.
+class TrophyOfAStepNotKept : public TrophyInMatch {
+protected:
+    void SetUp() override
+    {
+        TrophyInMatch::SetUp();
+        earned_ = timesEarned(AchievementID::HATTRICK);
+        const fs::path career = Game_GlobalVar::saveFile.path();
+        const std::string sound = onDisk(career);
+
+        driver::staging::kickOff();
+        Achievement_Manager::CompleteAchievement(AchievementID::HATTRICK, false, false);
+        Soccer::matchCurrent->score_teamPlayer = 1;
+        plant(career, "no archive");
+        Soccer::post(Football::Game_State::MATCH_OVER_INIT);
+        driver::waitUntil([] { return Soccer::State == Football::Game_State::SHOW_RATINGS; }, 30);
+        plant(career, sound);
+        ASSERT_EQ(Soccer::State, Football::Game_State::SHOW_RATINGS);
+        ASSERT_GE(timesTold(save::News::SaveFailed), 1);
+        ASSERT_FALSE(isCompletedOnDisk(id));
+    }
+
+    /// As a player finds it after a relaunch: the trophy in the cabinet and the achievement counted, or neither.
+    void expectTrophyWithItsRecord(bool isKept)
+    {
+        ASSERT_TRUE(reopenCareer());
+        EXPECT_EQ(isCompletedOnDisk(id), isKept);
+        EXPECT_EQ(services::gameService->isCompleted(id), isKept) << "the run shows another cabinet than its own";
+        EXPECT_EQ(timesEarned(AchievementID::HATTRICK), earned_ + (isKept ? 1 : 0));
+    }
+
+    const std::string id = "zorvane.achievement.HATTRICK";
+    int earned_ = 0;
+};
+
+TEST_F(TrophyOfAStepNotKept, StaysOffTheDiskThroughTheSavesOfKeepThatFollow)
+{
+    driver::goHome();
+    Analytics::Save("Pause");
+    Soccer::saveSettings.Save();
+    EXPECT_FALSE(isCompletedOnDisk(id)) << "no step of the career has saved the match's achievements again";
+    expectTrophyWithItsRecord(false);
+}
+
+TEST_F(TrophyOfAStepNotKept, GoesWithTheNextMatchThatSavesItsAchievementsFromMemory)
+{
+    driver::goHome();
+    Analytics::Save("Pause");
+    driver::staging::kickOff();
+    Soccer::post(Football::Game_State::MATCH_OVER_INIT);
+    driver::goHome();
+    expectTrophyWithItsRecord(true);
+    EXPECT_EQ(Soccer::saveData.weekNum, 3);
 }
 
 }

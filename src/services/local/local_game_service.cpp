@@ -6,6 +6,7 @@
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
 #include "shell/save/batch.h"
+#include "shell/save/record.h"
 
 namespace services {
 namespace {
@@ -33,11 +34,11 @@ void LocalGameService::signIn(OnDone onDone)
 
 const ServiceProfile& LocalGameService::profile() const
 {
-    if (hasChanged_)
+    if (hasChanged_ && save::isWaitingForBatch(profileFile()))
         return profile_;
     try {
-        if (storage::exists(profileFile()))
-            profile_ = xml::fromText<ServiceProfile>(storage::read(profileFile()));
+        profile_ = storage::exists(profileFile()) ? xml::fromText<ServiceProfile>(storage::read(profileFile()))
+                                                  : ServiceProfile{};
     } catch (const std::runtime_error& error) {
         Debug_Log::Out(4, Debug_Log::RED, "LocalGameService.profile: keeping the profile last read: {}", error.what());
     }
@@ -47,11 +48,15 @@ const ServiceProfile& LocalGameService::profile() const
 bool LocalGameService::keep(ServiceProfile changed)
 {
     // A trophy earned in a match reaches the disk with the match's step, never ahead of the career that earned it. A
-    // batch that fails leaves it waiting for the next, and tells the player.
-    save::writeWithNextBatch(profileFile(), [text = xml::toText(changed)] {
-        Debug_Log::Out(3, "LocalGameService.keep: path = {}", profileFile().string());
-        storage::write(profileFile(), text);
-    });
+    // batch that fails leaves it waiting for the next, and tells the player; one that keeps nothing of the step leaves
+    // it waiting for the achievements that count it, saved again from memory.
+    save::writeWithNextBatch(
+        profileFile(),
+        [text = xml::toText(changed)] {
+            Debug_Log::Out(3, "LocalGameService.keep: path = {}", profileFile().string());
+            storage::write(profileFile(), text);
+        },
+        save::achievements.path());
     profile_ = std::move(changed);
     hasChanged_ = true;
     return true;

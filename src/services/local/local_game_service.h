@@ -57,8 +57,9 @@ public:
     void showLeaderboard() override { leaderboardView(profile()); }
 
 private:
-    /// The profile as its file has it now, until this run changes it: then the one in memory, which may still wait for
-    /// its step's save. The sign-in comes with the first frame, before the start has finished a save that a kill
+    /// The profile as its file has it now, until this run changes it: then the one in memory, while its write waits for
+    /// its step's save. Once that write has gone, put on the disk or dropped with a step that a start has lost, the
+    /// file's again. The sign-in comes with the first frame, before the start has finished a save that a kill
     /// interrupted, which may yet put a newer profile in place; one that cannot be read leaves the last one read.
     const ServiceProfile& profile() const;
     /// Takes the changed profile on. Its file is written with the next batch of saves, the step's own.

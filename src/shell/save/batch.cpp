@@ -9,6 +9,7 @@
 #include <exception>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace save {
 namespace {
@@ -20,8 +21,27 @@ int depth = 0;
 bool isSpoilt = false;
 /// Of which the player has not yet heard: not the career archive's withheld refusal alone.
 bool isSpoilNews = false;
+struct Waiting {
+    std::function<void()> write;
+    /// The file of the step's own record that it goes with.
+    std::filesystem::path goesWith;
+    /// A batch that it was due in wrote nothing: the step lives on in memory only, and the write waits for the next
+    /// batch that saves that record again.
+    bool isOwed = false;
+};
 /// The writes that wait for a batch, by the file that each writes.
-std::map<std::filesystem::path, std::function<void()>> waiting;
+std::map<std::filesystem::path, Waiting> waiting;
+/// Those of them that the outermost batch has run.
+std::vector<std::filesystem::path> ran;
+
+/// Each that waits for a record of a step that this batch has not kept, or is dropped with the step when it goes
+/// with none.
+void oweWaiting()
+{
+    std::erase_if(waiting, [](const auto& each) { return each.second.goesWith.empty(); });
+    for (auto& [file, each] : waiting)
+        each.isOwed = true;
+}
 
 void logFailure(std::string_view error)
 {
@@ -58,10 +78,16 @@ Batch::~Batch()
         return;
     }
 
+    ran.clear();
     if (!hasFailed && !isSpoilt) {
         try {
-            for (const auto& [file, write] : waiting)
-                write();
+            for (const auto& [file, each] : waiting) {
+                // A write owed by a step that was not kept goes only with that step's record, saved anew.
+                if (each.isOwed && storage::isOnDisk(each.goesWith))
+                    continue;
+                ran.push_back(file);
+                each.write();
+            }
         } catch (const std::exception& error) {
             logFailure(error.what());
             isSpoilt = true;
@@ -77,6 +103,8 @@ Batch::~Batch()
     const bool wasSpoilNews = std::exchange(isSpoilNews, false);
     if (wasSpoilt)
         storage::discardWrites();
+    if (hasFailed || wasSpoilt)
+        oweWaiting();
 
     try {
         storage::releaseWrites(journal());
@@ -84,7 +112,8 @@ Batch::~Batch()
         if (!wasSpoilt) {
             saveFile.settle();
             Game_GlobalVar::saveSettingsFile.settle();
-            waiting.clear();
+            for (const std::filesystem::path& file : ran)
+                waiting.erase(file);
             noteWritten(News::SaveFailed);
             backUpWhatWasOwed();
         }
@@ -110,14 +139,26 @@ void spoilBatch(bool isNews)
     isSpoilNews = isSpoilNews || isNews;
 }
 
-void writeWithNextBatch(const std::filesystem::path& file, std::function<void()> write)
+void writeWithNextBatch(const std::filesystem::path& file, std::function<void()> write, std::filesystem::path goesWith)
 {
-    waiting.insert_or_assign(file, std::move(write));
+    Waiting& each = waiting[file];
+    each.write = std::move(write);
+    each.goesWith = std::move(goesWith);
+}
+
+void dropOwedWrites()
+{
+    std::erase_if(waiting, [](const auto& each) { return each.second.isOwed; });
 }
 
 bool isWaitingForBatch()
 {
     return !waiting.empty();
+}
+
+bool isWaitingForBatch(const std::filesystem::path& file)
+{
+    return waiting.contains(file);
 }
 
 }

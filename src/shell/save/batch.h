@@ -35,8 +35,19 @@ void spoilBatch(bool isNews = true);
 /// `write` runs in the next outermost batch, as its files are about to reach the disk, so that the file goes with
 /// the rest of the step. Until a batch has put it on the disk, each later one runs it again. A later call for the same
 /// file takes the place of this one.
-void writeWithNextBatch(const std::filesystem::path& file, std::function<void()> write);
+///
+/// `goesWith` is the file of the step's own record that the write mirrors (the achievements, for the cabinet). Once a
+/// batch that it was due in writes nothing, what the step saved lives on only in memory: the write then waits for the
+/// next batch that saves that record again, and a save of anything else leaves it waiting. One that goes with no
+/// record is dropped with the step.
+void writeWithNextBatch(const std::filesystem::path& file, std::function<void()> write,
+                        std::filesystem::path goesWith = {});
+/// At a start, which reads the records again from the disk: a write that waits for a step that memory alone held has
+/// lost that step, and goes.
+void dropOwedWrites();
 /// Whether such a write waits: a save made alone then goes out in a batch, so that it takes the write with it.
 bool isWaitingForBatch();
+/// Whether a write of that file waits.
+bool isWaitingForBatch(const std::filesystem::path& file);
 
 }

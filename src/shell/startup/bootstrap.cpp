@@ -37,6 +37,7 @@
 #include "shell/game_state.h"
 #include "shell/globals/global_vars.h"
 #include "shell/helpers/scene_objects.h"
+#include "shell/save/batch.h"
 #include "shell/save/career_turn.h"
 #include "shell/save/clearing.h"
 #include "shell/save/club_names.h"
@@ -125,6 +126,7 @@ void OnBegin()
 {
     Game_GlobalFunc::showStadium(false);
     Game_GlobalFunc::flag_init();
+    save::dropOwedWrites();
     save::openArchives();
     Strings_Name::LoadPlayerNames();
     loadTeams();
