@@ -172,20 +172,26 @@ Records backupsOnTheDisk(const fs::path& scratch)
 /// is carried, but its backup may never. Each time a backup changes, it must copy its file as the disk held it just
 /// before that change or just after it (a backup owed since a refused save is made after the save that reaches the
 /// disk), or, where the two went out in one batch, a version that the game made of the file before the one that went
-/// with it. At the end, once a save has reached the disk after the last refused call, the backup must hold what the
-/// last save that reached the disk backed up: the version of its file that the disk held before the one beside it, or
-/// that one itself where it was made after it (for a keep file, only by a save that then wrote the file); a backup
-/// that is gone is none of these. A keep file whose last write came before the last refusal is judged all the same,
-/// its backup left as it was only where the refusal may have fallen on that write.
+/// with it: one that the game wrote of the file, or that the disk held, before that batch. At the end, once a save has
+/// reached the disk after the last refused call, the backup must hold what the last save that reached the disk backed
+/// up: the version of its file that the disk held before the one beside it, or that one itself where it was made after
+/// it (for a keep file, only by a save that then wrote the file); a backup that is gone is none of these. A keep file
+/// whose last write came before the last refusal is judged all the same, its backup left as it was only where the
+/// refusal may have fallen on that write.
 class HeldOnTheDisk {
 public:
     explicit HeldOnTheDisk(fs::path scratch) : scratch_(std::move(scratch))
     {
         storage::watchChanges([this](storage::Change, const fs::path& path) { look(path); });
+        storage::hearWrites([this](const fs::path& file, std::string_view content) { noteWritten(file, content); });
     }
     HeldOnTheDisk(const HeldOnTheDisk&) = delete;
     HeldOnTheDisk& operator=(const HeldOnTheDisk&) = delete;
-    ~HeldOnTheDisk() { storage::watchChanges({}); }
+    ~HeldOnTheDisk()
+    {
+        storage::watchChanges({});
+        storage::hearWrites({});
+    }
 
     /// Told of each call that the disk refuses. A refused removal leaves a backup as it stood: it owes none.
     void noteRefused(storage::Call call)
@@ -299,6 +305,17 @@ private:
         std::string seen;
     };
 
+    /// Each version of an archive or a keep file that the game means to write, whether the disk takes it or not.
+    void noteWritten(const fs::path& file, std::string_view content)
+    {
+        if (Game_GlobalVar::saveFile.path().empty() || content.empty())
+            return;
+        const bool isKeepFile = file.parent_path().lexically_normal() == save::keepFolder().lexically_normal() &&
+                                file.extension() == ".xml";
+        if (isArchive(file) || isKeepFile)
+            made_[file.lexically_normal()].insert(*versionOf(file, std::string(content)));
+    }
+
     /// What a version of a file holds: an archive's entries, whose bytes change as it is written again, or the bytes
     /// of a keep file.
     Version versionOf(const fs::path& file, const std::optional<std::string>& bytes)
@@ -374,13 +391,17 @@ private:
         if (isBackupChanged && backedUp) {
             const bool isCopiedBefore = backedUp == watched.file;
             watched.isBackupMadeAfter = !isFileChanged && backedUp == onDisk;
-            // Out in one batch with its file, a backup may hold what a refused save carried, never the file itself.
-            watched.isBackupCarried = watched.wasBackupCarried = isFileChanged && !isCopiedBefore && backedUp != onDisk;
+            // Out in one batch with its file, a backup may hold what a refused save carried, never the file itself:
+            // a version that the game made of that file before the one that went with it.
+            const bool isMadeBefore = std::ranges::find(watched.disk, backedUp) != watched.disk.end() ||
+                                      made_[file.lexically_normal()].contains(*backedUp);
+            watched.isBackupCarried = watched.wasBackupCarried =
+                isFileChanged && !isCopiedBefore && backedUp != onDisk && isMadeBefore;
             if (!isCopiedBefore && backedUp != onDisk && !watched.isBackupCarried && !watched.isFaulted) {
                 watched.isFaulted = true;
                 faults_.push_back(fmt::format("the disk held a backup of {} that copies neither the file as the disk "
-                                              "held it then nor a version carried with the one that went to the disk "
-                                              "with it ({} versions on the disk so far)",
+                                              "held it then nor a version that the game made of it before the one "
+                                              "that went to the disk with it ({} versions on the disk so far)",
                                               file.lexically_relative(scratch_).string(), watched.disk.size()) +
                                   "; seen (change: file/backup):" + watched.seen +
                                   fmt::format(" {}:{}/{}", looks_, numberOf(onDisk), numberOf(backedUp)));
@@ -465,6 +486,8 @@ private:
     std::map<std::size_t, std::size_t> numbers_;
     /// By the bytes of an archive, what its entries hold.
     std::unordered_map<std::size_t, std::size_t> entriesOf_;
+    /// By file, each version that the game meant to write of it.
+    std::map<fs::path, std::set<std::size_t>> made_;
     std::vector<std::string> faults_;
     bool isRefusedSinceLook_ = false, isOwingRefusedSinceLook_ = false, changedAfterRefusal_ = false;
     int looks_ = 0, lastRefusedAt_ = -1, lastOwingRefusalAt_ = -1;
