@@ -275,8 +275,9 @@ private:
         std::vector<Version> disk;
         /// The file and its backup at the look before.
         Version file, backup;
-        /// The backup as the launch found it.
+        /// The backup as the launch found it, and each version that it has held since.
         Version backupAtStart;
+        std::set<std::size_t> backups;
         /// Whether the backup last changed after the file already held the version that it holds now.
         bool isBackupMadeAfter = false;
         /// Whether it last changed at the same change as the file, to another version: one that a refused save carried,
@@ -350,6 +351,8 @@ private:
             watched.disk.push_back(onDisk);
             watched.file = onDisk;
             watched.backup = watched.backupAtStart = backedUp;
+            if (backedUp)
+                watched.backups.insert(*backedUp);
             watched.seen = fmt::format(" {}:{}/{}", looks_, numberOf(onDisk), numberOf(backedUp));
             watched.isFileWrittenSinceBackup = true;
             return;
@@ -392,9 +395,11 @@ private:
             const bool isCopiedBefore = backedUp == watched.file;
             watched.isBackupMadeAfter = !isFileChanged && backedUp == onDisk;
             // Out in one batch with its file, a backup may hold what a refused save carried, never the file itself:
-            // a version that the game made of that file before the one that went with it.
+            // a version that the game made of that file before the one that went with it. A batch given up takes
+            // both back to what they were, the backup to a version that it held before.
             const bool isMadeBefore = std::ranges::find(watched.disk, backedUp) != watched.disk.end() ||
-                                      made_[file.lexically_normal()].contains(*backedUp);
+                                      made_[file.lexically_normal()].contains(*backedUp) ||
+                                      watched.backups.contains(*backedUp);
             watched.isBackupCarried = watched.wasBackupCarried =
                 isFileChanged && !isCopiedBefore && backedUp != onDisk && isMadeBefore;
             if (!isCopiedBefore && backedUp != onDisk && !watched.isBackupCarried && !watched.isFaulted) {
@@ -409,6 +414,8 @@ private:
         }
         watched.file = onDisk;
         watched.backup = backedUp;
+        if (backedUp)
+            watched.backups.insert(*backedUp);
         watched.isFileWrittenSinceBackup = watched.isFileWrittenSinceBackup || isFileWritten;
     }
 
