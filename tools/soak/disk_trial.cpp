@@ -127,13 +127,24 @@ void addArchiveBytes(Records& records, const save::Archive& archive, const std::
     fs::remove(copy);
 }
 
-/// Whether an import writes to `path` for itself: the career's file, which it replaces by the copy offered, its aside
-/// and its folder. Only a refusal of these excuses an import that leaves the career as it was.
-bool isTheImportsOwn(const fs::path& path)
-{
-    const fs::path career = Game_GlobalVar::saveFile.path().lexically_normal(), file = path.lexically_normal();
-    return file == career || file == fs::path(career.string() + ".tmp") || file == career.parent_path();
-}
+/// Whether the import is running: from its copy of the offer over the career's file, while the player taps its button,
+/// until a write of another file. Only a refusal of a call made then, whatever its file (the career's, its aside, the
+/// journal that lists it, the folder), excuses an import that leaves the career as it was.
+class ImportRun {
+public:
+    void noteWritten(const fs::path& file, std::string_view content)
+    {
+        const bool isCareer = file.lexically_normal() == Game_GlobalVar::saveFile.path().lexically_normal();
+        if (isCareer && offerTapped && content == *offerTapped)
+            isRunning_ = true;
+        else if (!isCareer)
+            isRunning_ = false;
+    }
+    bool isRunning() const { return isRunning_ && offerTapped; }
+
+private:
+    bool isRunning_ = false;
+};
 
 const std::array<const save::Archive*, 2> archives{&Game_GlobalVar::saveFile, &Game_GlobalVar::saveSettingsFile};
 
@@ -183,14 +194,26 @@ public:
     explicit HeldOnTheDisk(fs::path scratch) : scratch_(std::move(scratch))
     {
         storage::watchChanges([this](storage::Change, const fs::path& path) { look(path); });
-        storage::hearWrites([this](const fs::path& file, std::string_view content) { noteWritten(file, content); });
     }
     HeldOnTheDisk(const HeldOnTheDisk&) = delete;
     HeldOnTheDisk& operator=(const HeldOnTheDisk&) = delete;
+    /// Stops the looks, and the writes that its owner tells it of.
     ~HeldOnTheDisk()
     {
         storage::watchChanges({});
         storage::hearWrites({});
+    }
+
+    /// Told of each version of a file that the game means to write, whether the disk takes it or not: those of the
+    /// archives and the keep files are versions that it made.
+    void noteWritten(const fs::path& file, std::string_view content)
+    {
+        if (Game_GlobalVar::saveFile.path().empty() || content.empty())
+            return;
+        const bool isKeepFile = file.parent_path().lexically_normal() == save::keepFolder().lexically_normal() &&
+                                file.extension() == ".xml";
+        if (isArchive(file) || isKeepFile)
+            made_[file.lexically_normal()].insert(*versionOf(file, std::string(content)));
     }
 
     /// Told of each call that the disk refuses. A refused removal leaves a backup as it stood: it owes none.
@@ -305,17 +328,6 @@ private:
         /// order that the disk first held them; for the report of a fault.
         std::string seen;
     };
-
-    /// Each version of an archive or a keep file that the game means to write, whether the disk takes it or not.
-    void noteWritten(const fs::path& file, std::string_view content)
-    {
-        if (Game_GlobalVar::saveFile.path().empty() || content.empty())
-            return;
-        const bool isKeepFile = file.parent_path().lexically_normal() == save::keepFolder().lexically_normal() &&
-                                file.extension() == ".xml";
-        if (isArchive(file) || isKeepFile)
-            made_[file.lexically_normal()].insert(*versionOf(file, std::string(content)));
-    }
 
     /// What a version of a file holds: an archive's entries, whose bytes change as it is written again, or the bytes
     /// of a keep file.
@@ -719,6 +731,11 @@ public:
                     std::vector<std::string> seen;
                     bool isStuck = false;
                     HeldOnTheDisk held(folder);
+                    ImportRun import;
+                    storage::hearWrites([&](const fs::path& file, std::string_view content) {
+                        held.noteWritten(file, content);
+                        import.noteWritten(file, content);
+                    });
                     resume(folder, step_.isLeagueCareer, launchSeed);
                     const int toldAtStart = toldNow();
                     int counted = 0;
@@ -728,7 +745,7 @@ public:
                         ++counted;
                         if (counted < fault.first || counted >= fault.freed)
                             return 0;
-                        if (isTheImportsOwn(path))
+                        if (import.isRunning())
                             ++callsRefused;
                         held.noteRefused(call);
                         return fault.error;
