@@ -127,13 +127,24 @@ void addArchiveBytes(Records& records, const save::Archive& archive, const std::
     fs::remove(copy);
 }
 
-/// Whether an import writes to `path` for itself: the career's file, which it replaces by the copy offered, its aside
-/// and its folder. Only a refusal of these excuses an import that leaves the career as it was.
-bool isTheImportsOwn(const fs::path& path)
-{
-    const fs::path career = Game_GlobalVar::saveFile.path().lexically_normal(), file = path.lexically_normal();
-    return file == career || file == fs::path(career.string() + ".tmp") || file == career.parent_path();
-}
+/// Whether the import is running: from its copy of the offer over the career's file, while the player taps its button,
+/// until a write of another file. Only a refusal of a call made then, whatever its file (the career's, its aside, the
+/// journal that lists it, the folder), excuses an import that leaves the career as it was.
+class ImportRun {
+public:
+    void noteWritten(const fs::path& file, std::string_view content)
+    {
+        const bool isCareer = file.lexically_normal() == Game_GlobalVar::saveFile.path().lexically_normal();
+        if (isCareer && offerTapped && content == *offerTapped)
+            isRunning_ = true;
+        else if (!isCareer)
+            isRunning_ = false;
+    }
+    bool isRunning() const { return isRunning_ && offerTapped; }
+
+private:
+    bool isRunning_ = false;
+};
 
 const std::array<const save::Archive*, 2> archives{&Game_GlobalVar::saveFile, &Game_GlobalVar::saveSettingsFile};
 
@@ -172,11 +183,14 @@ Records backupsOnTheDisk(const fs::path& scratch)
 /// is carried, but its backup may never. Each time a backup changes, it must copy its file as the disk held it just
 /// before that change or just after it (a backup owed since a refused save is made after the save that reaches the
 /// disk), or, where the two went out in one batch, a version that the game made of the file before the one that went
-/// with it. At the end, once a save has reached the disk after the last refused call, the backup must hold what the
-/// last save that reached the disk backed up: the version of its file that the disk held before the one beside it, or
-/// that one itself where it was made after it (for a keep file, only by a save that then wrote the file); a backup
-/// that is gone is none of these. A keep file whose last write came before the last refusal is judged all the same,
-/// its backup left as it was only where the refusal may have fallen on that write.
+/// with it: one that the game wrote of the file, or that the disk held, before that batch. At the end, once a save has
+/// reached the disk after the last refused call, the backup must hold what the last save that reached the disk backed
+/// up: the version of its file that the disk held before the one beside it, or that one itself where it was made after
+/// it (for a keep file, only by a save that then wrote the file); a backup that is gone is none of these. A keep file
+/// whose last write came before the last refusal is judged all the same, its backup left as it was only where the
+/// refusal may have fallen on that write. Any refused call owes a backup, a refused removal too; only the career's
+/// backup that the disk would not remove, or whose archive it would not, as the career ended, is owed by none: the
+/// game leaves it beside the archive of the career that has ended.
 class HeldOnTheDisk {
 public:
     explicit HeldOnTheDisk(fs::path scratch) : scratch_(std::move(scratch))
@@ -185,13 +199,37 @@ public:
     }
     HeldOnTheDisk(const HeldOnTheDisk&) = delete;
     HeldOnTheDisk& operator=(const HeldOnTheDisk&) = delete;
-    ~HeldOnTheDisk() { storage::watchChanges({}); }
+    /// Stops the looks, and the writes that its owner tells it of.
+    ~HeldOnTheDisk()
+    {
+        storage::watchChanges({});
+        storage::hearWrites({});
+    }
 
-    /// Told of each call that the disk refuses. A refused removal leaves a backup as it stood: it owes none.
-    void noteRefused(storage::Call call)
+    /// Told of each version of a file that the game means to write, whether the disk takes it or not: those of the
+    /// archives and the keep files are versions that it made.
+    void noteWritten(const fs::path& file, std::string_view content)
+    {
+        if (Game_GlobalVar::saveFile.path().empty() || content.empty())
+            return;
+        const bool isKeepFile = file.parent_path().lexically_normal() == save::keepFolder().lexically_normal() &&
+                                file.extension() == ".xml";
+        if (isArchive(file) || isKeepFile)
+            made_[file.lexically_normal()].insert(*versionOf(file, std::string(content)));
+    }
+
+    /// Told of each call that the disk refuses, and of the file that it would have changed. Any refused call may keep
+    /// a backup from being made, a refused removal too: a journal that cannot be cleared fails the next save, which may
+    /// be the backup's. Only the career's backup, where the disk refuses to remove it or its archive as the career
+    /// ends, stands for good: the game leaves it alone from then on.
+    void noteRefused(storage::Call call, const fs::path& path)
     {
         isRefusedSinceLook_ = true;
-        isOwingRefusedSinceLook_ = isOwingRefusedSinceLook_ || call != storage::Call::Remove;
+        const fs::path file = path.lexically_normal();
+        isCareerLeftSinceLook_ =
+            isCareerLeftSinceLook_ ||
+            (call == storage::Call::Remove && (file == Game_GlobalVar::saveFile.path().lexically_normal() ||
+                                               file == Game_GlobalVar::saveFile.backupPath().lexically_normal()));
     }
 
     /// Before the change about to be made to `changing`, or at the end with none.
@@ -207,8 +245,8 @@ public:
             look(file, fs::path(file).replace_extension(".old"), changing);
         // One change was made since the look before, and the refusal may have come after it: only what a later look
         // sees changed is surely after the refusal.
-        if (std::exchange(isOwingRefusedSinceLook_, false))
-            lastOwingRefusalAt_ = looks_;
+        if (std::exchange(isCareerLeftSinceLook_, false) && careerLeftAt_ < 0)
+            careerLeftAt_ = looks_;
         if (std::exchange(isRefusedSinceLook_, false)) {
             lastRefusedAt_ = looks_;
             changedAfterRefusal_ = false;
@@ -269,8 +307,9 @@ private:
         std::vector<Version> disk;
         /// The file and its backup at the look before.
         Version file, backup;
-        /// The backup as the launch found it.
+        /// The backup as the launch found it, and each version that it has held since.
         Version backupAtStart;
+        std::set<std::size_t> backups;
         /// Whether the backup last changed after the file already held the version that it holds now.
         bool isBackupMadeAfter = false;
         /// Whether it last changed at the same change as the file, to another version: one that a refused save carried,
@@ -333,6 +372,8 @@ private:
             watched.disk.push_back(onDisk);
             watched.file = onDisk;
             watched.backup = watched.backupAtStart = backedUp;
+            if (backedUp)
+                watched.backups.insert(*backedUp);
             watched.seen = fmt::format(" {}:{}/{}", looks_, numberOf(onDisk), numberOf(backedUp));
             watched.isFileWrittenSinceBackup = true;
             return;
@@ -374,13 +415,19 @@ private:
         if (isBackupChanged && backedUp) {
             const bool isCopiedBefore = backedUp == watched.file;
             watched.isBackupMadeAfter = !isFileChanged && backedUp == onDisk;
-            // Out in one batch with its file, a backup may hold what a refused save carried, never the file itself.
-            watched.isBackupCarried = watched.wasBackupCarried = isFileChanged && !isCopiedBefore && backedUp != onDisk;
+            // Out in one batch with its file, a backup may hold what a refused save carried, never the file itself:
+            // a version that the game made of that file before the one that went with it. A batch given up takes
+            // both back to what they were, the backup to a version that it held before.
+            const bool isMadeBefore = std::ranges::find(watched.disk, backedUp) != watched.disk.end() ||
+                                      made_[file.lexically_normal()].contains(*backedUp) ||
+                                      watched.backups.contains(*backedUp);
+            watched.isBackupCarried = watched.wasBackupCarried =
+                isFileChanged && !isCopiedBefore && backedUp != onDisk && isMadeBefore;
             if (!isCopiedBefore && backedUp != onDisk && !watched.isBackupCarried && !watched.isFaulted) {
                 watched.isFaulted = true;
                 faults_.push_back(fmt::format("the disk held a backup of {} that copies neither the file as the disk "
-                                              "held it then nor a version carried with the one that went to the disk "
-                                              "with it ({} versions on the disk so far)",
+                                              "held it then nor a version that the game made of it before the one "
+                                              "that went to the disk with it ({} versions on the disk so far)",
                                               file.lexically_relative(scratch_).string(), watched.disk.size()) +
                                   "; seen (change: file/backup):" + watched.seen +
                                   fmt::format(" {}:{}/{}", looks_, numberOf(onDisk), numberOf(backedUp)));
@@ -388,6 +435,8 @@ private:
         }
         watched.file = onDisk;
         watched.backup = backedUp;
+        if (backedUp)
+            watched.backups.insert(*backedUp);
         watched.isFileWrittenSinceBackup = watched.isFileWrittenSinceBackup || isFileWritten;
     }
 
@@ -429,13 +478,20 @@ private:
         // the faultless game's, nor a copy of what the last save replaced, must have been made once the disk accepted
         // again.
         if (isArchive(file)) {
-            // Gone is never made: a backup removed after the last refusal is no backup made again. Only a refusal of
-            // another call than a removal can have kept one from being made.
-            if (isCopyOfTheLast || (watched.backup && watched.backupChangedAt > lastOwingRefusalAt_))
+            // Gone is never made: a backup removed after the last refusal is no backup made again. The career's
+            // backup that stood when the disk refused to remove it or its archive, and stands as it was, is the one
+            // that the game leaves beside the archive of a career that has ended.
+            const bool isLeftWithTheEndedCareer = careerLeftAt_ >= 0 && file == Game_GlobalVar::saveFile.path() &&
+                                                  watched.backupChangedAt < careerLeftAt_;
+            if (isCopyOfTheLast ||
+                (watched.backup && (watched.backupChangedAt > lastRefusedAt_ || isLeftWithTheEndedCareer)))
                 return std::nullopt;
+            const std::string refused = lastRefusedAt_ < 0
+                                            ? std::string("the disk refused no call")
+                                            : fmt::format("the disk last refused before change {}", lastRefusedAt_);
             return fmt::format("the backup was not made again once the disk accepted: it was last seen made at "
-                               "change {}, and the disk last refused a call that could make it before change {}",
-                               watched.backupChangedAt, lastOwingRefusalAt_) +
+                               "change {}, and {}",
+                               watched.backupChangedAt, refused) +
                    "; seen (change: file/backup):" + watched.seen;
         }
         if (isCopyOfTheLast)
@@ -465,9 +521,13 @@ private:
     std::map<std::size_t, std::size_t> numbers_;
     /// By the bytes of an archive, what its entries hold.
     std::unordered_map<std::size_t, std::size_t> entriesOf_;
+    /// By file, each version that the game meant to write of it.
+    std::map<fs::path, std::set<std::size_t>> made_;
     std::vector<std::string> faults_;
-    bool isRefusedSinceLook_ = false, isOwingRefusedSinceLook_ = false, changedAfterRefusal_ = false;
-    int looks_ = 0, lastRefusedAt_ = -1, lastOwingRefusalAt_ = -1;
+    bool isRefusedSinceLook_ = false, isCareerLeftSinceLook_ = false, changedAfterRefusal_ = false;
+    int looks_ = 0, lastRefusedAt_ = -1;
+    /// The look after the first refused removal of the career's archive or of its backup; -1 while there was none.
+    int careerLeftAt_ = -1;
 };
 
 /// After the step, the player plays on until the game saves once more: the next week from the hub, or a formation
@@ -689,6 +749,11 @@ public:
                     std::vector<std::string> seen;
                     bool isStuck = false;
                     HeldOnTheDisk held(folder);
+                    ImportRun import;
+                    storage::hearWrites([&](const fs::path& file, std::string_view content) {
+                        held.noteWritten(file, content);
+                        import.noteWritten(file, content);
+                    });
                     resume(folder, step_.isLeagueCareer, launchSeed);
                     const int toldAtStart = toldNow();
                     int counted = 0;
@@ -698,9 +763,9 @@ public:
                         ++counted;
                         if (counted < fault.first || counted >= fault.freed)
                             return 0;
-                        if (isTheImportsOwn(path))
+                        if (import.isRunning())
                             ++callsRefused;
-                        held.noteRefused(call);
+                        held.noteRefused(call, path);
                         return fault.error;
                     });
                     try {

@@ -28,6 +28,7 @@
 namespace soak {
 
 int callsRefused = 0;
+std::optional<std::string> offerTapped;
 
 namespace {
 
@@ -160,8 +161,20 @@ void sellAStarter()
 void importTheOffer()
 {
     const fs::path offer = Game_GlobalFunc::GetAndroidDownloadFolder() / "SAVE_GAME.sav";
-    const auto tapImport =
-        script({"tap Button_Top_Settings", "tap Button_Debug_ImportSaveGame", "until PRACTICE", "wait 1"});
+    const auto tapImport = [&offer] {
+        script({"tap Button_Top_Settings"})();
+        // Only while its own button is tapped can the import run.
+        if (fs::exists(offer))
+            offerTapped = storage::read(offer);
+        try {
+            script({"tap Button_Debug_ImportSaveGame"})();
+        } catch (...) {
+            offerTapped.reset();
+            throw;
+        }
+        offerTapped.reset();
+        script({"until PRACTICE", "wait 1"})();
+    };
     // With nothing offered, the tap imports nothing, and the career plays on as it was.
     if (!fs::exists(offer))
         return tapImport();

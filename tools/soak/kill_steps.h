@@ -3,6 +3,8 @@
 #include "soak/trials.h"
 
 #include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace save {
@@ -35,6 +37,8 @@ struct KillStep {
 /// How many of an import's own calls the disk trial has made the disk refuse: only an import during which one was
 /// refused may be refused, and told.
 extern int callsRefused;
+/// The offer's bytes while the player taps the import's button, in which the import runs whole; none otherwise.
+extern std::optional<std::string> offerTapped;
 
 /// The steps, in the order that the seeds take them.
 std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots);

@@ -50,6 +50,7 @@ std::function<void(Change, const fs::path&)> changeWatcher;
 std::function<void(const fs::path&)> syncWatcher;
 std::function<int(Call, const fs::path&)> callRefuser;
 std::function<void(const fs::path&)> placeListener;
+std::function<void(const fs::path&, std::string_view)> writeListener;
 
 /// Whether a trial refuses this call; if so, `errno` says how.
 bool isRefused(Call call, const fs::path& file)
@@ -507,6 +508,8 @@ std::string read(const fs::path& file)
 
 void write(const fs::path& file, std::string_view content)
 {
+    if (writeListener)
+        writeListener(file, content);
     if (const auto found = std::ranges::find(staged, file, &Staged::file); found != staged.end())
         found->content = content;
     else
@@ -756,6 +759,11 @@ void removeStrayAsides(const fs::path& folder, std::string_view kind)
 void hearPutInPlace(std::function<void(const fs::path&)> listener)
 {
     placeListener = std::move(listener);
+}
+
+void hearWrites(std::function<void(const fs::path&, std::string_view)> listener)
+{
+    writeListener = std::move(listener);
 }
 
 }

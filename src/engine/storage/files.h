@@ -99,6 +99,9 @@ void removeStrayAsides(const std::filesystem::path& folder, std::string_view kin
 /// `listener` hears of each file once new content has taken its place: written there, renamed there or put in place by
 /// the start. For what the game learns of a file that once refused. None by default; an empty one stops it.
 void hearPutInPlace(std::function<void(const std::filesystem::path&)> listener);
+/// `listener` hears of each `write` and `copy`, with the file and the content that the game means it to hold, before
+/// anything is held or written: whether or not the disk then takes it. None by default; an empty one stops it.
+void hearWrites(std::function<void(const std::filesystem::path&, std::string_view)> listener);
 
 /// One change that these make to the disk: each file that is written is written aside and then renamed.
 enum class Change { Write, Rename, Remove };
