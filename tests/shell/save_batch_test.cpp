@@ -196,6 +196,28 @@ TEST_F(SaveBatch, AStepWhoseCareerArchiveCouldNotBeMadeGoesOutWholeWithTheNextSa
     EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(2, 2, 2));
 }
 
+TEST_F(SaveBatch, ARebuildOfTheCareerWhileItHoldsALostStepReplacesItsFileOnceAndWhole)
+{
+    // The career's file gives back no archive while the step saves, so the pause rebuilds it from memory: the records
+    // it saves one by one must never stand alone in the file's place, where a kill would leave a career of one record.
+    plant(saveFile.path(), "not an archive");
+    {
+        const save::Batch batch;
+        saveWeek(2);
+    }
+    ASSERT_TRUE(save::isStepLost());
+    std::vector<std::size_t> entriesPutInPlace;
+    storage::watchChanges([&](storage::Change change, const fs::path& file) {
+        if (change == storage::Change::Rename && file.filename() == saveFile.path().filename())
+            entriesPutInPlace.push_back(saveFile.open(fs::path(file.string() + ".tmp")).names().size());
+    });
+    Game_GlobalFunc::ReSaveAll();
+    storage::watchChanges({});
+    ASSERT_EQ(entriesPutInPlace.size(), 1u);
+    EXPECT_GT(entriesPutInPlace.front(), 1u);
+    EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(2, 2, 2));
+}
+
 TEST_F(SaveBatch, ASaveThatFailsIsToldOnce)
 {
     const fs::path files[] = {saveFile.path(), Game_GlobalVar::saveSettingsFile.path(), save::analytics.path()};

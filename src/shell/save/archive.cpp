@@ -9,6 +9,7 @@
 #include "shell/save/news.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace save {
 namespace {
@@ -154,6 +155,11 @@ void Archive::write(std::string name, std::string content, Lock lock)
 
 void Archive::rebuild()
 {
+    // While the career holds a step that could not be saved, the records that the rebuild saves one by one go out in
+    // one batch with the rest of that step: never one of them alone in the archive's place.
+    std::optional<Batch> withLostStep;
+    if (!isHeld_ && !storage::isHoldingWrites() && isStepLost())
+        withLostStep.emplace();
     remake();
     if (!isHeld_)
         flush();

@@ -84,6 +84,8 @@ public:
     /// over: nothing is written in this run, even once that file can be read, and each save refused is told.
     void withholdSaves(bool isWithholding);
     bool isWithholdingSaves() const { return isWithholding_; }
+    /// Whether it is saving every record anew, to go out together when that ends.
+    bool isRemaking() const { return isRemaking_; }
 
     /// Between the two, entries are held back, and the release writes them. They do not nest: a batch holds the career
     /// archive once, for its outermost step (batch.h).

@@ -165,7 +165,7 @@ void Record::writeText(std::string text, std::string_view reason, const std::fun
     if (Archive* archive = archiveOf(*this)) {
         // The career of a step that wrote nothing is held for its next write, which takes the whole of that step.
         std::optional<Batch> withLostStep;
-        if (home == Home::CareerArchive && !storage::isHoldingWrites() && isStepLost())
+        if (home == Home::CareerArchive && !storage::isHoldingWrites() && isStepLost() && !archive->isRemaking())
             withLostStep.emplace();
         const std::string entry = saveFile();
         if (home == Home::CareerArchive)
