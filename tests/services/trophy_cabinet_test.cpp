@@ -2,6 +2,7 @@
 // failure to write it is told and tried again.
 
 #include "career/achievements.h"
+#include "career/calendar/fixtures.h"
 #include "driver/monkey.h"
 #include "engine/storage/files.h"
 #include "engine/storage/xml.h"
@@ -150,9 +151,23 @@ protected:
         ASSERT_EQ(Soccer::State, Football::Game_State::SHOW_RATINGS);
         ASSERT_GE(timesTold(save::News::SaveFailed), 1);
         ASSERT_FALSE(isCompletedOnDisk(id));
+        fixtures_ = xml::toText(Soccer::fixtures);
     }
 
-    /// As a player finds it after a relaunch: the trophy in the cabinet and the achievement counted, or neither.
+    /// As a player finds it after a relaunch: the match in the career's fixtures, the achievement counted and the
+    /// trophy in the cabinet, and the career at the week where it was left; or none of them.
+    void expectStepWhole(bool isKept)
+    {
+        const int week = Soccer::saveData.weekNum;
+        ASSERT_TRUE(reopenCareer());
+        EXPECT_EQ(Soccer::saveData.weekNum == week, isKept) << "the week that the match ended";
+        EXPECT_EQ(xml::toText(Soccer::fixtures) == fixtures_, isKept) << "the match";
+        EXPECT_EQ(isCompletedOnDisk(id), isKept);
+        EXPECT_EQ(services::gameService->isCompleted(id), isKept) << "the run shows another cabinet than its own";
+        EXPECT_EQ(timesEarned(AchievementID::HATTRICK), earned_ + (isKept ? 1 : 0));
+    }
+
+    /// The trophy and its record alone; the career may have gone on since.
     void expectTrophyWithItsRecord(bool isKept)
     {
         ASSERT_TRUE(reopenCareer());
@@ -163,16 +178,37 @@ protected:
 
     const std::string id = "zorvane.achievement.HATTRICK";
     int earned_ = 0;
+    std::string fixtures_;
 };
 
-TEST_F(TrophyOfAStepNotKept, StaysOffTheDiskThroughTheSavesOfKeepThatFollow)
+TEST_F(TrophyOfAStepNotKept, IsNotKeptAtAllWhenThePlayerQuitsBeforeAnythingIsSaved)
 {
-    driver::goHome();
-    Analytics::Save("Pause");
-    Soccer::saveSettings.Save();
-    EXPECT_FALSE(isCompletedOnDisk(id)) << "no step of the career has saved the match's achievements again";
-    expectTrophyWithItsRecord(false);
+    expectStepWhole(false);
 }
+
+/// The next save that writes the career takes the whole of the match with it, the career held for it and the
+/// achievements and trophy written again from memory, though that save alone changes none of them. One that writes
+/// the settings alone takes none of it.
+struct NextSave {
+    const char* name;
+    void (*save)();
+    bool isStepKept;
+};
+
+class TrophyOfAStepNotKeptThenSaved : public TrophyOfAStepNotKept, public testing::WithParamInterface<NextSave> {};
+
+TEST_P(TrophyOfAStepNotKeptThenSaved, GoesOutWholeWithTheNextSaveOfTheCareerOrNotAtAll)
+{
+    GetParam().save();
+    expectStepWhole(GetParam().isStepKept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, TrophyOfAStepNotKeptThenSaved,
+                         testing::Values(NextSave{"WeeksEnd", [] { driver::goHome(); }, true},
+                                         // The pause goes in a batch, for the cabinet that waits.
+                                         NextSave{"PauseCounted", [] { Analytics::Save("Pause"); }, true},
+                                         NextSave{"SettingsAlone", [] { Soccer::saveSettings.Save(); }, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrophyOfAStepNotKept, GoesWithTheNextMatchThatSavesItsAchievementsFromMemory)
 {

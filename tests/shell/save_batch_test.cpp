@@ -173,6 +173,29 @@ TEST_F(SaveBatch, ACareerArchiveThatCannotBeMadeKeepsTheRestOfTheWeekOffTheDiskT
     EXPECT_THAT(newsTold(), testing::ElementsAre(save::News::SaveFailed));
 }
 
+TEST_F(SaveBatch, AStepWhoseCareerArchiveCouldNotBeMadeGoesOutWholeWithTheNextSave)
+{
+    // The career's file gives back no archive while the step saves, and is sound again after. The archive still holds
+    // the step, and the next save, which changes the career alone, takes all of it: the analytics too, which that save
+    // writes no more.
+    const std::string sound = onDisk(saveFile.path());
+    plant(saveFile.path(), "not an archive");
+    {
+        const save::Batch batch;
+        saveWeek(2);
+    }
+    plant(saveFile.path(), sound);
+    EXPECT_THAT(newsTold(), testing::ElementsAre(save::News::SaveFailed));
+    EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(1, 1, 1));
+
+    {
+        const save::Batch next;
+        saveData.Save();
+    }
+    save::openArchives();
+    EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(2, 2, 2));
+}
+
 TEST_F(SaveBatch, ASaveThatFailsIsToldOnce)
 {
     const fs::path files[] = {saveFile.path(), Game_GlobalVar::saveSettingsFile.path(), save::analytics.path()};

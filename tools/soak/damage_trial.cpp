@@ -1,5 +1,6 @@
 #include "soak/trials.h"
 
+#include "career/achievements.h"
 #include "career/calendar/fixtures.h"
 #include "career/leagues/league.h"
 #include "career/transfers.h"
@@ -31,6 +32,8 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <fstream>
+#include <iterator>
 
 namespace soak {
 namespace {
@@ -321,6 +324,12 @@ public:
         return hasSparedBackup(archive) && std::ranges::find(rewritten_, archive) == rewritten_.end();
     }
 
+    /// Whether the file of the keep folder of that name was left as the game made it.
+    bool hasSparedPlainFile(const fs::path& name) const
+    {
+        return std::ranges::find(harmedPlainFiles_, name) == harmedPlainFiles_.end();
+    }
+
     /// Whether the harm left the disk as able to take a save as before, so that every save after the start must work.
     bool isDiskSpared() const { return isDiskSpared_; }
     /// Whether the settings' archive was made a folder or a link to itself, its backup left sound.
@@ -406,6 +415,7 @@ private:
         else
             lie(text, below(2) == 0 ? "2147483647" : "-2147483648");
         storage::write(file, text);
+        harmedPlainFiles_.push_back(file.filename());
     }
 
     fs::path pickPlainFile(const fs::path& folder)
@@ -679,6 +689,8 @@ private:
             isSettingsNotAFile_ = true;
         else if (target == 3)
             spoiltBackups_.push_back(settingsArchive);
+        else
+            harmedPlainFiles_.push_back(file.filename());
     }
 
     void spoilBytes(std::string& bytes)
@@ -727,7 +739,7 @@ private:
     rng::Stream random_;
     const Snapshot& snapshot_;
     const std::vector<Snapshot>& all_;
-    std::vector<fs::path> rewritten_, spoiltBackups_;
+    std::vector<fs::path> rewritten_, spoiltBackups_, harmedPlainFiles_;
     Harm harm_ = Harm::None;
     std::string damagedEntry_, lyingContent_, done_;
     bool isBackupPlayable_ = false, isLieCertain_ = false, isSettingsNotAFile_ = false, isDiskSpared_ = false;
@@ -844,6 +856,35 @@ void sellAStarter(const Snapshot& snapshot, const fs::path& scratch, std::uint64
         }
         stage::quit();
     });
+}
+
+/// What the file system holds of a file, past what the game's storage still carries of a save that it refused; empty
+/// where it holds no file.
+std::string heldOnDisk(const fs::path& file)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
+        return {};
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// As the player quits, the step is on the disk whole or not at all: where the career's week that it holds is the one
+/// that the game last saw, the achievements counted by then are there too, unless their file was harmed.
+void judgeStepWhole(const fs::path& folder, const Vandal& vandal)
+{
+    const fs::path achievements = fs::path("Keep") / save::achievements.saveFile();
+    std::string week;
+    try {
+        week = storage::ZipReader(heldOnDisk(folder / careerArchive), passwordOf(careerArchive))
+                   .extract(save::career.saveFile());
+    } catch (const std::exception&) {
+        return; // No week of the career is on the disk to go with.
+    }
+    if (week != xml::toText(Soccer::saveData) || !vandal.hasSparedPlainFile(achievements.filename()))
+        return;
+    if (heldOnDisk(folder / achievements) != xml::toText(Soccer::achievements))
+        throw driver::Failure("the career's week is on the disk without the achievements that it had counted");
 }
 
 /// The start and the first week of the damaged career, with what they must not do.
@@ -967,6 +1008,7 @@ void playDamaged(const Snapshot& snapshot, const fs::path& scratch, const fs::pa
 
     driver::monkey(40);
     driver::goHome();
+    judgeStepWhole(folder, vandal);
     stage::quit();
 }
 

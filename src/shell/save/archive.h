@@ -83,6 +83,7 @@ public:
     /// A file beside it may hold another career, that a later run would take this one's saves for and back them up
     /// over: nothing is written in this run, even once that file can be read, and each save refused is told.
     void withholdSaves(bool isWithholding);
+    bool isWithholdingSaves() const { return isWithholding_; }
 
     /// Between the two, entries are held back, and the release writes them. They do not nest: a batch holds the career
     /// archive once, for its outermost step (batch.h).
@@ -92,6 +93,8 @@ public:
     void flush();
     /// Forgets what is held back.
     void discard();
+    /// Whether entries are held back, to go out with the next write.
+    bool holdsEntries() const { return !held_.empty(); }
     /// Forgets the entries that a batch has put on the disk, unless the archive is held.
     void settle();
 

@@ -33,6 +33,42 @@ struct Waiting {
 std::map<std::filesystem::path, Waiting> waiting;
 /// Those of them that the outermost batch has run.
 std::vector<std::filesystem::path> ran;
+/// The plain files that the outermost batch holds, each with the write that saves it again as the step left it.
+std::map<std::filesystem::path, std::function<void()>> heldPlainFiles;
+/// A step whole in memory wrote nothing: the archives still hold its entries, which go out with the career's next
+/// write, and the rest of the step must go with them.
+bool isStepLost_ = false;
+/// Those of such a step, which go out again with the next batch that writes the career archive.
+std::map<std::filesystem::path, std::function<void()>> lostPlainFiles;
+
+/// Those of a step that this batch has not kept wait for the career's next save; the others, that reached the disk,
+/// are forgotten.
+void settleStep(bool isLost)
+{
+    if (!isLost) {
+        // Put on the disk with the career, or dropped with its entries.
+        isStepLost_ = false;
+        lostPlainFiles.clear();
+    } else {
+        isStepLost_ = true;
+        for (auto& [file, write] : heldPlainFiles)
+            lostPlainFiles.insert_or_assign(file, std::move(write));
+    }
+    heldPlainFiles.clear();
+}
+
+/// When this batch writes the career, it takes the rest of a lost step with it: the settings that their archive still
+/// holds, and the plain files saved again. A batch that writes nothing once more leaves them waiting.
+void writeLostStep()
+{
+    using Game_GlobalVar::saveSettingsFile;
+    if (!isStepLost_ || !Game_GlobalVar::saveFile.holdsEntries())
+        return;
+    if (saveSettingsFile.holdsEntries())
+        saveSettingsFile.flush();
+    for (const auto& [file, write] : std::exchange(lostPlainFiles, {}))
+        write();
+}
 
 /// Each that waits for a record of a step that this batch has not kept, or is dropped with the step when it goes
 /// with none.
@@ -52,6 +88,7 @@ void discardHeld()
 {
     Game_GlobalVar::saveFile.discard();
     storage::discardWrites();
+    heldPlainFiles.clear();
 }
 
 }
@@ -81,6 +118,8 @@ Batch::~Batch()
     ran.clear();
     if (!hasFailed && !isSpoilt) {
         try {
+            // Before the waiting writes: the cabinet of a lost step goes with its achievements, saved again here.
+            writeLostStep();
             for (const auto& [file, each] : waiting) {
                 // A write owed by a step that was not kept goes only with that step's record, saved anew.
                 if (each.isOwed && storage::isOnDisk(each.goesWith))
@@ -94,7 +133,9 @@ Batch::~Batch()
             isSpoilNews = true;
         }
     }
-    if (hasFailed || isSpoilt)
+    // Spoilt before the career archive is made, none of the step is kept: what it held is dropped, the archive's too.
+    const bool isDropped = hasFailed || isSpoilt;
+    if (isDropped)
         discardHeld();
     // The career archive is made here, and may yet spoil the batch.
     saveFile.release();
@@ -105,6 +146,9 @@ Batch::~Batch()
         storage::discardWrites();
     if (hasFailed || wasSpoilt)
         oweWaiting();
+    // Spoilt as the career archive is made, the archive still holds the step's entries, for its next write: the
+    // step's plain files go with them. One that withholds every save of this run writes none, and they go alone.
+    settleStep(wasSpoilt && !isDropped && !saveFile.isWithholdingSaves());
 
     try {
         storage::releaseWrites(journal());
@@ -146,14 +190,28 @@ void writeWithNextBatch(const std::filesystem::path& file, std::function<void()>
     each.goesWith = std::move(goesWith);
 }
 
+void writeAgainIfStepIsLost(const std::filesystem::path& file, std::function<void()> write)
+{
+    lostPlainFiles.erase(file);
+    if (depth > 0)
+        heldPlainFiles.insert_or_assign(file, std::move(write));
+}
+
 void dropOwedWrites()
 {
     std::erase_if(waiting, [](const auto& each) { return each.second.isOwed; });
+    lostPlainFiles.clear();
+    isStepLost_ = false;
 }
 
 bool isWaitingForBatch()
 {
     return !waiting.empty();
+}
+
+bool isStepLost()
+{
+    return isStepLost_;
 }
 
 bool isWaitingForBatch(const std::filesystem::path& file)

@@ -14,7 +14,9 @@ namespace save {
 /// nothing, and neither does the step around it: a batch that ends in an exception inside another, even one that is
 /// caught there, leaves the outermost batch nothing to write, as does a save inside it that fails. A failure to write
 /// is logged as the batch's ("Save.Batch: "), and the player is told; what the step saved is still seen, and goes out
-/// whole with the next save that can be written, or not at all.
+/// whole with the next save that can be written, or not at all. A batch spoilt only as its career archive is made
+/// leaves the archive holding the step's entries, for its next write: the plain files that the step wrote go out again
+/// with that (`writeAgainIfStepIsLost`), and so do the settings that their archive still holds.
 class Batch {
 public:
     Batch();
@@ -42,11 +44,20 @@ void spoilBatch(bool isNews = true);
 /// record is dropped with the step.
 void writeWithNextBatch(const std::filesystem::path& file, std::function<void()> write,
                         std::filesystem::path goesWith = {});
+/// For a plain file of the keep folder that a step writes while its batch holds the files: should the batch write
+/// nothing while its career archive holds the step, `write` saves it again, as the step left it, in the next outermost
+/// batch that writes the career archive, so that the step reaches the disk whole. A later write of the file, or a call
+/// for it, takes the place of this one.
+void writeAgainIfStepIsLost(const std::filesystem::path& file, std::function<void()> write);
+
 /// At a start, which reads the records again from the disk: a write that waits for a step that memory alone held has
-/// lost that step, and goes.
+/// lost that step, and goes, as does each file that waits to be written again.
 void dropOwedWrites();
 /// Whether such a write waits: a save made alone then goes out in a batch, so that it takes the write with it.
 bool isWaitingForBatch();
+/// Whether a step that only the making of its career archive spoilt waits to go out with the career's next write: a
+/// save of the career made alone then goes out in a batch, so that it takes the whole step with it.
+bool isStepLost();
 /// Whether a write of that file waits.
 bool isWaitingForBatch(const std::filesystem::path& file);
 

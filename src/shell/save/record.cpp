@@ -163,6 +163,10 @@ void Record::writeText(std::string text, std::string_view reason, const std::fun
 {
     Debug_Log::Out(3, "{}.Save: path = {}{}{}", owner, path().string(), reason.empty() ? "" : ", reason = ", reason);
     if (Archive* archive = archiveOf(*this)) {
+        // The career of a step that wrote nothing is held for its next write, which takes the whole of that step.
+        std::optional<Batch> withLostStep;
+        if (home == Home::CareerArchive && !storage::isHoldingWrites() && isStepLost())
+            withLostStep.emplace();
         const std::string entry = saveFile();
         if (home == Home::CareerArchive)
             loggingFailure(*this, [this] { noteReplacedEntry(*this); });
@@ -191,6 +195,8 @@ void Record::writeText(std::string text, std::string_view reason, const std::fun
     std::optional<Batch> withCarriedStep;
     if (!storage::isHoldingWrites() && (!storage::isOnDisk(path()) || isWaitingForBatch()))
         withCarriedStep.emplace();
+    // Should the step's batch write nothing while its career archive holds the step, this goes out again with that.
+    writeAgainIfStepIsLost(path(), [this, text, load] { writeText(text, {}, load); });
     if (!loggingFailure(*this, [&] { backUpPlainFile(*this, load); }))
         tell(News::BackupFailed, 0, path_backup().string());
     if (!loggingFailure(*this, [&] {
