@@ -127,23 +127,28 @@ void addArchiveBytes(Records& records, const save::Archive& archive, const std::
     fs::remove(copy);
 }
 
-/// Whether the import is running: from its copy of the offer over the career's file, while the player taps its button,
-/// until a write of another file. Only a refusal of a call made then, whatever its file (the career's, its aside, the
-/// journal that lists it, the folder), excuses an import that leaves the career as it was.
+/// Whether the import may be running: from its copy of the offer over the career's file, made during a tap of its
+/// button, until a write of another file or the end of that tap. The window holds what the tap does after the copy
+/// until then, the removals of the restart that follows a copy too. Only a refusal of a call made in it, whatever its
+/// file (the career's, its aside, the journal that lists it, the folder), excuses an import that leaves the career as
+/// it was.
 class ImportRun {
 public:
     void noteWritten(const fs::path& file, std::string_view content)
     {
         const bool isCareer = file.lexically_normal() == Game_GlobalVar::saveFile.path().lexically_normal();
-        if (isCareer && offerTapped && content == *offerTapped)
+        if (isCareer && offerTapped && content == *offerTapped) {
+            runningAtTap_ = offersTapped;
             isRunning_ = true;
-        else if (!isCareer)
+        } else if (!isCareer)
             isRunning_ = false;
     }
-    bool isRunning() const { return isRunning_ && offerTapped; }
+    /// A copy made during an earlier tap does not run into a later one.
+    bool isRunning() const { return isRunning_ && offerTapped && runningAtTap_ == offersTapped; }
 
 private:
     bool isRunning_ = false;
+    int runningAtTap_ = 0;
 };
 
 const std::array<const save::Archive*, 2> archives{&Game_GlobalVar::saveFile, &Game_GlobalVar::saveSettingsFile};
@@ -183,7 +188,9 @@ Records backupsOnTheDisk(const fs::path& scratch)
 /// is carried, but its backup may never. Each time a backup changes, it must copy its file as the disk held it just
 /// before that change or just after it (a backup owed since a refused save is made after the save that reaches the
 /// disk), or, where the two went out in one batch, a version that the game made of the file before the one that went
-/// with it: one that the game wrote of the file, or that the disk held, before that batch. At the end, once a save has
+/// with it: one that the disk held of the file before, or that the game meant to write of it since the disk last
+/// changed it. A batch given up may take the backup back to what it held before its last change, with the file as it
+/// was since, or with the file back to the version that stood beside that backup then. At the end, once a save has
 /// reached the disk after the last refused call, the backup must hold what the last save that reached the disk backed
 /// up: the version of its file that the disk held before the one beside it, or that one itself where it was made after
 /// it (for a keep file, only by a save that then wrote the file); a backup that is gone is none of these. A keep file
@@ -307,9 +314,8 @@ private:
         std::vector<Version> disk;
         /// The file and its backup at the look before.
         Version file, backup;
-        /// The backup as the launch found it, and each version that it has held since.
+        /// The backup as the launch found it.
         Version backupAtStart;
-        std::set<std::size_t> backups;
         /// Whether the backup last changed after the file already held the version that it holds now.
         bool isBackupMadeAfter = false;
         /// Whether it last changed at the same change as the file, to another version: one that a refused save carried,
@@ -326,9 +332,10 @@ private:
         /// the version before; a backup written after the file copies it, which the game never does for a keep file.
         bool isFileWrittenSinceBackup = true;
         bool isFaulted = false;
-        /// The backup as it stood before its last change, while the file has not changed since.
+        /// The backup as it stood before its last change, and the file beside it then; kept while the file has not
+        /// changed since, or while it changed only with that backup's change.
         struct Made {
-            Version backup;
+            Version backup, file;
             bool isMadeAfter, isCarried, wasCarried;
             int changedAt;
         };
@@ -372,15 +379,19 @@ private:
             watched.disk.push_back(onDisk);
             watched.file = onDisk;
             watched.backup = watched.backupAtStart = backedUp;
-            if (backedUp)
-                watched.backups.insert(*backedUp);
             watched.seen = fmt::format(" {}:{}/{}", looks_, numberOf(onDisk), numberOf(backedUp));
             watched.isFileWrittenSinceBackup = true;
             return;
         }
         const bool isFileChanged = onDisk != watched.file, isBackupChanged = backedUp != watched.backup;
-        if (isFileChanged) {
+        // A batch that is given up before its files are put in place takes its journal away: a backup that it listed
+        // is again what it was before, and stands as it stood. Where the file moves too, it must go back to the
+        // version that stood beside that backup.
+        const bool isUndone = isBackupChanged && watched.undone && backedUp == watched.undone->backup &&
+                              (!isFileChanged || onDisk == watched.undone->file);
+        if (isFileChanged && !isUndone)
             watched.undone.reset();
+        if (isFileChanged) {
             watched.disk.push_back(onDisk);
             watched.isBackupMadeAfter = watched.isBackupCarried = false;
             if (lastRefusedAt_ >= 0)
@@ -392,9 +403,7 @@ private:
             watched.seen += fmt::format(" {}{}:{}/{}", looks_, lastRefusedAt_ == looks_ - 1 ? "r" : "",
                                         numberOf(onDisk), numberOf(backedUp));
         }
-        // A batch that is given up before its files are put in place takes its journal away: a backup that it listed
-        // is again what it was before, and stands as it stood.
-        if (isBackupChanged && watched.undone && backedUp == watched.undone->backup) {
+        if (isUndone) {
             const Watched::Made undone = *std::exchange(watched.undone, std::nullopt);
             watched.isBackupMadeAfter = undone.isMadeAfter;
             watched.isBackupCarried = undone.isCarried;
@@ -403,11 +412,14 @@ private:
             watched.file = onDisk;
             watched.backup = backedUp;
             watched.isFileWrittenSinceBackup = watched.isFileWrittenSinceBackup || isFileWritten;
+            if (isFileChanged)
+                made_.erase(file.lexically_normal());
             return;
         }
         if (isBackupChanged) {
-            watched.undone = Watched::Made{watched.backup, watched.isBackupMadeAfter, watched.isBackupCarried,
-                                           watched.wasBackupCarried, watched.backupChangedAt};
+            watched.undone = Watched::Made{
+                watched.backup,           watched.file,           watched.isBackupMadeAfter, watched.isBackupCarried,
+                watched.wasBackupCarried, watched.backupChangedAt};
             watched.isBackupMadeAfter = watched.isBackupCarried = watched.wasBackupCarried = false;
             watched.backupChangedAt = looks_;
             watched.isFileWrittenSinceBackup = false;
@@ -416,11 +428,10 @@ private:
             const bool isCopiedBefore = backedUp == watched.file;
             watched.isBackupMadeAfter = !isFileChanged && backedUp == onDisk;
             // Out in one batch with its file, a backup may hold what a refused save carried, never the file itself:
-            // a version that the game made of that file before the one that went with it. A batch given up takes
-            // both back to what they were, the backup to a version that it held before.
+            // a version that the disk held of that file before, or that the game meant to write of it since the disk
+            // last changed it.
             const bool isMadeBefore = std::ranges::find(watched.disk, backedUp) != watched.disk.end() ||
-                                      made_[file.lexically_normal()].contains(*backedUp) ||
-                                      watched.backups.contains(*backedUp);
+                                      made_[file.lexically_normal()].contains(*backedUp);
             watched.isBackupCarried = watched.wasBackupCarried =
                 isFileChanged && !isCopiedBefore && backedUp != onDisk && isMadeBefore;
             if (!isCopiedBefore && backedUp != onDisk && !watched.isBackupCarried && !watched.isFaulted) {
@@ -435,9 +446,10 @@ private:
         }
         watched.file = onDisk;
         watched.backup = backedUp;
-        if (backedUp)
-            watched.backups.insert(*backedUp);
         watched.isFileWrittenSinceBackup = watched.isFileWrittenSinceBackup || isFileWritten;
+        // What the game meant to write before the file last changed on the disk is no longer carried.
+        if (isFileChanged)
+            made_.erase(file.lexically_normal());
     }
 
     static bool isArchive(const fs::path& file)
@@ -521,7 +533,7 @@ private:
     std::map<std::size_t, std::size_t> numbers_;
     /// By the bytes of an archive, what its entries hold.
     std::unordered_map<std::size_t, std::size_t> entriesOf_;
-    /// By file, each version that the game meant to write of it.
+    /// By file, each version that the game meant to write of it since the disk last changed it.
     std::map<fs::path, std::set<std::size_t>> made_;
     std::vector<std::string> faults_;
     bool isRefusedSinceLook_ = false, isCareerLeftSinceLook_ = false, changedAfterRefusal_ = false;

@@ -29,6 +29,7 @@ namespace soak {
 
 int callsRefused = 0;
 std::optional<std::string> offerTapped;
+int offersTapped = 0;
 
 namespace {
 
@@ -164,6 +165,7 @@ void importTheOffer()
     const auto tapImport = [&offer] {
         script({"tap Button_Top_Settings"})();
         // Only while its own button is tapped can the import run.
+        ++offersTapped;
         if (fs::exists(offer))
             offerTapped = storage::read(offer);
         try {

@@ -39,6 +39,8 @@ struct KillStep {
 extern int callsRefused;
 /// The offer's bytes while the player taps the import's button, in which the import runs whole; none otherwise.
 extern std::optional<std::string> offerTapped;
+/// How many taps of the import's button the launch has made, the one under way too.
+extern int offersTapped;
 
 /// The steps, in the order that the seeds take them.
 std::vector<KillStep> killSteps(const std::vector<Snapshot>& snapshots);
