@@ -218,6 +218,21 @@ TEST_F(SaveBatch, ARebuildOfTheCareerWhileItHoldsALostStepReplacesItsFileOnceAnd
     EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(2, 2, 2));
 }
 
+TEST_F(SaveBatch, ARebuildOfTheSettingsWhileTheCareerHoldsALostStepIsNotKeptFromTheDiskByIt)
+{
+    // The career's file still gives back no archive, so nothing can take the lost step out: the settings rebuilt at a
+    // pause reach the disk all the same.
+    plant(saveFile.path(), "not an archive");
+    {
+        const save::Batch batch;
+        saveWeek(2);
+    }
+    ASSERT_TRUE(save::isStepLost());
+    const std::string before = onDisk(Game_GlobalVar::saveSettingsFile.path());
+    Game_GlobalFunc::ReSaveAllSettings();
+    EXPECT_NE(onDisk(Game_GlobalVar::saveSettingsFile.path()), before);
+}
+
 TEST_F(SaveBatch, ASaveThatFailsIsToldOnce)
 {
     const fs::path files[] = {saveFile.path(), Game_GlobalVar::saveSettingsFile.path(), save::analytics.path()};

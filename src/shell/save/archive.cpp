@@ -155,10 +155,11 @@ void Archive::write(std::string name, std::string content, Lock lock)
 
 void Archive::rebuild()
 {
-    // While the career holds a step that could not be saved, the records that the rebuild saves one by one go out in
-    // one batch with the rest of that step: never one of them alone in the archive's place.
+    // While the career holds a step that could not be saved, the records that its rebuild saves one by one go out in
+    // one batch with the rest of that step: never one of them alone in the archive's place. The settings are rebuilt
+    // alone, as they are saved, or a career that cannot be written would keep them from the disk.
     std::optional<Batch> withLostStep;
-    if (!isHeld_ && !storage::isHoldingWrites() && isStepLost())
+    if (this == &Game_GlobalVar::saveFile && !isHeld_ && !storage::isHoldingWrites() && isStepLost())
         withLostStep.emplace();
     remake();
     if (!isHeld_)
