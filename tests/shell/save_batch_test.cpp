@@ -60,6 +60,14 @@ protected:
         Analytics::Save("test");
     }
 
+    /// The career's file gives back no archive as week 2 saves, and goes on doing so: the archive holds the step.
+    static void loseTheStepOfWeek2()
+    {
+        plant(saveFile.path(), "not an archive");
+        const save::Batch batch;
+        saveWeek(2);
+    }
+
     /// The week that each file, or each backup, holds on the disk itself, not what the storage layer still carries
     /// of a week that could not be saved.
     static std::vector<int> weeksOnDisk(bool ofBackups = false)
@@ -200,11 +208,7 @@ TEST_F(SaveBatch, ARebuildOfTheCareerWhileItHoldsALostStepReplacesItsFileOnceAnd
 {
     // The career's file gives back no archive while the step saves, so the pause rebuilds it from memory: the records
     // it saves one by one must never stand alone in the file's place, where a kill would leave a career of one record.
-    plant(saveFile.path(), "not an archive");
-    {
-        const save::Batch batch;
-        saveWeek(2);
-    }
+    loseTheStepOfWeek2();
     ASSERT_TRUE(save::isStepLost());
     std::vector<std::size_t> entriesPutInPlace;
     storage::watchChanges([&](storage::Change change, const fs::path& file) {
@@ -222,11 +226,7 @@ TEST_F(SaveBatch, ARebuildOfTheSettingsWhileTheCareerHoldsALostStepIsNotKeptFrom
 {
     // The career's file still gives back no archive, so nothing can take the lost step out: the settings rebuilt at a
     // pause reach the disk all the same.
-    plant(saveFile.path(), "not an archive");
-    {
-        const save::Batch batch;
-        saveWeek(2);
-    }
+    loseTheStepOfWeek2();
     ASSERT_TRUE(save::isStepLost());
     const std::string before = onDisk(Game_GlobalVar::saveSettingsFile.path());
     Game_GlobalFunc::ReSaveAllSettings();
