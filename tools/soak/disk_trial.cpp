@@ -945,6 +945,23 @@ std::vector<KillStep> savingSteps(const std::vector<Snapshot>& snapshots)
     std::vector<KillStep> steps = killSteps(snapshots);
     for (const Snapshot& snapshot : snapshots)
         steps.push_back(weekOf(snapshot, snapshots));
+    // A player who leaves the game in a match, in the league's third week: the pause puts the counters on the disk
+    // alone, and the match's step saves them again before anything else changes there. Refused, that step carries
+    // them to the next save, which backs them up. After the weeks, so that their seeds do not move.
+    steps.push_back({.name = "a pause in a match and its after-match",
+                     .isLeagueCareer = true,
+                     .snapshot = 2,
+                     .phases = {openTheMatchScreen,
+                                [] {
+                                    playFromTheMatchScreen(5, 0, [] {
+                                        Soccer::OnApplicationPause(true);
+                                        Soccer::OnApplicationPause(false);
+                                    });
+                                },
+                                [] {
+                                    script({"tap Button_Continue", "tap? Button_Continue 4", "tap Button_AdsYes"})();
+                                    driver::goHome();
+                                }}});
     return steps;
 }
 
