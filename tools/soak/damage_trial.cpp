@@ -775,6 +775,7 @@ struct Hearing {
     bool isCareerFromBackup = false; ///< The career's backup was put in the archive's place.
     bool hasLoadError = false;       ///< A record that did not load ended the career.
     bool hasCareerEnded = false;     ///< The career's own rules ended it: won, or out.
+    int failedWrites = 0;            ///< Saves that the log says failed, told or not.
 } heard;
 
 void listen()
@@ -791,6 +792,8 @@ void listen()
             heard.isCareerFromBackup = true;
         if (text.find("RESTARTING") != text.npos && text.find("error!") != text.npos)
             heard.hasLoadError = true;
+        if (text.find("Save.Batch: error") != text.npos || text.find("CompressFileWithPassword: error") != text.npos)
+            ++heard.failedWrites;
         for (const std::string_view ending : {"Won tournament!", "Failed To Qualify", "Knocked out"})
             heard.hasCareerEnded = heard.hasCareerEnded || text.find(ending) != text.npos;
     });
@@ -1659,7 +1662,7 @@ void damageMidRun(std::uint64_t seed, const fs::path& scratch, const std::vector
                                           ? "the damage refused no save of the step"
                                           : "the step could not be saved, and the player was not told");
             damage.undo();
-            const auto toldAtTheUndo = timesToldOfFailedSaves();
+            const int failedAtTheUndo = heard.failedWrites;
             for (std::size_t phase = undoneAt; phase < step.phases.size(); ++phase)
                 step.phases[phase]();
             driver::goHome();
@@ -1672,7 +1675,7 @@ void damageMidRun(std::uint64_t seed, const fs::path& scratch, const std::vector
                                                   fmt::join(sameIn(afterTheStep, played, before), ", "),
                                                   fmt::join(sameIn(afterTheStep, before, played), ", ")));
             playToAWorkingSave(savePick);
-            if (timesToldOfFailedSaves() > toldAtTheUndo)
+            if (heard.failedWrites > failedAtTheUndo)
                 throw driver::Failure("a save failed after the disk was given back");
             const Marks quitting = marksInMemory(), disk = marksOnDisk(folder);
             // The next week writes the career: it must take the step with it. A save of the settings alone may leave
