@@ -984,8 +984,8 @@ std::vector<std::string> sameIn(const Marks& disk, const Marks& one, const Marks
 }
 
 /// As the player quits, each step is on the disk whole or not at all. The career's week on the disk is one that the
-/// game saw, now or at an earlier look (`seen`, the latest first), and the fixtures, the achievements and the trophy
-/// cabinet beside it are the ones it had then, unless their file was harmed.
+/// game shows now, or showed at an earlier look when the disk held all of it (`seen`, the latest first), and the
+/// fixtures, the achievements and the trophy cabinet beside it are the ones it had then, unless their file was harmed.
 void judgeStepWhole(const fs::path& folder, const Vandal& vandal, const std::vector<Marks>& seen)
 {
     Marks disk = marksOnDisk(folder);
@@ -1123,12 +1123,16 @@ void playDamaged(const Snapshot& snapshot, const fs::path& scratch, const fs::pa
                                               vandal.damagedEntry()));
     }
 
-    // What the game showed at each look, for the week that the disk holds at the quit.
+    // What the game showed at each look where the disk held all of it, for the week that the disk holds at the quit.
     std::vector<Marks> seen;
+    const auto look = [&] {
+        if (Marks shown = marksInMemory(); differing(marksOnDisk(folder), shown).empty())
+            seen.insert(seen.begin(), std::move(shown));
+    };
     if (!isChoosingTeam() && Soccer::State == Football::Game_State::PRACTICE) {
-        seen.push_back(marksInMemory());
+        look();
         playNextMatch("the career");
-        seen.insert(seen.begin(), marksInMemory());
+        look();
     }
     // Damage that leaves the disk as it was must leave every save working, and no backup that the game could not
     // have written.
