@@ -22,8 +22,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <new>
 #include <stdexcept>
 
 using Game_GlobalVar::saveFile;
@@ -222,6 +226,18 @@ TEST_F(SaveBatch, ARebuildOfTheCareerWhileItHoldsALostStepReplacesItsFileOnceAnd
     EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(2, 2, 2));
 }
 
+TEST_F(SaveBatch, ACheckOfTheCareerWhileItHoldsALostStepPutsTheWholeStepOnTheDisk)
+{
+    // The career's file is sound again when the archives are checked and backed up after the step: the career that
+    // the check writes out takes the rest of the step with it, never alone.
+    const std::string sound = onDisk(saveFile.path());
+    loseTheStepOfWeek2();
+    plant(saveFile.path(), sound);
+    Soccer::backUpSoundArchives();
+    EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(2, 2, 2));
+    EXPECT_FALSE(save::isStepLost());
+}
+
 TEST_F(SaveBatch, ARebuildOfTheSettingsWhileTheCareerHoldsALostStepIsNotKeptFromTheDiskByIt)
 {
     // The career's file still gives back no archive, so nothing can take the lost step out: the settings rebuilt at a
@@ -231,6 +247,170 @@ TEST_F(SaveBatch, ARebuildOfTheSettingsWhileTheCareerHoldsALostStepIsNotKeptFrom
     const std::string before = onDisk(Game_GlobalVar::saveSettingsFile.path());
     Game_GlobalFunc::ReSaveAllSettings();
     EXPECT_NE(onDisk(Game_GlobalVar::saveSettingsFile.path()), before);
+}
+
+/// How a week's step comes to write nothing before its career archive is made: memory holds the whole week all the
+/// same.
+enum class Drop {
+    StepThrows,         ///< The step ends in an exception once it has saved the week.
+    PartThrows,         ///< A part of the step, in a batch of its own, ends in an exception that the step catches.
+    SettingsDamaged,    ///< The settings' file holds no archive while the step saves them.
+    SettingsUnreadable, ///< The system will not let the game read the settings' file.
+};
+
+/// What is saved after it, the disk sound again: none of it changes the settings or the analytics.
+enum class Next {
+    StepOfTheCareer, ///< A batch that saves the career alone.
+    CareerAlone,     ///< The career saved outside a batch.
+    Pause,           ///< The analytics saved as the game is paused.
+};
+
+class SaveBatchAfterADroppedStep : public SaveBatch, public testing::WithParamInterface<std::tuple<Drop, Next>> {
+protected:
+    static void dropTheStepOfWeek2(Drop drop)
+    {
+        const fs::path settings = Game_GlobalVar::saveSettingsFile.path();
+        const std::string sound = onDisk(settings);
+        if (drop == Drop::StepThrows) {
+            return logging::guarded("the step", [] {
+                const save::Batch step;
+                saveWeek(2);
+                throw std::runtime_error("at the end");
+            });
+        }
+        if (drop == Drop::PartThrows) {
+            const save::Batch step;
+            saveData.weekNum = 2;
+            saveData.Save();
+            logging::guarded("a part of the step", [] {
+                const save::Batch part;
+                Soccer::analytics.gameWeeks = 2;
+                Analytics::Save("test");
+                throw std::runtime_error("half way");
+            });
+            Soccer::saveSettings.setting_Goals = 2;
+            Soccer::saveSettings.Save();
+            return;
+        }
+        if (drop == Drop::SettingsDamaged)
+            plant(settings, "not an archive");
+        else
+            fs::permissions(settings, fs::perms::none);
+        {
+            const save::Batch step;
+            saveWeek(2);
+        }
+        if (drop == Drop::SettingsUnreadable)
+            fs::permissions(settings, fs::perms::owner_read | fs::perms::owner_write);
+        plant(settings, sound);
+    }
+
+    static void saveNext(Next next)
+    {
+        switch (next) {
+        case Next::StepOfTheCareer: {
+            const save::Batch step;
+            saveData.Save();
+            break;
+        }
+        case Next::CareerAlone: saveData.Save(); break;
+        case Next::Pause: Analytics::Save("Pause"); break;
+        }
+    }
+};
+
+TEST_P(SaveBatchAfterADroppedStep, GoesOutWholeWithTheNextSave)
+{
+    const auto [drop, next] = GetParam();
+    if (drop == Drop::SettingsUnreadable && geteuid() == 0)
+        GTEST_SKIP() << "root reads a file whatever its permissions; the damaged settings stand for it";
+    dropTheStepOfWeek2(drop);
+    // A step that throws is a fault of the game's, reported as such; a save that fails is the player's news.
+    EXPECT_EQ(std::ranges::count(newsTold(), save::News::SaveFailed) > 0, drop != Drop::StepThrows);
+    ASSERT_THAT(weeksOnDisk(), testing::ElementsAre(1, 1, 1));
+
+    saveNext(next);
+    EXPECT_THAT(newsTold(), testing::IsEmpty());
+    EXPECT_FALSE(save::isStepLost());
+    save::openArchives();
+    EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(2, 2, 2));
+    EXPECT_FALSE(fs::exists(save::journal()));
+}
+
+std::string nameOfDroppedStep(const testing::TestParamInfo<std::tuple<Drop, Next>>& info)
+{
+    constexpr std::array drops{"StepThrows", "PartThrows", "SettingsDamaged", "SettingsUnreadable"};
+    constexpr std::array nexts{"StepOfTheCareer", "CareerAlone", "Pause"};
+    return fmt::format("{}_Then{}", drops.at(static_cast<std::size_t>(std::get<0>(info.param))),
+                       nexts.at(static_cast<std::size_t>(std::get<1>(info.param))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SaveBatchAfterADroppedStep,
+                         testing::Combine(testing::Values(Drop::StepThrows, Drop::PartThrows, Drop::SettingsDamaged,
+                                                          Drop::SettingsUnreadable),
+                                          testing::Values(Next::StepOfTheCareer, Next::CareerAlone, Next::Pause)),
+                         nameOfDroppedStep);
+
+TEST_F(SaveBatchAfterADroppedStep, StaysLostWhileTheSettingsCannotBeWrittenAndIsToldEachTime)
+{
+    // Whole or not at all: no save takes the career's part of the step alone.
+    const fs::path settings = Game_GlobalVar::saveSettingsFile.path();
+    const std::string sound = onDisk(settings);
+    dropTheStepOfWeek2(Drop::PartThrows);
+    plant(settings, "not an archive");
+    for (int each = 0; each < 2; ++each) {
+        save::forgetNews();
+        saveData.Save();
+        EXPECT_THAT(newsTold(), testing::Contains(save::News::SaveFailed));
+    }
+    EXPECT_TRUE(save::isStepLost());
+    EXPECT_EQ(xml::fromText<Save_Data>(saveFile.open(saveFile.path()).extract("SAVE_DATA.xml")).weekNum, 1);
+
+    plant(settings, sound);
+    Analytics::Save("Pause");
+    save::openArchives();
+    EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(2, 2, 2));
+}
+
+TEST_F(SaveBatchAfterADroppedStep, WhoseCareerCannotBeMadeAnewStaysLostAndIsTold)
+{
+    dropTheStepOfWeek2(Drop::PartThrows);
+    save::forgetNews();
+    // Memory runs out as the career is made anew for the step, after its first record.
+    const save::Archive career = saveFile;
+    saveFile = save::Archive({.stem = "SAVE_GAME",
+                              .outlivesCareers = false,
+                              .passwordKey = "saves.career_password",
+                              .missingWarning = "",
+                              .rebuildOperation = "ReSaveAll",
+                              .saveEveryRecord =
+                                  [] {
+                                      saveData.Save();
+                                      throw std::bad_alloc();
+                                  },
+                              .checkEntry = [](std::string_view, std::string_view, const std::string*) {}});
+    saveData.Save();
+    EXPECT_FALSE(saveFile.isRemaking());
+    saveFile = career;
+    EXPECT_TRUE(save::isStepLost());
+    EXPECT_THAT(newsTold(), testing::ElementsAre(save::News::SaveFailed));
+    EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(1, 1, 1));
+
+    saveData.Save();
+    save::openArchives();
+    EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(2, 2, 2));
+}
+
+TEST_F(SaveBatchAfterADroppedStep, IsNotWrittenIntoACareerThatReplacesIt)
+{
+    // An import, or a new career, takes the place of the career played: until the start has read it, a pause must
+    // not write the lost week of the old one over it.
+    dropTheStepOfWeek2(Drop::PartThrows);
+    const std::string imported = onDisk(saveFile.path());
+    Soccer::ClearFiles(true);
+    Analytics::Save("Pause");
+    EXPECT_TRUE(onDisk(saveFile.path()) == imported);
+    EXPECT_FALSE(save::isStepLost());
 }
 
 TEST_F(SaveBatch, ASaveThatFailsIsToldOnce)

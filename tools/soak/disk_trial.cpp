@@ -214,15 +214,20 @@ public:
     }
 
     /// Told of each version of a file that the game means to write, whether the disk takes it or not: those of the
-    /// archives and the keep files are versions that it made.
+    /// archives and the keep files are versions that it made. Each is kept beside the file as the disk holds it now,
+    /// which the last change may have made before any look has seen it: what was meant before that change goes, what
+    /// is meant from it on stays.
     void noteWritten(const fs::path& file, std::string_view content)
     {
         if (Game_GlobalVar::saveFile.path().empty() || content.empty())
             return;
         const bool isKeepFile = file.parent_path().lexically_normal() == save::keepFolder().lexically_normal() &&
                                 file.extension() == ".xml";
-        if (isArchive(file) || isKeepFile)
-            made_[file.lexically_normal()].insert(*versionOf(file, std::string(content)));
+        if (!isArchive(file) && !isKeepFile)
+            return;
+        Meant& meant = made_[file.lexically_normal()];
+        forgetMeantBefore(meant, versionOf(file, bytesOnTheDisk(file)));
+        meant.versions.insert(*versionOf(file, std::string(content)));
     }
 
     /// Told of each call that the disk refuses, and of the file that it would have changed. Any refused call may keep
@@ -413,7 +418,7 @@ private:
             watched.backup = backedUp;
             watched.isFileWrittenSinceBackup = watched.isFileWrittenSinceBackup || isFileWritten;
             if (isFileChanged)
-                made_.erase(file.lexically_normal());
+                forgetMeantBefore(file, onDisk);
             return;
         }
         if (isBackupChanged) {
@@ -430,8 +435,9 @@ private:
             // Out in one batch with its file, a backup may hold what a refused save carried, never the file itself:
             // a version that the disk held of that file before, or that the game meant to write of it since the disk
             // last changed it.
+            const auto meant = made_.find(file.lexically_normal());
             const bool isMadeBefore = std::ranges::find(watched.disk, backedUp) != watched.disk.end() ||
-                                      made_[file.lexically_normal()].contains(*backedUp);
+                                      (meant != made_.end() && meant->second.versions.contains(*backedUp));
             watched.isBackupCarried = watched.wasBackupCarried =
                 isFileChanged && !isCopiedBefore && backedUp != onDisk && isMadeBefore;
             if (!isCopiedBefore && backedUp != onDisk && !watched.isBackupCarried && !watched.isFaulted) {
@@ -449,7 +455,28 @@ private:
         watched.isFileWrittenSinceBackup = watched.isFileWrittenSinceBackup || isFileWritten;
         // What the game meant to write before the file last changed on the disk is no longer carried.
         if (isFileChanged)
-            made_.erase(file.lexically_normal());
+            forgetMeantBefore(file, onDisk);
+    }
+
+    /// The versions that the game meant to write of a file, and the file as the disk held it as they were heard.
+    struct Meant {
+        Version beside;
+        std::set<std::size_t> versions;
+    };
+
+    /// Forgets what was meant of the file before the disk changed it to `onDisk`: all of it, unless it was all heard
+    /// once the disk already held that version.
+    static void forgetMeantBefore(Meant& meant, Version onDisk)
+    {
+        if (meant.beside == onDisk)
+            return;
+        meant.versions.clear();
+        meant.beside = onDisk;
+    }
+    void forgetMeantBefore(const fs::path& file, Version onDisk)
+    {
+        if (const auto meant = made_.find(file.lexically_normal()); meant != made_.end())
+            forgetMeantBefore(meant->second, onDisk);
     }
 
     static bool isArchive(const fs::path& file)
@@ -534,7 +561,7 @@ private:
     /// By the bytes of an archive, what its entries hold.
     std::unordered_map<std::size_t, std::size_t> entriesOf_;
     /// By file, each version that the game meant to write of it since the disk last changed it.
-    std::map<fs::path, std::set<std::size_t>> made_;
+    std::map<fs::path, Meant> made_;
     std::vector<std::string> faults_;
     bool isRefusedSinceLook_ = false, isCareerLeftSinceLook_ = false, changedAfterRefusal_ = false;
     int looks_ = 0, lastRefusedAt_ = -1;
@@ -918,6 +945,23 @@ std::vector<KillStep> savingSteps(const std::vector<Snapshot>& snapshots)
     std::vector<KillStep> steps = killSteps(snapshots);
     for (const Snapshot& snapshot : snapshots)
         steps.push_back(weekOf(snapshot, snapshots));
+    // A player who leaves the game in a match, in the league's third week: the pause puts the counters on the disk
+    // alone, and the match's step saves them again before anything else changes there. Refused, that step carries
+    // them to the next save, which backs them up. After the weeks, so that their seeds do not move.
+    steps.push_back({.name = "a pause in a match and its after-match",
+                     .isLeagueCareer = true,
+                     .snapshot = 2,
+                     .phases = {openTheMatchScreen,
+                                [] {
+                                    playFromTheMatchScreen(5, 0, [] {
+                                        Soccer::OnApplicationPause(true);
+                                        Soccer::OnApplicationPause(false);
+                                    });
+                                },
+                                [] {
+                                    script({"tap Button_Continue", "tap? Button_Continue 4", "tap Button_AdsYes"})();
+                                    driver::goHome();
+                                }}});
     return steps;
 }
 

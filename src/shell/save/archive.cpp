@@ -9,6 +9,7 @@
 #include "shell/save/news.h"
 
 #include <algorithm>
+#include <exception>
 #include <optional>
 
 namespace save {
@@ -197,14 +198,26 @@ void Archive::remake()
     discard();
     isRebuilding_ = true;
     isRemaking_ = true;
+    // However the records' saves end, the remaking does; one cut short leaves none of them to stand for the file.
+    const struct Ending {
+        Archive& archive;
+        int exceptionsAtStart = std::uncaught_exceptions();
+        ~Ending()
+        {
+            archive.isRemaking_ = false;
+            if (std::uncaught_exceptions() > exceptionsAtStart)
+                archive.discard();
+        }
+    } ending{*this};
     try {
         description_.saveEveryRecord();
     } catch (const std::exception& error) {
         Debug_Log::Out(5, Debug_Log::RED, "Game_GlobalFunc.{}: error = {}", description_.rebuildOperation,
                        error.what());
         discard();
+        // The step that the file is remade in is not whole without it: it writes nothing, and the player hears so.
+        spoilBatch();
     }
-    isRemaking_ = false;
 }
 
 void Archive::hold()
@@ -222,6 +235,11 @@ void Archive::flush()
 {
     if (held_.empty())
         return;
+    // The career's entries of a step that could not be saved go out only with the rest of that step.
+    if (this == &Game_GlobalVar::saveFile && !isHeld_ && !storage::isHoldingWrites() && isStepLost()) {
+        const Batch withLostStep;
+        return;
+    }
     const auto refuse = [this](std::string_view why) {
         Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: {}: {}", why, path().string());
         tell(News::SaveFailed, 0, path().string());

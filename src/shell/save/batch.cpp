@@ -35,38 +35,50 @@ std::map<std::filesystem::path, Waiting> waiting;
 std::vector<std::filesystem::path> ran;
 /// The plain files that the outermost batch holds, each with the write that saves it again as the step left it.
 std::map<std::filesystem::path, std::function<void()>> heldPlainFiles;
-/// A step whole in memory wrote nothing: the archives still hold its entries, which go out with the career's next
-/// write, and the rest of the step must go with them.
+/// A step whole in memory wrote nothing: it goes out with the next batch that can be written, whatever that batch
+/// saves itself, and until then every save of the career is made in a batch, to take it.
 bool isStepLost_ = false;
-/// Those of such a step, which go out again with the next batch that writes the career archive.
+/// The career archive no longer holds such a step's entries, dropped with a batch spoilt before the archive was made:
+/// it is made anew from the records in memory, which hold the whole step.
+bool isCareerBehind_ = false;
+/// The plain files of such a step, each with the write that saves it again as the step left it.
 std::map<std::filesystem::path, std::function<void()>> lostPlainFiles;
 
-/// Those of a step that this batch has not kept wait for the career's next save; the others, that reached the disk,
-/// are forgotten.
-void settleStep(bool isLost)
+/// The step of this batch, which wrote nothing, is lost: it waits for the next batch, with any step lost before it.
+/// Dropped before its career archive was made, the career archive holds none of it.
+void loseStep(bool isDropped)
 {
-    if (!isLost) {
-        // Put on the disk with the career, or dropped with its entries.
-        isStepLost_ = false;
-        lostPlainFiles.clear();
-    } else {
-        isStepLost_ = true;
-        for (auto& [file, write] : heldPlainFiles)
-            lostPlainFiles.insert_or_assign(file, std::move(write));
-    }
+    isStepLost_ = true;
+    isCareerBehind_ = isCareerBehind_ || isDropped;
+    for (auto& [file, write] : heldPlainFiles)
+        lostPlainFiles.insert_or_assign(file, std::move(write));
     heldPlainFiles.clear();
 }
 
-/// When this batch writes the career, it takes the rest of a lost step with it: the settings that their archive still
-/// holds, and the plain files saved again. A batch that writes nothing once more leaves them waiting.
+/// Once a batch has put it on the disk, or when nothing of it may ever be: a start reads the records again.
+void forgetLostStep()
+{
+    isStepLost_ = false;
+    isCareerBehind_ = false;
+    lostPlainFiles.clear();
+}
+
+/// Each batch takes a lost step with it: the career, made anew from memory when its archive holds none of the step,
+/// the settings that their archive still holds, and the plain files saved again. A batch that writes nothing once more
+/// leaves the step lost.
 void writeLostStep()
 {
+    using Game_GlobalVar::saveFile;
     using Game_GlobalVar::saveSettingsFile;
-    if (!isStepLost_ || !Game_GlobalVar::saveFile.holdsEntries())
+    if (!isStepLost_)
         return;
+    if (isCareerBehind_)
+        saveFile.rebuild();
     if (saveSettingsFile.holdsEntries())
         saveSettingsFile.flush();
-    for (const auto& [file, write] : std::exchange(lostPlainFiles, {}))
+    // Each write takes its file off the list, into this batch's; one that the batch fails to write stays lost.
+    const auto lost = lostPlainFiles;
+    for (const auto& [file, write] : lost)
         write();
 }
 
@@ -84,11 +96,11 @@ void logFailure(std::string_view error)
     Debug_Log::Out(4, Debug_Log::ORANGE, "Save.Batch: error = {}", error);
 }
 
+/// The plain files that were held stay listed: should the step be lost, they are saved again with it.
 void discardHeld()
 {
     Game_GlobalVar::saveFile.discard();
     storage::discardWrites();
-    heldPlainFiles.clear();
 }
 
 }
@@ -131,6 +143,10 @@ Batch::~Batch()
             logFailure(error.what());
             isSpoilt = true;
             isSpoilNews = true;
+        } catch (...) {
+            logFailure("an unknown exception");
+            isSpoilt = true;
+            isSpoilNews = true;
         }
     }
     // Spoilt before the career archive is made, none of the step is kept: what it held is dropped, the archive's too.
@@ -144,20 +160,32 @@ Batch::~Batch()
     const bool wasSpoilNews = std::exchange(isSpoilNews, false);
     if (wasSpoilt)
         storage::discardWrites();
-    if (hasFailed || wasSpoilt)
+    const bool isKept = !hasFailed && !wasSpoilt;
+    if (!isKept)
         oweWaiting();
-    // Spoilt as the career archive is made, the archive still holds the step's entries, for its next write: the
-    // step's plain files go with them. One that withholds every save of this run writes none, and they go alone.
-    settleStep(wasSpoilt && !isDropped && !saveFile.isWithholdingSaves());
+    // A step that wrote nothing lives on whole in memory, and goes out with the next batch: its plain files are saved
+    // again, and its career too, which the archive still holds when only its making failed, and is made anew from
+    // memory when the step was dropped before. One that withholds every save of this run writes none, and they go
+    // alone.
+    if (!isKept && !saveFile.isWithholdingSaves())
+        loseStep(isDropped);
+    else if (!isKept)
+        forgetLostStep();
+    heldPlainFiles.clear();
 
     try {
         storage::releaseWrites(journal());
         // Entries that could not be made stay held, and go out with the next write.
-        if (!wasSpoilt) {
+        if (isKept) {
             saveFile.settle();
             Game_GlobalVar::saveSettingsFile.settle();
             for (const std::filesystem::path& file : ran)
                 waiting.erase(file);
+            // A lost step went out with this one; should the release fail, it stays lost beside what the release
+            // carries.
+            forgetLostStep();
+        }
+        if (!wasSpoilt) {
             noteWritten(News::SaveFailed);
             backUpWhatWasOwed();
         }
@@ -200,8 +228,7 @@ void writeAgainIfStepIsLost(const std::filesystem::path& file, std::function<voi
 void dropOwedWrites()
 {
     std::erase_if(waiting, [](const auto& each) { return each.second.isOwed; });
-    lostPlainFiles.clear();
-    isStepLost_ = false;
+    forgetLostStep();
 }
 
 bool isWaitingForBatch()

@@ -2,6 +2,7 @@
 
 #include "shell/debug_log.h"
 #include "shell/save/archive.h"
+#include "shell/save/batch.h"
 #include "shell/save/career_records.h"
 #include "shell/save/file_care.h"
 #include "shell/save/opening.h"
@@ -83,6 +84,9 @@ void clearArchive()
 
 void Soccer::ClearFiles(bool keepImportSaveOnRestart)
 {
+    // The career in memory is no longer the one to save: what waits to be written of its steps goes with it, before
+    // any save can take it into the career that the start reads next.
+    save::dropOwedWrites();
     saveFile.discard();
     if (!keepImportSaveOnRestart)
         clearArchive();

@@ -163,7 +163,7 @@ void Record::writeText(std::string text, std::string_view reason, const std::fun
 {
     Debug_Log::Out(3, "{}.Save: path = {}{}{}", owner, path().string(), reason.empty() ? "" : ", reason = ", reason);
     if (Archive* archive = archiveOf(*this)) {
-        // The career of a step that wrote nothing is held for its next write, which takes the whole of that step.
+        // While a step that wrote nothing is lost, the career's next write takes the whole of that step.
         std::optional<Batch> withLostStep;
         if (home == Home::CareerArchive && !storage::isHoldingWrites() && isStepLost() && !archive->isRemaking())
             withLostStep.emplace();
@@ -191,11 +191,12 @@ void Record::writeText(std::string text, std::string_view reason, const std::fun
     // Outside a batch a plain file is written at once, and a failure is the player's news here; in one, the batch
     // tells. One that a step that could not be saved still carries goes out in a batch, with the rest of that step and
     // with its backup of the content before it; so does any while a file of such a step waits for a batch, or it would
-    // wait on, and be lost at the quit.
+    // wait on, and be lost at the quit, and any while such a step is lost, which would otherwise reach the disk in
+    // part.
     std::optional<Batch> withCarriedStep;
-    if (!storage::isHoldingWrites() && (!storage::isOnDisk(path()) || isWaitingForBatch()))
+    if (!storage::isHoldingWrites() && (!storage::isOnDisk(path()) || isWaitingForBatch() || isStepLost()))
         withCarriedStep.emplace();
-    // Should the step's batch write nothing while its career archive holds the step, this goes out again with that.
+    // Should the step's batch write nothing, this goes out again with the next, with the rest of the step.
     writeAgainIfStepIsLost(path(), [this, text, load] { writeText(text, {}, load); });
     if (!loggingFailure(*this, [&] { backUpPlainFile(*this, load); }))
         tell(News::BackupFailed, 0, path_backup().string());
