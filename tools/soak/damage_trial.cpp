@@ -1689,9 +1689,18 @@ void damageMidRun(std::uint64_t seed, const fs::path& scratch, const std::vector
                     "after the save that worked, the disk holds the {} played ({}), and the {} of before the step",
                     fmt::join(sameIn(disk, quitting, before), ", "), disk.at("week"),
                     fmt::join(sameIn(disk, before, quitting), ", ")));
-            writeRecords(quitFile, disk);
+            writeRecords(besides(scratch, "before"), before);
+            writeRecords(quitFile, quitting);
             stage::quit();
         }));
+
+        // The quit may save again: the step must stand whole or absent after it too.
+        const Marks quit = marksOnDisk(folder), shown = readRecords(quitFile),
+                    before = readRecords(besides(scratch, "before"));
+        if (!differing(quit, shown).empty() && (savePick == 0 || !differing(quit, before).empty()))
+            throw driver::Failure(fmt::format(
+                "after the quit, the disk holds the {} played, and the {} of before the step",
+                fmt::join(sameIn(quit, shown, before), ", "), fmt::join(sameIn(quit, before, shown), ", ")));
 
         if (const std::vector<std::string> strays = strayFiles(scratch); !strays.empty())
             throw driver::Failure(fmt::format("the quit left {}", fmt::join(strays, ", ")));
@@ -1706,7 +1715,6 @@ void damageMidRun(std::uint64_t seed, const fs::path& scratch, const std::vector
             }
         }
 
-        const Records quit = readRecords(quitFile);
         inNewProcess(noting([&] {
             listen();
             resume(scratch, step.isLeagueCareer, seed);
@@ -1724,6 +1732,7 @@ void damageMidRun(std::uint64_t seed, const fs::path& scratch, const std::vector
         throw failed(failure.what());
     }
     fs::remove(quitFile);
+    fs::remove(besides(scratch, "before"));
     fs::remove_all(besides(scratch, "keep"));
 }
 
