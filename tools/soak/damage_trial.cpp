@@ -1,5 +1,7 @@
 #include "soak/trials.h"
 
+#include "soak/kill_steps.h"
+
 #include "career/achievements.h"
 #include "career/calendar/fixtures.h"
 #include "career/leagues/league.h"
@@ -16,12 +18,17 @@
 #include "engine/storage/xml.h"
 #include "engine/storage/zip.h"
 #include "engine/system/config.h"
+#include "engine/system/host.h"
+#include "services/local/local_game_service.h"
+#include "services/providers.h"
 #include "shell/game_state.h"
+#include "shell/save/archive.h"
 #include "shell/save/export.h"
 #include "shell/save/news.h"
 #include "shell/save/record.h"
 #include "shell/save/save_data.h"
 #include "shell/save/save_settings.h"
+#include "shell/startup/bootstrap.h"
 #include "squad/member.h"
 #include "squad/position.h"
 #include "squad/team.h"
@@ -34,6 +41,9 @@
 #include <charconv>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
+#include <unistd.h>
 
 namespace soak {
 namespace {
@@ -765,6 +775,7 @@ struct Hearing {
     bool isCareerFromBackup = false; ///< The career's backup was put in the archive's place.
     bool hasLoadError = false;       ///< A record that did not load ended the career.
     bool hasCareerEnded = false;     ///< The career's own rules ended it: won, or out.
+    int failedWrites = 0;            ///< Saves that the log says failed, told or not.
 } heard;
 
 void listen()
@@ -781,6 +792,8 @@ void listen()
             heard.isCareerFromBackup = true;
         if (text.find("RESTARTING") != text.npos && text.find("error!") != text.npos)
             heard.hasLoadError = true;
+        if (text.find("Save.Batch: error") != text.npos || text.find("CompressFileWithPassword: error") != text.npos)
+            ++heard.failedWrites;
         for (const std::string_view ending : {"Won tournament!", "Failed To Qualify", "Knocked out"})
             heard.hasCareerEnded = heard.hasCareerEnded || text.find(ending) != text.npos;
     });
@@ -869,22 +882,140 @@ std::string heldOnDisk(const fs::path& file)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-/// As the player quits, the step is on the disk whole or not at all: where the career's week that it holds is the one
-/// that the game last saw, the achievements counted by then are there too, unless their file was harmed.
-void judgeStepWhole(const fs::path& folder, const Vandal& vandal)
+const fs::path cabinetFile = "Keep/GAME_SERVICE.xml";
+
+/// What a step moves on, across the career archive and the keep folder: the week and the cash, the fixtures played,
+/// how often each achievement was earned, the trophy cabinet. A step is whole on the disk where each of them is.
+using Marks = std::map<std::string, std::string>;
+
+std::string standingOf(const Save_Data& career)
 {
-    const fs::path achievements = fs::path("Keep") / save::achievements.saveFile();
-    std::string week;
+    return fmt::format("season {} week {}, cash {}", career.seasonNum, career.weekNum, career.cash);
+}
+
+/// The trophies of a cabinet, each with how far it has come.
+std::string trophiesOf(const std::vector<services::GameServiceProvider::Progress>& trophies)
+{
+    std::string text;
+    for (const auto& [id, percent] : trophies)
+        text += fmt::format("{} {}\n", id, percent);
+    return text;
+}
+
+/// The cabinet's trophies in a file's text; "none" where there is no file.
+std::string cabinetText(const std::string& text)
+{
+    if (text.empty())
+        return "none";
     try {
-        week = storage::ZipReader(heldOnDisk(folder / careerArchive), passwordOf(careerArchive))
-                   .extract(save::career.saveFile());
+        std::vector<services::GameServiceProvider::Progress> trophies;
+        for (const services::ServiceAchievement& trophy : xml::fromText<services::ServiceProfile>(text).achievements)
+            trophies.push_back({trophy.id, trophy.percentCompleted});
+        return trophiesOf(trophies);
     } catch (const std::exception&) {
-        return; // No week of the career is on the disk to go with.
+        return "unreadable";
     }
-    if (week != xml::toText(Soccer::saveData) || !vandal.hasSparedPlainFile(achievements.filename()))
+}
+
+/// A file of the data folder as the next start would find it: what the file system holds, or the aside that a journal
+/// still in place lists for it, which the start puts in place.
+std::string asTheStartFinds(const fs::path& folder, const fs::path& file)
+{
+    const std::string listed = heldOnDisk(folder / save::journal().filename());
+    std::istringstream lines(listed);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && (folder / line).lexically_normal() == file.lexically_normal())
+            if (const std::string aside = heldOnDisk(file.string() + ".tmp"); !aside.empty())
+                return aside;
+    return heldOnDisk(file);
+}
+
+/// The marks as the next start would find them on the disk, past what the game's storage still carries of a save that
+/// it refused.
+Marks marksOnDisk(const fs::path& folder)
+{
+    Marks marks;
+    try {
+        const storage::ZipReader reader(asTheStartFinds(folder, folder / careerArchive), passwordOf(careerArchive));
+        marks["week"] = standingOf(xml::fromText<Save_Data>(reader.extract(save::career.saveFile())));
+        marks["fixtures"] = reader.extract(save::fixtures.saveFile());
+    } catch (const std::exception&) {
+        marks["week"] = marks["fixtures"] = "unreadable";
+    }
+    marks["achievements"] = asTheStartFinds(folder, folder / "Keep" / save::achievements.saveFile());
+    marks["cabinet"] = cabinetText(asTheStartFinds(folder, folder / cabinetFile));
+    return marks;
+}
+
+/// The marks of the career that the player sees.
+Marks marksInMemory()
+{
+    Marks marks{{"week", standingOf(Soccer::saveData)},
+                {"fixtures", xml::toText(Soccer::fixtures)},
+                {"achievements", xml::toText(Soccer::achievements)},
+                {"cabinet", "none"}};
+    // The service reads its file again unless a write of the cabinet waits: then memory alone holds it.
+    if (services::gameService && (storage::exists(host::dataFolder() / cabinetFile) ||
+                                  save::isWaitingForBatch(host::dataFolder() / cabinetFile)))
+        services::gameService->loadAchievements([&](std::vector<services::GameServiceProvider::Progress> trophies) {
+            marks["cabinet"] = trophiesOf(trophies);
+        });
+    return marks;
+}
+
+/// The marks in which two sets differ, for the report.
+std::vector<std::string> differing(const Marks& one, const Marks& other)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, mark] : one)
+        if (!other.contains(name) || other.at(name) != mark)
+            names.push_back(name);
+    return names;
+}
+
+/// The marks in which `disk` is `one` and not `other`, for the report of a step that stands in part.
+std::vector<std::string> sameIn(const Marks& disk, const Marks& one, const Marks& other)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, mark] : disk)
+        if (one.contains(name) && one.at(name) == mark && (!other.contains(name) || other.at(name) != mark))
+            names.push_back(name);
+    return names;
+}
+
+/// As the player quits, each step is on the disk whole or not at all. The career's week on the disk is one that the
+/// game shows now, or showed at an earlier look when the disk held all of it (`seen`, the latest first), and the
+/// fixtures, the achievements and the trophy cabinet beside it are the ones it had then, unless their file was harmed.
+void judgeStepWhole(const fs::path& folder, const Vandal& vandal, const std::vector<Marks>& seen)
+{
+    Marks disk = marksOnDisk(folder);
+    if (disk.at("week") == "unreadable")
+        return; // No week of the career is on the disk to go with.
+    if (!vandal.hasSparedPlainFile(save::achievements.saveFile()))
+        disk.erase("achievements");
+    if (!vandal.hasSparedPlainFile(cabinetFile.filename()))
+        disk.erase("cabinet");
+    // A career archive that the vandal harmed may stand on the disk beside the week that its backup gave: only its
+    // week is judged then, and only against the career played now.
+    const bool isArchiveSpared = vandal.harm() == Harm::None && vandal.hasSpared(careerArchive);
+    if (!isArchiveSpared)
+        disk.erase("fixtures");
+    const Marks now = marksInMemory();
+    std::vector<const Marks*> looks{&now};
+    for (const Marks& earlier : seen)
+        if (isArchiveSpared)
+            looks.push_back(&earlier);
+    for (const Marks* look : looks) {
+        if (look->at("week") != disk.at("week"))
+            continue;
+        Marks mine = *look;
+        std::erase_if(mine, [&](const auto& mark) { return !disk.contains(mark.first); });
+        if (const std::vector<std::string> apart = differing(disk, mine); !apart.empty())
+            throw driver::Failure(fmt::format("the career's {} is on the disk{} without the {} that it had then",
+                                              disk.at("week"), look == &now ? "" : ", behind the career played,",
+                                              fmt::join(apart, " and ")));
         return;
-    if (heldOnDisk(folder / achievements) != xml::toText(Soccer::achievements))
-        throw driver::Failure("the career's week is on the disk without the achievements that it had counted");
+    }
 }
 
 /// The start and the first week of the damaged career, with what they must not do.
@@ -992,8 +1123,17 @@ void playDamaged(const Snapshot& snapshot, const fs::path& scratch, const fs::pa
                                               vandal.damagedEntry()));
     }
 
-    if (!isChoosingTeam() && Soccer::State == Football::Game_State::PRACTICE)
+    // What the game showed at each look where the disk held all of it, for the week that the disk holds at the quit.
+    std::vector<Marks> seen;
+    const auto look = [&] {
+        if (Marks shown = marksInMemory(); differing(marksOnDisk(folder), shown).empty())
+            seen.insert(seen.begin(), std::move(shown));
+    };
+    if (!isChoosingTeam() && Soccer::State == Football::Game_State::PRACTICE) {
+        look();
         playNextMatch("the career");
+        look();
+    }
     // Damage that leaves the disk as it was must leave every save working, and no backup that the game could not
     // have written.
     if (vandal.isDiskSpared() && wasTold({save::News::SaveFailed}))
@@ -1008,7 +1148,7 @@ void playDamaged(const Snapshot& snapshot, const fs::path& scratch, const fs::pa
 
     driver::monkey(40);
     driver::goHome();
-    judgeStepWhole(folder, vandal);
+    judgeStepWhole(folder, vandal, seen);
     stage::quit();
 }
 
@@ -1329,10 +1469,279 @@ void importTheExport(const Snapshot& snapshot, const fs::path& scratch, const fs
     }));
 }
 
+/// Damage that a player may do to the saves while the game runs, and undo once told: a file that a step saves made
+/// a folder or unreadable, or the keep folder made a file. A folder in a file's place refuses the batch as its files
+/// are put in place; a file that cannot be read, or a write refused as the batch runs, drops the batch before its
+/// career archive is made.
+enum class Midway {
+    SettingsAFolder,
+    /// By its mode; where the game runs as root, which reads whatever the mode, grown past the most that the game
+    /// reads of a file instead.
+    SettingsUnreadable,
+    AchievementsAFolder,
+    CabinetAFolder,
+    KeepAFile,
+};
+
+constexpr std::string_view midwayNames[] = {"the settings' archive a folder", "the settings' archive unreadable",
+                                            "the achievements' file a folder", "the trophy cabinet a folder",
+                                            "the keep folder a file"};
+
+/// The saves that work once the disk is given back: the next week, a pause of the game, an option changed.
+constexpr std::string_view workingSaveNames[] = {"the next week", "a pause", "an option changed"};
+
+/// Writes past the game's storage, as a hand outside the game would.
+void writeOutside(const fs::path& file, const std::string& content)
+{
+    std::ofstream(file, std::ios::binary) << content;
+}
+
+/// Root reads a file whatever its mode.
+bool isRoot()
+{
+    return geteuid() == 0;
+}
+
+/// Does the damage while the game runs, and keeps what it takes to undo it.
+class MidwayDamage {
+public:
+    MidwayDamage(const fs::path& folder, Midway kind, const fs::path& apart) : kind_(kind), apart_(apart)
+    {
+        switch (kind_) {
+        case Midway::SettingsAFolder:
+        case Midway::SettingsUnreadable: file_ = folder / settingsArchive; break;
+        case Midway::AchievementsAFolder: file_ = folder / "Keep" / save::achievements.saveFile(); break;
+        case Midway::CabinetAFolder: file_ = folder / cabinetFile; break;
+        case Midway::KeepAFile: file_ = folder / "Keep"; break;
+        }
+        if (kind_ == Midway::KeepAFile) {
+            fs::remove_all(apart_);
+            fs::rename(file_, apart_);
+            writeOutside(file_, "not a folder");
+            return;
+        }
+        hadFile_ = fs::is_regular_file(file_);
+        if (hadFile_)
+            content_ = heldOnDisk(file_);
+        if (kind_ == Midway::SettingsUnreadable && !isRoot()) {
+            fs::permissions(file_, fs::perms::none);
+        } else if (kind_ == Midway::SettingsUnreadable) {
+            std::string grown = content_;
+            grown.resize(storage::largestRead + 1, '\0');
+            writeOutside(file_, grown);
+        } else {
+            fs::remove(file_);
+            fs::create_directory(file_);
+            writeOutside(file_ / "inside", "not a save");
+        }
+    }
+    /// Gives the disk back as it was before the damage.
+    void undo() const
+    {
+        if (kind_ == Midway::KeepAFile) {
+            fs::remove(file_);
+            fs::rename(apart_, file_);
+            return;
+        }
+        if (kind_ == Midway::SettingsUnreadable && !isRoot())
+            return fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+        fs::remove_all(file_);
+        if (hadFile_)
+            writeOutside(file_, content_);
+    }
+
+private:
+    Midway kind_;
+    fs::path apart_, file_;
+    bool hadFile_ = false;
+    std::string content_;
+};
+
+std::ptrdiff_t timesToldOfFailedSaves()
+{
+    return std::ranges::count(heard.told, save::News::SaveFailed);
+}
+
+/// The step of the row, which saves what its damage keeps from the disk: a week won, an achievement earned in a match,
+/// a trophy earned in play (with the achievement that goes with it).
+KillStep midwayStep(int pick, Midway kind, const std::vector<Snapshot>& snapshots)
+{
+    // The cabinet is written only by a trophy's step, or a week that completes an achievement.
+    if (kind == Midway::CabinetAFolder)
+        pick = 2;
+    if (pick == 0) {
+        // A week of the league in the middle of a season, which moves the career on and leaves it going.
+        std::vector<const Snapshot*> weeks;
+        for (const Snapshot& snapshot : snapshots)
+            if (snapshot.isLeagueCareer &&
+                snapshot.standing.substr(0, snapshot.standing.find(',')) ==
+                    snapshot.standingAWeekLater.substr(0, snapshot.standingAWeekLater.find(',')))
+                weeks.push_back(&snapshot);
+        return weekOf(*weeks.at(static_cast<std::size_t>(kind) % weeks.size()), snapshots);
+    }
+    const std::string_view name = pick == 1 ? "an achievement earned in a match" : "a trophy earned in play";
+    for (KillStep& step : killSteps(snapshots))
+        if (step.name == name)
+            return step;
+    throw driver::Failure(fmt::format("there is no step called {}", name));
+}
+
+/// After the disk is given back, plays on to a save that works.
+void playToAWorkingSave(int pick)
+{
+    driver::goHome();
+    if (pick == 0) {
+        advanceAWeek();
+    } else if (pick == 1) {
+        Soccer::OnApplicationPause(true);
+        Soccer::OnApplicationPause(false);
+    } else {
+        script({"tap Button_Top_Settings", "tap Button_Settings_Music", "wait 1"})();
+    }
+    driver::goHome();
+}
+
+/// Every eighth seed in turn: damage done while the game runs, at the hub, to a file that a step saves; the step
+/// played, which the disk refuses; the damage undone, as the player told would, once the step is over or before its
+/// last phase (the way home from the match's report, which saves again); a save that works; a quit and a relaunch.
+/// At the quit and after the relaunch the step must be whole across the career archive and the keep files, or absent
+/// from all of them where no save of the career worked since: never part of it. The player must have been told that
+/// the step was not saved, and hear of no failure after the disk was given back; no aside or journal may be left, and
+/// both archives keep a sound backup.
+void damageMidRun(std::uint64_t seed, const fs::path& scratch, const std::vector<Snapshot>& snapshots)
+{
+    const std::uint64_t row = seed / 8;
+    const auto kind = static_cast<Midway>(row % std::size(midwayNames));
+    const KillStep step = midwayStep(static_cast<int>(row / 5 % 3), kind, snapshots);
+    const bool isUndoneInTheStep = row / 15 % 2 == 1;
+    const int savePick = static_cast<int>(row / 30 % std::size(workingSaveNames));
+    const Start start(step, snapshots, scratch, seed);
+    start.restore(scratch);
+    const fs::path folder = step.isLeagueCareer ? scratch / "league" : scratch;
+    const fs::path quitFile = besides(scratch, "quit"), why = besides(scratch, "failure");
+    fs::remove(why);
+    const std::string done =
+        kind == Midway::SettingsUnreadable && isRoot()
+            ? "the settings' archive grown past what the game reads (root reads any file whatever its mode)"
+            : std::string(midwayNames[static_cast<int>(kind)]);
+    const auto failed = [&](const std::string& what) {
+        const std::string reason = fs::exists(why) ? storage::read(why) : what;
+        fs::remove(why);
+        return driver::Failure(fmt::format("seed {}: {}, with {}, in {}, undone {}, then {}", seed, reason, done,
+                                           step.name, isUndoneInTheStep ? "before its last phase" : "after it",
+                                           workingSaveNames[savePick]));
+    };
+    const auto noting = [&why](const std::function<void()>& body) {
+        return [&why, body] {
+            try {
+                body();
+            } catch (const std::exception& failure) {
+                writeOutside(why, failure.what());
+                throw;
+            }
+        };
+    };
+
+    try {
+        inNewProcess(noting([&] {
+            listen();
+            resume(scratch, step.isLeagueCareer, seed);
+            if (Soccer::State != Football::Game_State::PRACTICE)
+                throw driver::Failure("the career did not reach the hub before the damage");
+            Soccer::saveSettings.rate_Never = true;
+            const Marks before = marksOnDisk(folder);
+            if (const auto apart = differing(before, marksInMemory()); !apart.empty())
+                throw driver::Failure(
+                    fmt::format("the career resumed is not the one on the disk: {}", fmt::join(apart, ", ")));
+
+            const MidwayDamage damage(folder, kind, besides(scratch, "keep"));
+            const auto toldBefore = timesToldOfFailedSaves();
+            const std::size_t undoneAt = step.phases.size() - (isUndoneInTheStep ? 1 : 0);
+            for (std::size_t phase = 0; phase < undoneAt; ++phase)
+                step.phases[phase]();
+            // A step whose batch failed only as its files were put in place may stand on the disk whole but for the
+            // damaged file: the player must be told all the same.
+            if (timesToldOfFailedSaves() == toldBefore)
+                throw driver::Failure(differing(marksOnDisk(folder), marksInMemory()).empty()
+                                          ? "the damage refused no save of the step"
+                                          : "the step could not be saved, and the player was not told");
+            damage.undo();
+            const int failedAtTheUndo = heard.failedWrites;
+            for (std::size_t phase = undoneAt; phase < step.phases.size(); ++phase)
+                step.phases[phase]();
+            driver::goHome();
+            const Marks played = marksInMemory();
+            if (played.at("week") == before.at("week"))
+                throw driver::Failure(fmt::format("the step did not move the career on from {}", before.at("week")));
+            const Marks afterTheStep = marksOnDisk(folder);
+            if (!differing(afterTheStep, played).empty() && !differing(afterTheStep, before).empty())
+                throw driver::Failure(fmt::format("the step is on the disk in part: its {} as played, its {} as before",
+                                                  fmt::join(sameIn(afterTheStep, played, before), ", "),
+                                                  fmt::join(sameIn(afterTheStep, before, played), ", ")));
+            playToAWorkingSave(savePick);
+            if (heard.failedWrites > failedAtTheUndo)
+                throw driver::Failure("a save failed after the disk was given back");
+            const Marks quitting = marksInMemory(), disk = marksOnDisk(folder);
+            // The next week writes the career: it must take the step with it. A save of the settings alone may leave
+            // the career as it was before the step, whole.
+            if (!differing(disk, quitting).empty() && (savePick == 0 || !differing(disk, before).empty()))
+                throw driver::Failure(fmt::format(
+                    "after the save that worked, the disk holds the {} played ({}), and the {} of before the step",
+                    fmt::join(sameIn(disk, quitting, before), ", "), disk.at("week"),
+                    fmt::join(sameIn(disk, before, quitting), ", ")));
+            writeRecords(besides(scratch, "before"), before);
+            writeRecords(quitFile, quitting);
+            stage::quit();
+        }));
+
+        // The quit may save again: the step must stand whole or absent after it too.
+        const Marks quit = marksOnDisk(folder), shown = readRecords(quitFile),
+                    before = readRecords(besides(scratch, "before"));
+        if (!differing(quit, shown).empty() && (savePick == 0 || !differing(quit, before).empty()))
+            throw driver::Failure(fmt::format(
+                "after the quit, the disk holds the {} played, and the {} of before the step",
+                fmt::join(sameIn(quit, shown, before), ", "), fmt::join(sameIn(quit, before, shown), ", ")));
+
+        if (const std::vector<std::string> strays = strayFiles(scratch); !strays.empty())
+            throw driver::Failure(fmt::format("the quit left {}", fmt::join(strays, ", ")));
+        for (const fs::path& archive : {careerArchive, settingsArchive}) {
+            const fs::path backup = folder / backupOf(archive);
+            const std::string entry = archive == careerArchive ? save::career.saveFile() : "SAVE_SETTINGS.xml";
+            try {
+                if (!storage::ZipReader(heldOnDisk(backup), passwordOf(archive)).contains(entry))
+                    throw driver::Failure("");
+            } catch (const std::exception&) {
+                throw driver::Failure(fmt::format("the quit left no sound backup of {}", archive.string()));
+            }
+        }
+
+        inNewProcess(noting([&] {
+            listen();
+            resume(scratch, step.isLeagueCareer, seed);
+            if (Soccer::State != Football::Game_State::PRACTICE)
+                throw driver::Failure("the relaunch did not reach the career's hub");
+            const Marks relaunched = marksInMemory();
+            if (const auto apart = differing(relaunched, quit); !apart.empty())
+                throw driver::Failure(
+                    fmt::format("the relaunch stands at {} with its {} not as the quit left them at {}",
+                                relaunched.at("week"), fmt::join(apart, ", "), quit.at("week")));
+            playNextMatch("the career relaunched");
+            stage::quit();
+        }));
+    } catch (const driver::Failure& failure) {
+        throw failed(failure.what());
+    }
+    fs::remove(quitFile);
+    fs::remove(besides(scratch, "before"));
+    fs::remove_all(besides(scratch, "keep"));
+}
+
 }
 
 void damageTrial(std::uint64_t seed, const fs::path& scratch, const std::vector<Snapshot>& snapshots)
 {
+    if (seed % 8 == 1)
+        return damageMidRun(seed, scratch, snapshots);
     const Snapshot& snapshot = restore(seed, scratch, snapshots);
     const fs::path folder = snapshot.isLeagueCareer ? scratch / "league" : scratch;
     // Every eighth league career sells a starter after its backup, and then its eleven lies.

@@ -62,7 +62,9 @@ void killTrial(std::uint64_t seed, const std::filesystem::path& scratch, const s
 /// first week that cannot be played or loses the career. The backup as that week left it must play on too. Every
 /// eighth league career is brought back instead by the import of its export, whole or with its league dropping a club
 /// that its calendar names: the sound one must be imported and played, the lying one refused and told, and an import
-/// told as done must never give way to the backup at the start.
+/// told as done must never give way to the backup at the start. Every eighth seed in turn damages instead, while the
+/// game runs, a file that a step saves, gives the disk back once told, plays on to a save that works and relaunches:
+/// the step must stand whole or absent across the career archive and the keep files, at every look, never in part.
 void damageTrial(std::uint64_t seed, const std::filesystem::path& scratch, const std::vector<Snapshot>& snapshots);
 /// Types a hostile text into one of the name fields, turning the device half way, as the seed chooses; what is shown,
 /// what is saved (read by a standard XML parser) and what comes back after a relaunch must be the name as a field
