@@ -210,9 +210,7 @@ TEST(LocalGameService, StoredProgressNeverFallsAndAnEmptyIdIsIgnored)
     EXPECT_TRUE(report(*first, "b", 100));
     EXPECT_FALSE(report(*first, "", 100));
     {
-        // The step saves the achievements that the progress mirrors.
         const save::Batch step;
-        Achievement_Manager::Save();
     }
 
     const auto relaunched = signedIn();
@@ -232,12 +230,10 @@ TEST(LocalGameService, AProfilePutInPlaceAfterTheSignInIsTheOneThatIsKept)
         earlier.signIn([](bool) {});
         const save::Batch step;
         earlier.reportProgress({"title", 100}, [](bool) {});
-        Achievement_Manager::Save();
     }
     {
         const save::Batch step;
         signedIn.reportProgress({"hattrick", 100}, [](bool) {});
-        Achievement_Manager::Save();
     }
 
     services::LocalGameService relaunched;

@@ -68,7 +68,6 @@ TEST(TrophyCabinet, WaitsForTheStepsSaveAndAFailedOneIsToldAndWrittenByTheNext)
         });
         {
             const save::Batch step;
-            Achievement_Manager::Save();
         }
         storage::refuseCalls({});
         EXPECT_EQ(timesTold(save::News::SaveFailed), 1);
@@ -78,7 +77,6 @@ TEST(TrophyCabinet, WaitsForTheStepsSaveAndAFailedOneIsToldAndWrittenByTheNext)
 
     {
         const save::Batch nextStep;
-        Achievement_Manager::Save();
     }
     EXPECT_TRUE(isCompletedOnDisk("hattrick"));
 }
@@ -95,32 +93,13 @@ TEST(TrophyCabinet, LeftWaitingByAFailedStepIsWrittenByTheNextSaveMadeAlone)
     });
     {
         const save::Batch step;
-        Achievement_Manager::Save();
     }
     storage::refuseCalls({});
     ASSERT_FALSE(isCompletedOnDisk("hattrick"));
 
-    // No step follows, as when the career has ended: the counters that the game saves as it is left take the step
-    // that was lost, and the trophy with its achievements.
+    // No step follows, as when the career has ended: the counters that the game saves as it is left take the trophy.
     Analytics::Save("Pause");
     EXPECT_TRUE(isCompletedOnDisk("hattrick"));
-}
-
-TEST(TrophyCabinet, ABestScoreGoesWithTheSettingsThatKeepIt)
-{
-    beginBareCareer();
-    save::openArchives();
-    services::LocalGameService service;
-    service.signIn([](bool) {});
-    {
-        const save::Batch step;
-        Soccer::saveSettings.setting_Score = 5000;
-        Soccer::saveSettings.Save();
-        service.reportScore("best", 5000, [](bool) {});
-    }
-    ASSERT_TRUE(fs::is_regular_file(cabinet()));
-    const auto scores = xml::fromText<services::ServiceProfile>(onDisk(cabinet())).scores;
-    EXPECT_TRUE(std::ranges::any_of(scores, [](const auto& each) { return each.value == 5000; }));
 }
 
 class TrophyInMatch : public HubTest {};
@@ -208,8 +187,8 @@ TEST_F(TrophyOfAStepNotKept, IsNotKeptAtAllWhenThePlayerQuitsBeforeAnythingIsSav
 }
 
 /// The next save that writes the career takes the whole of the match with it, the career held for it and the
-/// achievements and trophy written again from memory, though that save alone changes none of them. So does one that
-/// writes the settings alone.
+/// achievements and trophy written again from memory, though that save alone changes none of them. One that writes
+/// the settings alone takes none of it.
 struct NextSave {
     const char* name;
     void (*save)();
@@ -228,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(Saves, TrophyOfAStepNotKeptThenSaved,
                          testing::Values(NextSave{"WeeksEnd", [] { driver::goHome(); }, true},
                                          // The pause goes in a batch, for the cabinet that waits.
                                          NextSave{"PauseCounted", [] { Analytics::Save("Pause"); }, true},
-                                         NextSave{"SettingsAlone", [] { Soccer::saveSettings.Save(); }, true}),
+                                         NextSave{"SettingsAlone", [] { Soccer::saveSettings.Save(); }, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TrophyOfAStepNotKept, GoesWithTheNextMatchThatSavesItsAchievementsFromMemory)

@@ -60,14 +60,12 @@ protected:
     {
         earned_ = timesEarned(AchievementID::HATTRICK);
         week_ = Soccer::saveData.weekNum;
-        const int mostGoals = Soccer::saveSettings.setting_Goals;
         const fs::path settings = Game_GlobalVar::saveSettingsFile.path();
         const std::string sound = onDisk(settings);
 
         driver::staging::kickOff();
         Achievement_Manager::CompleteAchievement(AchievementID::HATTRICK, false, false);
-        // A record number of goals, which the settings count.
-        Soccer::matchCurrent->score_teamPlayer = mostGoals + 1;
+        Soccer::matchCurrent->score_teamPlayer = 1;
         if (fault == Fault::Damaged)
             plant(settings, "no archive");
         else
@@ -82,18 +80,15 @@ protected:
         ASSERT_NE(Soccer::saveData.weekNum, week_);
         fixtures_ = xml::toText(Soccer::fixtures);
         week_ = Soccer::saveData.weekNum;
-        goals_ = Soccer::saveSettings.setting_Goals;
-        ASSERT_NE(goals_, mostGoals);
     }
 
-    /// After a relaunch: the career at the match's week, the match in its fixtures, its goals in the settings, the
-    /// achievement counted and the trophy in the cabinet; or none of them.
+    /// After a relaunch: the career at the match's week, the match in its fixtures, the achievement counted and the
+    /// trophy in the cabinet; or none of them.
     void expectMatchWhole(bool isKept)
     {
         ASSERT_TRUE(reopenCareer());
         EXPECT_EQ(Soccer::saveData.weekNum == week_, isKept) << "the week that the match ended";
         EXPECT_EQ(xml::toText(Soccer::fixtures) == fixtures_, isKept) << "the match";
-        EXPECT_EQ(Soccer::saveSettings.setting_Goals == goals_, isKept) << "the settings' record of goals";
         EXPECT_EQ(timesEarned(AchievementID::HATTRICK), earned_ + (isKept ? 1 : 0));
         EXPECT_EQ(isCompletedOnDisk(id), isKept);
         EXPECT_EQ(services::gameService->isCompleted(id), isKept) << "the run shows another cabinet than its own";
@@ -102,12 +97,11 @@ protected:
     const std::string id = "zorvane.achievement.HATTRICK";
     int earned_ = 0;
     int week_ = 0;
-    int goals_ = 0;
     std::string fixtures_;
 };
 
 /// What is saved next: the week's end and a pause save neither the fixtures nor the achievements, a lone save of the
-/// career saves the career record alone, and one of the settings saves nothing of the career. Each takes the match.
+/// career saves the career record alone, and one of the settings saves nothing of the career.
 struct NextSave {
     const char* name;
     void (*save)();
@@ -118,7 +112,7 @@ const NextSave nextSaves[] = {
     {"WeeksEnd", [] { driver::goHome(); }, true},
     {"Pause", [] { Analytics::Save("Pause"); }, true},
     {"CareerAlone", [] { Soccer::saveData.Save(); }, true},
-    {"SettingsAlone", [] { Soccer::saveSettings.Save(); }, true},
+    {"SettingsAlone", [] { Soccer::saveSettings.Save(); }, false},
 };
 
 class MatchDroppedThenSaved : public MatchDropped, public testing::WithParamInterface<std::tuple<Fault, NextSave>> {};
@@ -160,35 +154,6 @@ TEST_F(MatchDropped, ThenAScoreReportedKeepsTheScoreWithTheWholeMatch)
     const auto scores = cabinetOnDisk().scores;
     EXPECT_TRUE(std::ranges::any_of(scores, [&](const auto& each) { return each.value == score; }));
     EXPECT_EQ(Soccer::saveSettings.setting_Score, score);
-}
-
-TEST_F(MatchDropped, APauseInTheMatchLeavesItsTrophyToTheMatch)
-{
-    // The pause saves nothing of the match: a kill after it finds the trophy neither counted nor in the cabinet.
-    const int earned = timesEarned(AchievementID::HATTRICK);
-    driver::staging::kickOff();
-    Achievement_Manager::CompleteAchievement(AchievementID::HATTRICK, false, false);
-    Analytics::Save("Pause");
-    EXPECT_FALSE(isCompletedOnDisk(id));
-    ASSERT_TRUE(reopenCareer());
-    EXPECT_EQ(timesEarned(AchievementID::HATTRICK), earned);
-    EXPECT_FALSE(isCompletedOnDisk(id));
-    EXPECT_FALSE(services::gameService->isCompleted(id));
-}
-
-TEST_F(MatchDropped, APauseInTheMatchLeavesItsTrophyToGoOutWithTheMatchsEnd)
-{
-    const int earned = timesEarned(AchievementID::HATTRICK);
-    driver::staging::kickOff();
-    Achievement_Manager::CompleteAchievement(AchievementID::HATTRICK, false, false);
-    Analytics::Save("Pause");
-    Soccer::post(Football::Game_State::MATCH_OVER_INIT);
-    driver::waitUntil([] { return Soccer::State == Football::Game_State::SHOW_RATINGS; }, 30);
-    ASSERT_EQ(Soccer::State, Football::Game_State::SHOW_RATINGS);
-    EXPECT_TRUE(isCompletedOnDisk(id));
-    ASSERT_TRUE(reopenCareer());
-    EXPECT_EQ(timesEarned(AchievementID::HATTRICK), earned + 1);
-    EXPECT_TRUE(isCompletedOnDisk(id));
 }
 
 }

@@ -263,7 +263,6 @@ enum class Next {
     StepOfTheCareer, ///< A batch that saves the career alone.
     CareerAlone,     ///< The career saved outside a batch.
     Pause,           ///< The analytics saved as the game is paused.
-    SettingsAlone,   ///< The settings saved outside a batch, as a slider or a tutorial's flag does.
 };
 
 class SaveBatchAfterADroppedStep : public SaveBatch, public testing::WithParamInterface<std::tuple<Drop, Next>> {
@@ -316,7 +315,6 @@ protected:
         }
         case Next::CareerAlone: saveData.Save(); break;
         case Next::Pause: Analytics::Save("Pause"); break;
-        case Next::SettingsAlone: Soccer::saveSettings.Save(); break;
         }
     }
 };
@@ -342,7 +340,7 @@ TEST_P(SaveBatchAfterADroppedStep, GoesOutWholeWithTheNextSave)
 std::string nameOfDroppedStep(const testing::TestParamInfo<std::tuple<Drop, Next>>& info)
 {
     constexpr std::array drops{"StepThrows", "PartThrows", "SettingsDamaged", "SettingsUnreadable"};
-    constexpr std::array nexts{"StepOfTheCareer", "CareerAlone", "Pause", "SettingsAlone"};
+    constexpr std::array nexts{"StepOfTheCareer", "CareerAlone", "Pause"};
     return fmt::format("{}_Then{}", drops.at(static_cast<std::size_t>(std::get<0>(info.param))),
                        nexts.at(static_cast<std::size_t>(std::get<1>(info.param))));
 }
@@ -350,8 +348,7 @@ std::string nameOfDroppedStep(const testing::TestParamInfo<std::tuple<Drop, Next
 INSTANTIATE_TEST_SUITE_P(Steps, SaveBatchAfterADroppedStep,
                          testing::Combine(testing::Values(Drop::StepThrows, Drop::PartThrows, Drop::SettingsDamaged,
                                                           Drop::SettingsUnreadable),
-                                          testing::Values(Next::StepOfTheCareer, Next::CareerAlone, Next::Pause,
-                                                          Next::SettingsAlone)),
+                                          testing::Values(Next::StepOfTheCareer, Next::CareerAlone, Next::Pause)),
                          nameOfDroppedStep);
 
 TEST_F(SaveBatchAfterADroppedStep, StaysLostWhileTheSettingsCannotBeWrittenAndIsToldEachTime)
@@ -373,21 +370,6 @@ TEST_F(SaveBatchAfterADroppedStep, StaysLostWhileTheSettingsCannotBeWrittenAndIs
     Analytics::Save("Pause");
     save::openArchives();
     EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(2, 2, 2));
-}
-
-TEST_F(SaveBatchAfterADroppedStep, ALoneSaveOfTheSettingsFailsWithTheStepItTakesAndIsTold)
-{
-    // The settings count the step's titles and goals: they never reach the disk ahead of its career.
-    dropTheStepOfWeek2(Drop::PartThrows);
-    save::forgetNews();
-    storage::refuseCalls([](storage::Call call, const fs::path& file) {
-        return call == storage::Call::Rename && file == save::journal() ? EIO : 0;
-    });
-    Soccer::saveSettings.Save();
-    storage::refuseCalls({});
-    EXPECT_THAT(newsTold(), testing::Contains(save::News::SaveFailed));
-    EXPECT_TRUE(save::isStepLost());
-    EXPECT_THAT(weeksOnDisk(), testing::ElementsAre(1, 1, 1));
 }
 
 TEST_F(SaveBatchAfterADroppedStep, WhoseCareerCannotBeMadeAnewStaysLostAndIsTold)

@@ -5,7 +5,6 @@
 #include "engine/storage/xml.h"
 #include "engine/system/host.h"
 #include "shell/debug_log.h"
-#include "shell/save/archive.h"
 #include "shell/save/batch.h"
 #include "shell/save/record.h"
 
@@ -46,18 +45,18 @@ const ServiceProfile& LocalGameService::profile() const
     return profile_;
 }
 
-bool LocalGameService::keep(ServiceProfile changed, std::filesystem::path goesWith)
+bool LocalGameService::keep(ServiceProfile changed)
 {
-    // A trophy earned in a match reaches the disk with the match's step, never ahead of the career that earned it: only
-    // a batch that saves the achievements that count it writes it, not a pause in the match. A batch that fails leaves
-    // it waiting for the next that saves them, and tells the player.
+    // A trophy earned in a match reaches the disk with the match's step, never ahead of the career that earned it. A
+    // batch that fails leaves it waiting for the next, and tells the player; one that keeps nothing of the step leaves
+    // it waiting for the achievements that count it, saved again from memory.
     save::writeWithNextBatch(
         profileFile(),
         [text = xml::toText(changed)] {
             Debug_Log::Out(3, "LocalGameService.keep: path = {}", profileFile().string());
             storage::write(profileFile(), text);
         },
-        std::move(goesWith));
+        save::achievements.path());
     profile_ = std::move(changed);
     hasChanged_ = true;
     return true;
@@ -87,7 +86,7 @@ void LocalGameService::reportProgress(const Progress& progress, OnDone onDone)
     ServiceProfile changed = profile_;
     std::erase_if(changed.achievements, [&](const ServiceAchievement& old) { return old.id == progress.id; });
     changed.achievements.push_back({progress.id, percent, percent >= complete, DateTime::now()});
-    onDone(keep(std::move(changed), save::achievements.path()));
+    onDone(keep(std::move(changed)));
 }
 
 void LocalGameService::loadScores(std::string_view leaderboardId, std::function<void(std::vector<Score>)> onLoaded)
@@ -113,8 +112,7 @@ void LocalGameService::reportScore(std::string_view leaderboardId, std::int64_t 
     changed.scores.push_back(entry);
     std::ranges::stable_sort(changed.scores, std::greater(), &ServiceScore::value);
     changed.scores.resize(std::min(changed.scores.size(), mostScores));
-    // The best score is kept in the settings, saved in the same step.
-    onDone(keep(std::move(changed), Game_GlobalVar::saveSettingsFile.path()));
+    onDone(keep(std::move(changed)));
 }
 
 }

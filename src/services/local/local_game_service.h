@@ -62,9 +62,8 @@ private:
     /// file's again. The sign-in comes with the first frame, before the start has finished a save that a kill
     /// interrupted, which may yet put a newer profile in place; one that cannot be read leaves the last one read.
     const ServiceProfile& profile() const;
-    /// Takes the changed profile on. Its file is written with the next batch of saves that writes `goesWith`, the file
-    /// of the record that the change mirrors: the step's own.
-    bool keep(ServiceProfile changed, std::filesystem::path goesWith);
+    /// Takes the changed profile on. Its file is written with the next batch of saves, the step's own.
+    bool keep(ServiceProfile changed);
 
     mutable ServiceProfile profile_;
     bool hasChanged_ = false;

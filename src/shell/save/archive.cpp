@@ -158,18 +158,13 @@ void Archive::rebuild()
 {
     // While the career holds a step that could not be saved, the records that its rebuild saves one by one go out in
     // one batch with the rest of that step: never one of them alone in the archive's place. The settings are rebuilt
-    // alone, or a career that cannot be written would keep them from the disk.
-    const bool isCareer = this == &Game_GlobalVar::saveFile;
+    // alone, as they are saved, or a career that cannot be written would keep them from the disk.
     std::optional<Batch> withLostStep;
-    if (isCareer && !isHeld_ && !storage::isHoldingWrites() && isStepLost())
+    if (this == &Game_GlobalVar::saveFile && !isHeld_ && !storage::isHoldingWrites() && isStepLost())
         withLostStep.emplace();
     remake();
-    if (isHeld_)
-        return;
-    if (isCareer)
+    if (!isHeld_)
         flush();
-    else
-        writeHeld();
 }
 
 void Archive::holdCopyOf(const std::filesystem::path& file)
@@ -191,11 +186,6 @@ void Archive::holdCopyOf(const std::filesystem::path& file)
 void Archive::spareWhileUnread(bool isSparing)
 {
     isSparing_ = isSparing;
-}
-
-bool Archive::isSparingUnreadable() const
-{
-    return isSparing_ && isUnreadable(path());
 }
 
 void Archive::withholdSaves(bool isWithholding)
@@ -245,25 +235,11 @@ void Archive::flush()
 {
     if (held_.empty())
         return;
-    // The career's entries of a step that could not be saved go out only with the rest of that step, and so do the
-    // settings: those that the step left held, or a lone save that writes over them, would reach the disk ahead of
-    // the career that they count the titles and the goals of. Not while the career's file cannot be read: it is left
-    // alone, as the player has heard, no step of this career can be kept until it can be, and the settings chosen
-    // meanwhile are kept all the same.
-    using Game_GlobalVar::saveFile;
-    const bool isOfTheStep =
-        this == &saveFile || (this == &Game_GlobalVar::saveSettingsFile && !saveFile.isSparingUnreadable());
-    if (isOfTheStep && !isHeld_ && !storage::isHoldingWrites() && isStepLost()) {
+    // The career's entries of a step that could not be saved go out only with the rest of that step.
+    if (this == &Game_GlobalVar::saveFile && !isHeld_ && !storage::isHoldingWrites() && isStepLost()) {
         const Batch withLostStep;
         return;
     }
-    writeHeld();
-}
-
-void Archive::writeHeld()
-{
-    if (held_.empty())
-        return;
     const auto refuse = [this](std::string_view why) {
         Debug_Log::Out(4, Debug_Log::ORANGE, "Game_GlobalFunc.CompressFileWithPassword: {}: {}", why, path().string());
         tell(News::SaveFailed, 0, path().string());

@@ -84,8 +84,6 @@ public:
     /// over: nothing is written in this run, even once that file can be read, and each save refused is told.
     void withholdSaves(bool isWithholding);
     bool isWithholdingSaves() const { return isWithholding_; }
-    /// Whether its file, which could not be read at the start, still cannot be: nothing is written into it.
-    bool isSparingUnreadable() const;
     /// Whether it is saving every record anew, to go out together when that ends.
     bool isRemaking() const { return isRemaking_; }
 
@@ -93,8 +91,7 @@ public:
     /// archive once, for its outermost step (batch.h).
     void hold();
     void release();
-    /// Writes what is held back now. Outside a batch, while a step that could not be saved is lost, the career's
-    /// entries and the settings' go out in one, with the rest of that step, or not at all.
+    /// Writes what is held back now.
     void flush();
     /// Forgets what is held back.
     void discard();
@@ -116,8 +113,6 @@ private:
     std::string password() const;
     /// Holds an entry for each record in memory, in place of the file's.
     void remake();
-    /// Writes what is held back now, alone.
-    void writeHeld();
 
     Description description_;
     /// For each entry, a fingerprint of the content that it was last known to load with, and of the entry it was

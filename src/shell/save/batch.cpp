@@ -23,8 +23,11 @@ bool isSpoilt = false;
 bool isSpoilNews = false;
 struct Waiting {
     std::function<void()> write;
-    /// The file of the step's own record that it goes with: it runs only in a batch that saves that record.
+    /// The file of the step's own record that it goes with.
     std::filesystem::path goesWith;
+    /// A batch that it was due in wrote nothing: the step lives on in memory only, and the write waits for the next
+    /// batch that saves that record again.
+    bool isOwed = false;
 };
 /// The writes that wait for a batch, by the file that each writes.
 std::map<std::filesystem::path, Waiting> waiting;
@@ -79,11 +82,13 @@ void writeLostStep()
         write();
 }
 
-/// A batch that has not kept its step drops each write that goes with no record; the others wait for the next batch
-/// that saves their record again.
+/// Each that waits for a record of a step that this batch has not kept, or is dropped with the step when it goes
+/// with none.
 void oweWaiting()
 {
     std::erase_if(waiting, [](const auto& each) { return each.second.goesWith.empty(); });
+    for (auto& [file, each] : waiting)
+        each.isOwed = true;
 }
 
 void logFailure(std::string_view error)
@@ -128,9 +133,8 @@ Batch::~Batch()
             // Before the waiting writes: the cabinet of a lost step goes with its achievements, saved again here.
             writeLostStep();
             for (const auto& [file, each] : waiting) {
-                // A write that mirrors a record goes only with a batch that writes that record: a pause in a match,
-                // which saves nothing of the match, must not put the match's trophy on the disk ahead of it.
-                if (!each.goesWith.empty() && storage::isOnDisk(each.goesWith))
+                // A write owed by a step that was not kept goes only with that step's record, saved anew.
+                if (each.isOwed && storage::isOnDisk(each.goesWith))
                     continue;
                 ran.push_back(file);
                 each.write();
@@ -223,10 +227,7 @@ void writeAgainIfStepIsLost(const std::filesystem::path& file, std::function<voi
 
 void dropOwedWrites()
 {
-    // Whether or not a batch has yet tried it, each mirrors a record that memory alone held: a trophy earned in a match
-    // that is left, its achievements never saved, would otherwise go with the first batch of the start that saves
-    // them as the disk has them.
-    waiting.clear();
+    std::erase_if(waiting, [](const auto& each) { return each.second.isOwed; });
     forgetLostStep();
 }
 

@@ -15,11 +15,11 @@ namespace save {
 /// caught there, leaves the outermost batch nothing to write, as does a save inside it that fails. A failure to write
 /// is logged as the batch's ("Save.Batch: "), and the player is told; what the step saved is still seen, and goes out
 /// whole with the next save that can be written, or not at all. Such a step is lost (`isStepLost`) until a batch has
-/// put it on the disk: every later batch takes it, whatever it saves itself, and a save of the career, of the settings
-/// or of a plain file made alone goes out in one. The plain files that the step wrote go out again
-/// (`writeAgainIfStepIsLost`), so do the settings that their archive still holds, and so does the career: a batch
-/// spoilt only as its career archive is made leaves the archive holding the step's entries, and one spoilt before has
-/// the archive made anew from the records in memory, which hold the whole step.
+/// put it on the disk: every later batch takes it, whatever it saves itself, and a save of the career or of a plain
+/// file made alone goes out in one. The plain files that the step wrote go out again (`writeAgainIfStepIsLost`), so
+/// do the settings that their archive still holds, and so does the career: a batch spoilt only as its career archive
+/// is made leaves the archive holding the step's entries, and one spoilt before has the archive made anew from the
+/// records in memory, which hold the whole step.
 class Batch {
 public:
     Batch();
@@ -41,10 +41,10 @@ void spoilBatch(bool isNews = true);
 /// the rest of the step. Until a batch has put it on the disk, each later one runs it again. A later call for the same
 /// file takes the place of this one.
 ///
-/// `goesWith` is the file of the step's own record that the write mirrors (the achievements, for a trophy): the write
-/// runs only in a batch that saves that record, as each does that takes a lost step, and a save of anything else (a
-/// pause in the match) leaves it waiting. One that goes with no record runs in the next batch, and is dropped with the
-/// step should that batch write nothing.
+/// `goesWith` is the file of the step's own record that the write mirrors (the achievements, for the cabinet). Once a
+/// batch that it was due in writes nothing, what the step saved lives on only in memory: the write then waits for the
+/// next batch that saves that record again, as each does that takes the lost step, and a save of anything else leaves
+/// it waiting. One that goes with no record is dropped with the step.
 void writeWithNextBatch(const std::filesystem::path& file, std::function<void()> write,
                         std::filesystem::path goesWith = {});
 /// For a plain file of the keep folder that a step writes while its batch holds the files: should the batch write
@@ -53,12 +53,12 @@ void writeWithNextBatch(const std::filesystem::path& file, std::function<void()>
 void writeAgainIfStepIsLost(const std::filesystem::path& file, std::function<void()> write);
 
 /// At a start, which reads the records again from the disk, and as the career in memory is cleared for it: a write
-/// that waits has lost the step that memory alone held, and goes, as does a lost step.
+/// that waits for a step that memory alone held has lost that step, and goes, as does a lost step.
 void dropOwedWrites();
 /// Whether such a write waits: a save made alone then goes out in a batch, so that it takes the write with it.
 bool isWaitingForBatch();
-/// Whether a step that wrote nothing waits to go out with the next batch: a save of the career, of the settings or of
-/// a plain file made alone then goes out in a batch, so that it takes the whole step with it.
+/// Whether a step that wrote nothing waits to go out with the next batch: a save of the career or of a plain file
+/// made alone then goes out in a batch, so that it takes the whole step with it.
 bool isStepLost();
 /// Whether a write of that file waits.
 bool isWaitingForBatch(const std::filesystem::path& file);
