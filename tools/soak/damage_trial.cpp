@@ -22,6 +22,7 @@
 #include "services/local/local_game_service.h"
 #include "services/providers.h"
 #include "shell/game_state.h"
+#include "shell/globals/global_vars.h"
 #include "shell/save/archive.h"
 #include "shell/save/export.h"
 #include "shell/save/news.h"
@@ -893,16 +894,44 @@ std::string standingOf(const Save_Data& career)
     return fmt::format("season {} week {}, cash {}", career.seasonNum, career.weekNum, career.cash);
 }
 
-/// The trophies of a cabinet, each with how far it has come.
-std::string trophiesOf(const std::vector<services::GameServiceProvider::Progress>& trophies)
+/// The trophies of a cabinet, each with how far it has come, in the order of their names; "none" for no trophy.
+std::string trophiesOf(std::vector<services::GameServiceProvider::Progress> trophies)
 {
+    if (trophies.empty())
+        return "none";
+    std::ranges::sort(trophies, {}, &services::GameServiceProvider::Progress::id);
     std::string text;
     for (const auto& [id, percent] : trophies)
         text += fmt::format("{} {}\n", id, percent);
     return text;
 }
 
-/// The cabinet's trophies in a file's text; "none" where there is no file.
+/// The trophy cabinet that a record of achievements earns: one trophy, whole, for each achievement earned at least
+/// once that the game service knows, and no other. The table of the career in play gives the service's name of each
+/// of its own; one missing from the table belongs to the other career alone, and only the league career's own are
+/// kept off the service. Judged from the record, never through the service, so that a cabinet write that was lost
+/// shows.
+std::string trophiesEarned(const Achievement_Manager& record)
+{
+    if (!record.achievementList)
+        return "unreadable";
+    std::vector<services::GameServiceProvider::Progress> trophies;
+    for (const Achievement& each : *record.achievementList) {
+        if (each.times_completed <= 0)
+            continue;
+        const auto& table = Achievement_Manager::achievementListData;
+        const auto data = std::ranges::find(table, each.ID, &AchievementData::ID);
+        const std::string id = data != table.end() ? data->NexoSocial_ID
+                               : Game_GlobalVar::gameZenithMode
+                                   ? ""
+                                   : fmt::format("{}{}", config::text("game_service.achievement_prefix"), each.ID);
+        if (!id.empty())
+            trophies.push_back({id, 100});
+    }
+    return trophiesOf(std::move(trophies));
+}
+
+/// The cabinet's trophies in a file's text; "none" where there is no file or no trophy.
 std::string cabinetText(const std::string& text)
 {
     if (text.empty())
@@ -947,20 +976,14 @@ Marks marksOnDisk(const fs::path& folder)
     return marks;
 }
 
-/// The marks of the career that the player sees.
+/// The marks of the career that the player sees. The cabinet is the one that its achievements earn: the service reads
+/// its file again, so what it tells would agree with the disk whatever the disk holds.
 Marks marksInMemory()
 {
-    Marks marks{{"week", standingOf(Soccer::saveData)},
-                {"fixtures", xml::toText(Soccer::fixtures)},
-                {"achievements", xml::toText(Soccer::achievements)},
-                {"cabinet", "none"}};
-    // The service reads its file again unless a write of the cabinet waits: then memory alone holds it.
-    if (services::gameService && (storage::exists(host::dataFolder() / cabinetFile) ||
-                                  save::isWaitingForBatch(host::dataFolder() / cabinetFile)))
-        services::gameService->loadAchievements([&](std::vector<services::GameServiceProvider::Progress> trophies) {
-            marks["cabinet"] = trophiesOf(trophies);
-        });
-    return marks;
+    return {{"week", standingOf(Soccer::saveData)},
+            {"fixtures", xml::toText(Soccer::fixtures)},
+            {"achievements", xml::toText(Soccer::achievements)},
+            {"cabinet", trophiesEarned(Soccer::achievements)}};
 }
 
 /// The marks in which two sets differ, for the report.
@@ -983,6 +1006,13 @@ std::vector<std::string> sameIn(const Marks& disk, const Marks& one, const Marks
     return names;
 }
 
+/// The names of the marks in which `disk` is `one` and not `other`, or "none of the marks", for the report.
+std::string listedSameIn(const Marks& disk, const Marks& one, const Marks& other)
+{
+    const std::vector<std::string> names = sameIn(disk, one, other);
+    return names.empty() ? "none of the marks" : fmt::format("{}", fmt::join(names, ", "));
+}
+
 /// As the player quits, each step is on the disk whole or not at all. The career's week on the disk is one that the
 /// game shows now, or showed at an earlier look when the disk held all of it (`seen`, the latest first), and the
 /// fixtures, the achievements and the trophy cabinet beside it are the ones it had then, unless their file was harmed.
@@ -991,10 +1021,12 @@ void judgeStepWhole(const fs::path& folder, const Vandal& vandal, const std::vec
     Marks disk = marksOnDisk(folder);
     if (disk.at("week") == "unreadable")
         return; // No week of the career is on the disk to go with.
-    if (!vandal.hasSparedPlainFile(save::achievements.saveFile()))
+    // The cabinet is judged by the achievements beside it: where either file was harmed, neither is judged.
+    if (!vandal.hasSparedPlainFile(save::achievements.saveFile()) ||
+        !vandal.hasSparedPlainFile(cabinetFile.filename())) {
         disk.erase("achievements");
-    if (!vandal.hasSparedPlainFile(cabinetFile.filename()))
         disk.erase("cabinet");
+    }
     // A career archive that the vandal harmed may stand on the disk beside the week that its backup gave: only its
     // week is judged then, and only against the career played now.
     const bool isArchiveSpared = vandal.harm() == Harm::None && vandal.hasSpared(careerArchive);
@@ -1003,11 +1035,12 @@ void judgeStepWhole(const fs::path& folder, const Vandal& vandal, const std::vec
     const Marks now = marksInMemory();
     std::vector<const Marks*> looks{&now};
     for (const Marks& earlier : seen)
-        if (isArchiveSpared)
-            looks.push_back(&earlier);
+        looks.push_back(&earlier);
     for (const Marks* look : looks) {
         if (look->at("week") != disk.at("week"))
             continue;
+        if (look != &now && !isArchiveSpared)
+            return;
         Marks mine = *look;
         std::erase_if(mine, [&](const auto& mark) { return !disk.contains(mark.first); });
         if (const std::vector<std::string> apart = differing(disk, mine); !apart.empty())
@@ -1016,6 +1049,14 @@ void judgeStepWhole(const fs::path& folder, const Vandal& vandal, const std::vec
                                               fmt::join(apart, " and ")));
         return;
     }
+    // The looks are few: a save that worked between two of them, and then one that failed, leave on the disk a moment
+    // that the game passed through and no look saw. That is sound only if the player was told of the failure; where
+    // every save worked, the disk holds what the game shows.
+    if (wasTold({save::News::SaveFailed}))
+        return;
+    throw driver::Failure(fmt::format("the disk holds the career at {}, a week that the game never showed, and the "
+                                      "player was told of no failed save; the game shows {}",
+                                      disk.at("week"), now.at("week")));
 }
 
 /// The start and the first week of the damaged career, with what they must not do.
@@ -1577,7 +1618,9 @@ KillStep midwayStep(int pick, Midway kind, const std::vector<Snapshot>& snapshot
                 snapshot.standing.substr(0, snapshot.standing.find(',')) ==
                     snapshot.standingAWeekLater.substr(0, snapshot.standingAWeekLater.find(',')))
                 weeks.push_back(&snapshot);
-        return weekOf(*weeks.at(static_cast<std::size_t>(kind) % weeks.size()), snapshots);
+        if (weeks.empty())
+            throw driver::Failure("the trial's careers hold no league week in the middle of a season to play");
+        return weekOf(*weeks[static_cast<std::size_t>(kind) % weeks.size()], snapshots);
     }
     const std::string_view name = pick == 1 ? "an achievement earned in a match" : "a trophy earned in play";
     for (KillStep& step : killSteps(snapshots))
@@ -1612,9 +1655,17 @@ void damageMidRun(std::uint64_t seed, const fs::path& scratch, const std::vector
 {
     const std::uint64_t row = seed / 8;
     const auto kind = static_cast<Midway>(row % std::size(midwayNames));
-    const KillStep step = midwayStep(static_cast<int>(row / 5 % 3), kind, snapshots);
+    const KillStep step = [&] {
+        try {
+            return midwayStep(static_cast<int>(row / 5 % 3), kind, snapshots);
+        } catch (const driver::Failure& failure) {
+            throw driver::Failure(fmt::format("seed {}: {}", seed, failure.what()));
+        }
+    }();
     const bool isUndoneInTheStep = row / 15 % 2 == 1;
     const int savePick = static_cast<int>(row / 30 % std::size(workingSaveNames));
+    // The settings still go alone to the disk, without the batch that a step lost would take.
+    const bool isSettingsAlone = savePick == 2;
     const Start start(step, snapshots, scratch, seed);
     start.restore(scratch);
     const fs::path folder = step.isLeagueCareer ? scratch / "league" : scratch;
@@ -1676,19 +1727,19 @@ void damageMidRun(std::uint64_t seed, const fs::path& scratch, const std::vector
             const Marks afterTheStep = marksOnDisk(folder);
             if (!differing(afterTheStep, played).empty() && !differing(afterTheStep, before).empty())
                 throw driver::Failure(fmt::format("the step is on the disk in part: its {} as played, its {} as before",
-                                                  fmt::join(sameIn(afterTheStep, played, before), ", "),
-                                                  fmt::join(sameIn(afterTheStep, before, played), ", ")));
+                                                  listedSameIn(afterTheStep, played, before),
+                                                  listedSameIn(afterTheStep, before, played)));
             playToAWorkingSave(savePick);
             if (heard.failedWrites > failedAtTheUndo)
                 throw driver::Failure("a save failed after the disk was given back");
             const Marks quitting = marksInMemory(), disk = marksOnDisk(folder);
-            // The next week writes the career: it must take the step with it. A save of the settings alone may leave
-            // the career as it was before the step, whole.
-            if (!differing(disk, quitting).empty() && (savePick == 0 || !differing(disk, before).empty()))
+            // The next week writes the career, and a pause the counters in a batch that takes the step lost: either
+            // must take the step with it. A save of the settings alone may leave the career as it was before the
+            // step, whole.
+            if (!differing(disk, quitting).empty() && (!isSettingsAlone || !differing(disk, before).empty()))
                 throw driver::Failure(fmt::format(
                     "after the save that worked, the disk holds the {} played ({}), and the {} of before the step",
-                    fmt::join(sameIn(disk, quitting, before), ", "), disk.at("week"),
-                    fmt::join(sameIn(disk, before, quitting), ", ")));
+                    listedSameIn(disk, quitting, before), disk.at("week"), listedSameIn(disk, before, quitting)));
             writeRecords(besides(scratch, "before"), before);
             writeRecords(quitFile, quitting);
             stage::quit();
@@ -1697,10 +1748,10 @@ void damageMidRun(std::uint64_t seed, const fs::path& scratch, const std::vector
         // The quit may save again: the step must stand whole or absent after it too.
         const Marks quit = marksOnDisk(folder), shown = readRecords(quitFile),
                     before = readRecords(besides(scratch, "before"));
-        if (!differing(quit, shown).empty() && (savePick == 0 || !differing(quit, before).empty()))
-            throw driver::Failure(fmt::format(
-                "after the quit, the disk holds the {} played, and the {} of before the step",
-                fmt::join(sameIn(quit, shown, before), ", "), fmt::join(sameIn(quit, before, shown), ", ")));
+        if (!differing(quit, shown).empty() && (!isSettingsAlone || !differing(quit, before).empty()))
+            throw driver::Failure(
+                fmt::format("after the quit, the disk holds the {} played, and the {} of before the step",
+                            listedSameIn(quit, shown, before), listedSameIn(quit, before, shown)));
 
         if (const std::vector<std::string> strays = strayFiles(scratch); !strays.empty())
             throw driver::Failure(fmt::format("the quit left {}", fmt::join(strays, ", ")));
